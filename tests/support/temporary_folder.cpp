@@ -1,0 +1,27 @@
+#include "support/temporary_folder.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/error.h"
+
+namespace test {
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "quarnel-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) engine::Fail("Cannot create {}", pattern);
+    _path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+void TemporaryFolder::Write(const std::filesystem::path& relativePath, std::string_view text) const {
+    const std::filesystem::path file = _path / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+}  // namespace test
