@@ -1,0 +1,137 @@
+#include "engine/device/preferences.h"
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/device/preferences_file.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Access = PreferencesFile::Access;
+
+constexpr std::string_view kFileName = "prefs.db";
+
+/// The first of "NAME.unreadable-1", "NAME.unreadable-2" ... that is free.
+std::string AsideName(std::string_view name, const auto& isTaken) {
+    for (int number = 1;; ++number) {
+        std::string candidate = fmt::format("{}.unreadable-{}", name, number);
+        if (!isTaken(candidate)) return candidate;
+    }
+}
+
+/// Returns where the store is now. Its log goes first: left behind, it would be applied to the next store.
+std::string MoveStoreAside(const fs::path& path) {
+    const std::string aside = AsideName(path.string(), [](const std::string& name) { return fs::exists(name); });
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records) {
+    fs::create_directories(path.parent_path());
+    try {
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records);
+    } catch (const PreferencesFile::Unreadable& error) {
+        Log::Error("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), MoveStoreAside(path));
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records);
+    }
+}
+
+/// As much as can be read of a store that cannot be written.
+Preferences::Records ReadWithoutWriting(const fs::path& path) {
+    for (const Access access : {Access::ReadOnly, Access::ReadOnlyWithoutLog}) {
+        try {
+            Preferences::Records records;
+            const PreferencesFile file(path, access, records);
+            return records;
+        } catch (const Error&) {
+            continue;
+        }
+    }
+    return {};
+}
+
+fs::path FolderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+}  // namespace
+
+fs::path DefaultSaveFolder() {
+    const fs::path dataHome = FolderFromEnvironment("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : FolderFromEnvironment("HOME") / ".local/share") / "quarnel";
+}
+
+Preferences::Preferences(const fs::path& folder) {
+    if (folder.empty()) return;
+    try {
+        _file = OpenOrStartAfresh(folder / kFileName, _records);
+    } catch (const std::runtime_error& error) {
+        Log::Error("Nothing will be saved in {}: {}", folder.string(), error.what());
+        _records = ReadWithoutWriting(folder / kFileName);
+    }
+}
+
+Preferences::~Preferences() { Commit(); }
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+    const auto found = _records.find(key);
+    return found == _records.end() ? nullptr : &found->second;
+}
+
+template <class T>
+T Preferences::GetAs(std::string_view key, T fallback, std::string_view wrongKind) {
+    if (const T* value = std::get_if<T>(Find(key))) return *value;
+    MoveAside(key, wrongKind);
+    return fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) { return GetAs(key, fallback, "it is not an integer"); }
+
+bool Preferences::GetBool(std::string_view key, bool fallback) { return GetAs(key, fallback, "it is not a boolean"); }
+
+std::string Preferences::GetText(std::string_view key, std::string_view fallback) {
+    return GetAs(key, std::string(fallback), "it is not a text");
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (const Value* old = Find(key); !old || *old != value) {
+        _records.insert_or_assign(std::string(key), std::move(value));
+        _unsavedKeys.emplace(key);
+    }
+    Commit();
+}
+
+void Preferences::Remove(std::string_view key) {
+    std::string name(key);
+    if (_records.erase(name) > 0) _unsavedKeys.insert(std::move(name));
+    Commit();
+}
+
+void Preferences::MoveAside(std::string_view key, std::string_view reason) {
+    if (!Has(key)) return;
+    const std::string aside = AsideName(key, [this](const std::string& name) { return Has(name); });
+    Log::Error(R"(The saved "{}" cannot be read ({}); it is kept as "{}")", key, reason, aside);
+    _records.emplace(aside, *Find(key));
+    _unsavedKeys.insert(aside);
+    Remove(key);
+}
+
+void Preferences::Commit() {
+    if (!_file || _unsavedKeys.empty()) return;
+    try {
+        _file->Write(_records, _unsavedKeys);
+        _unsavedKeys.clear();
+        _isFailing = false;
+    } catch (const Error& error) {
+        if (!_isFailing) Log::Error("The game cannot be saved: {}", error.what());
+        _isFailing = true;
+    }
+}
+
+}  // namespace engine

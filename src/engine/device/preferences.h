@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/module.h"
+
+namespace engine {
+
+class PreferencesFile;
+
+/// `$XDG_DATA_HOME/quarnel`, or `~/.local/share/quarnel`.
+std::filesystem::path DefaultSaveFolder();
+
+/// Integers, booleans and texts that outlast the run, under any key.
+///
+/// Reads come from memory. A write is committed before it returns, so it survives the process being killed.
+/// Trouble with the disk is logged and never thrown: the game goes on with the values in memory.
+class Preferences : public Module<Preferences> {
+public:
+    using Value = std::variant<int, bool, std::string>;
+    using Records = std::map<std::string, Value, std::less<>>;
+
+    /// Keeps `prefs.db` in the folder, making both if need be. With an empty path nothing is kept.
+    explicit Preferences(const std::filesystem::path& folder = {});
+    ~Preferences();
+
+    bool Has(std::string_view key) const { return _records.contains(key); }
+    /// The value, of whatever kind; null when the key is absent. Valid until that key is written.
+    const Value* Find(std::string_view key) const;
+    /// Everything, in the order of the keys.
+    const Records& All() const { return _records; }
+
+    /// An absent key gives the fallback. So does a value of another kind, which is moved aside.
+    int GetInt(std::string_view key, int fallback = 0);
+    bool GetBool(std::string_view key, bool fallback = false);
+    std::string GetText(std::string_view key, std::string_view fallback = {});
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetBool(std::string_view key, bool value) { Set(key, value); }
+    void SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void Remove(std::string_view key);
+
+    /// Keeps a record that cannot be read from being overwritten: moves it to "KEY.unreadable-N" and logs an error
+    /// that tells the reason.
+    void MoveAside(std::string_view key, std::string_view reason);
+
+private:
+    template <class T>
+    T GetAs(std::string_view key, T fallback, std::string_view wrongKind);
+    void Set(std::string_view key, Value value);
+    void Commit();
+
+    Records _records;
+    std::set<std::string> _unsavedKeys;      ///< What a failed commit leaves is tried again with the next.
+    std::unique_ptr<PreferencesFile> _file;  ///< Null when nothing can be kept.
+    bool _isFailing = false;                 ///< A run of failed commits is reported once.
+};
+
+}  // namespace engine

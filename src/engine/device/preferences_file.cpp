@@ -1,0 +1,145 @@
+#include "engine/device/preferences_file.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kLockPatience = 2000;  // milliseconds
+
+// A commit reaches the operating system at once, and the disk at the next checkpoint. So a killed process loses
+// nothing, a power cut at most the last writes, and no frame waits for the disk.
+constexpr const char* kSetUp = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value))";
+
+/// In the order of the alternatives of Preferences::Value.
+constexpr std::string_view kKindNames[] = {"integer", "boolean", "text"};
+
+/// Every byte is escaped, so that no folder's name is taken for an option.
+std::string FileUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char byte : path.native()) uri += fmt::format("%{:02X}", byte);
+    return uri;
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return {bytes, bytes + sqlite3_column_bytes(row, column)};
+}
+
+/// What is not a proper integer or boolean is read as a text, so that nothing is lost.
+Preferences::Value ValueAt(sqlite3_stmt* row, int column, std::string_view kind) {
+    if (sqlite3_column_type(row, column) == SQLITE_INTEGER) {
+        const auto number = sqlite3_column_int64(row, column);
+        if (kind == kKindNames[0] && std::in_range<int>(number)) return static_cast<int>(number);
+        if (kind == kKindNames[1]) return number != 0;
+    }
+    return TextAt(row, column);
+}
+
+int Bind(sqlite3_stmt* statement, int parameter, int number) { return sqlite3_bind_int(statement, parameter, number); }
+
+int Bind(sqlite3_stmt* statement, int parameter, std::string_view text) {
+    return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records) {
+    Open(path, access);
+    // Closing merges the log into the file, which must not happen to a damaged one.
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckIntegrity();
+    if (access == Access::ReadWrite) Execute(kSetUp);
+    records = ReadAll();
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void PreferencesFile::Open(const std::filesystem::path& path, Access access) {
+    if (::access(path.c_str(), R_OK) != 0 && errno == EACCES) throw Unreadable("permission denied");
+
+    const std::string uri = FileUri(path) + (access == Access::ReadOnlyWithoutLog ? "?immutable=1" : "");
+    const int mode = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open_v2(uri.c_str(), &database, mode | SQLITE_OPEN_URI, nullptr);
+    _database.reset(database);
+    Check(status);
+    sqlite3_busy_timeout(database, kLockPatience);
+}
+
+void PreferencesFile::CheckIntegrity() {
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
+    if (!Step(check) || TextAt(check.get(), 0) != "ok") throw Unreadable("it is damaged");
+}
+
+Preferences::Records PreferencesFile::ReadAll() {
+    Preferences::Records records;
+    const Statement rows = Prepare("SELECT key, kind, value FROM preferences");
+    while (Step(rows)) records.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 2, TextAt(rows.get(), 1)));
+    return records;
+}
+
+void PreferencesFile::Write(const Preferences::Records& records, const std::set<std::string>& keys) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : keys) records.contains(key) ? Store(key, records.at(key)) : Erase(key);
+        Execute("COMMIT");
+    } catch (const Error&) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PreferencesFile::Store(std::string_view key, const Preferences::Value& value) {
+    const Statement store =
+        Prepare("INSERT INTO preferences VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET kind = ?2, value = ?3");
+    Check(Bind(store.get(), 1, key));
+    Check(Bind(store.get(), 2, kKindNames[value.index()]));
+    Check(std::visit([&](const auto& held) { return Bind(store.get(), 3, held); }, value));
+    Step(store);
+}
+
+void PreferencesFile::Erase(std::string_view key) {
+    const Statement erase = Prepare("DELETE FROM preferences WHERE key = ?1");
+    Check(Bind(erase.get(), 1, key));
+    Step(erase);
+}
+
+void PreferencesFile::Execute(const char* sql) { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }
+
+PreferencesFile::Statement PreferencesFile::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+bool PreferencesFile::Step(const Statement& statement) {
+    const int status = sqlite3_step(statement.get());
+    Check(status);
+    return status == SQLITE_ROW;
+}
+
+void PreferencesFile::Check(int status) const {
+    switch (status) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE: return;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:  // The statements are fixed, so the tables are not ours.
+            throw Unreadable(sqlite3_errmsg(_database.get()));
+        default: throw Error(sqlite3_errmsg(_database.get()));
+    }
+}
+
+void PreferencesFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+void PreferencesFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/device/preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// The SQLite database behind the preferences. Every failure is thrown as an Error.
+class PreferencesFile {
+public:
+    /// The fault is the file's own, not that of its folder, of the disk or of another process.
+    struct Unreadable : Error {
+        using Error::Error;
+    };
+
+    enum class Access {
+        ReadWrite,
+        ReadOnly,
+        ReadOnlyWithoutLog,  ///< For a folder in which not even the write-ahead log's files can be made.
+    };
+
+    /// Opens the file and replaces `records` by what it holds.
+    PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records);
+
+    /// Makes the file agree with `records` under all of the keys, or else under none.
+    void Write(const Preferences::Records& records, const std::set<std::string>& keys);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    void Open(const std::filesystem::path& path, Access access);
+    void CheckIntegrity();
+    Preferences::Records ReadAll();
+    void Store(std::string_view key, const Preferences::Value& value);
+    void Erase(std::string_view key);
+
+    void Execute(const char* sql);
+    Statement Prepare(const char* sql);
+    /// Returns whether there is a row to read.
+    bool Step(const Statement& statement);
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, Closer> _database;
+};
+
+}  // namespace engine

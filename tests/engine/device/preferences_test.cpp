@@ -1,0 +1,163 @@
+#include "engine/device/preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/expected_errors.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// No file can grow while this lives.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit nothing{0, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+/// Root may write anywhere, so it acts as nobody while this lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path path) : _path(std::move(path)) {
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(_path, fs::perms{0555});
+        if (getuid() == 0 && seteuid(kNobody) != 0) ADD_FAILURE() << "Cannot give up root's rights";
+    }
+    ~ReadOnlyFolder() {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        fs::permissions(_path, fs::perms::owner_all);
+    }
+
+private:
+    fs::path _path;
+};
+
+struct PreferencesTest : testing::Test {
+    test::TemporaryFolder folder;
+    const fs::path saves = folder.Path();
+};
+
+TEST_F(PreferencesTest, KeepsEveryKindUnderAnyKey) {
+    const fs::path oddFolder = saves / "new?mode=ro#%41";
+    {
+        Preferences preferences(oddFolder);
+        preferences.SetInt("", -7);
+        preferences.SetBool("'; DROP TABLE preferences", true);
+        preferences.SetText("12", "a\0\xff"s);
+        preferences.SetInt("changed", 1);
+        preferences.SetText("changed", "");
+        preferences.SetInt("removed", 1);
+        preferences.Remove("removed");
+        EXPECT_EQ(preferences.GetInt("absent", 3), 3);
+    }
+    const Preferences::Records expected{
+        {"", -7}, {"'; DROP TABLE preferences", true}, {"12", "a\0\xff"s}, {"changed", ""s}};
+    EXPECT_EQ(Preferences(oddFolder).All(), expected);
+    EXPECT_TRUE(fs::exists(oddFolder / "prefs.db"));
+}
+
+TEST_F(PreferencesTest, MovesARecordOfTheWrongKindAside) {
+    const test::ExpectedErrors errors;
+    for (const char* text : {"many", "lots"}) {
+        Preferences preferences(saves);
+        preferences.SetText("cash", text);
+        EXPECT_EQ(preferences.GetInt("cash", 5), 5);
+    }
+    const Preferences::Records expected{{"cash.unreadable-1", "many"s}, {"cash.unreadable-2", "lots"s}};
+    EXPECT_EQ(Preferences(saves).All(), expected);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cash.unreadable-1"), HasSubstr("cash.unreadable-2")));
+}
+
+TEST_F(PreferencesTest, MovesAnUnreadableStoreAsideAndStartsAfresh) {
+    const test::ExpectedErrors errors;
+    const std::string garbage(5000, 'x');
+    folder.Write("prefs.db", garbage);
+    Preferences(saves).SetInt("level", 1);
+    std::fstream(saves / "prefs.db").seekp(4096) << garbage;  // A sound header over a damaged table.
+    Preferences(saves).SetInt("cash", 2);
+
+    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 2}}));
+    EXPECT_EQ(fs::file_size(saves / "prefs.db.unreadable-1"), garbage.size());
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("db.unreadable-1"), HasSubstr("db.unreadable-2")));
+}
+
+TEST_F(PreferencesTest, KeepsEveryCommittedWriteWhenKilled) {
+    for (const int writesBeforeKill : {1, 40, 1500}) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Preferences preferences(saves);
+            for (int count = 1;; ++count) {
+                preferences.SetInt("count", count);
+                if (count == writesBeforeKill && write(channel[1], "!", 1) != 1) _exit(1);
+            }
+        }
+        close(channel[1]);
+        char signal = 0;
+        EXPECT_EQ(read(channel[0], &signal, 1), 1);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(channel[0]);
+
+        EXPECT_GE(Preferences(saves).GetInt("count"), writesBeforeKill);
+    }
+}
+
+TEST_F(PreferencesTest, ReportsAFullDiskOnceAndCatchesUpWhenThereIsRoom) {
+    const test::ExpectedErrors errors;
+    {
+        Preferences preferences(saves);
+        preferences.SetInt("before", 1);
+        {
+            const FullDisk fullDisk;
+            preferences.SetInt("during", 1);
+            preferences.SetInt("during", 2);
+        }
+        preferences.SetInt("after", 3);
+    }
+    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"before", 1}, {"during", 2}, {"after", 3}}));
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {
+    Preferences(saves).SetInt("level", 4);
+    const auto winALevel = [&] {
+        Preferences preferences(saves);
+        preferences.SetInt("level", preferences.GetInt("level") + 1);
+        return preferences.GetInt("level");
+    };
+    const test::ExpectedErrors errors;
+
+    EXPECT_EQ((ReadOnlyFolder(saves), winALevel()), 5);
+    EXPECT_EQ((FullDisk(), winALevel()), 5);
+
+    EXPECT_EQ(Preferences(saves).GetInt("level"), 4);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("saved"), HasSubstr("saved")));
+}
+
+}  // namespace
+}  // namespace engine
