@@ -1,0 +1,81 @@
+#pragma once
+
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "engine/ecs/entity.h"
+#include "engine/ecs/match_list.h"
+
+namespace engine {
+
+/// A live view of the entities that match a Filter or a World::Query. Pass it by value to take either.
+///
+/// While it is walked its members stay as they were, until the outermost walk ends: an entity that comes to match is
+/// not met, and one that stops matching still is, and still counts. Only one that has ended is passed over.
+class EntitySet {
+public:
+    /// An iterator whose life is the walk.
+    class Walk {
+    public:
+        using value_type = Entity;
+        using difference_type = std::ptrdiff_t;
+
+        explicit Walk(MatchList& list)
+            : _list(&list), _store(&list.Store()), _next(list.Members().data()), _end(_next + list.Members().size()) {
+            list.BeginWalk();
+            SkipEnded();
+        }
+        Walk(Walk&& other) noexcept { *this = std::move(other); }
+        Walk& operator=(Walk&& other) noexcept;
+        ~Walk() {
+            if (_list) _list->EndWalk();
+        }
+
+        Entity operator*() const { return {*_store, *_next}; }
+        bool operator==(std::default_sentinel_t) const { return _next == _end; }
+        void operator++(int) { ++*this; }
+        Walk& operator++() {
+            ++_next;
+            SkipEnded();
+            return *this;
+        }
+
+    private:
+        void SkipEnded() {
+            while (_next != _end && !_store->IsAlive(*_next)) [[unlikely]]++ _next;
+        }
+
+        MatchList* _list = nullptr;
+        EntityStore* _store = nullptr;
+        const PackedEntity* _next = nullptr;
+        const PackedEntity* _end = nullptr;
+    };
+
+    explicit EntitySet(MatchList& list) : _list(&list) {}
+
+    Walk begin() const { return Walk(List()); }
+    std::default_sentinel_t end() const { return {}; }
+
+    int Count() const { return static_cast<int>(List().Members().size()); }
+    bool IsEmpty() const { return Count() == 0; }
+    std::optional<Entity> First() const;
+
+    /// Whether any entity has matched since the world was first asked for these components.
+    bool EverHeldAny() const { return List().EverHeldAny(); }
+
+protected:
+    EntitySet() = default;
+
+private:
+    [[noreturn, gnu::cold]] static void FailUnbound();
+
+    MatchList& List() const {
+        if (!_list) FailUnbound();
+        return *_list;
+    }
+
+    MatchList* _list = nullptr;
+};
+
+}  // namespace engine

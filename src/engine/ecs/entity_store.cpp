@@ -1,0 +1,192 @@
+#include "engine/ecs/entity_store.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/ecs/component_pool.h"
+#include "engine/ecs/composition.h"
+#include "engine/ecs/match_list.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kInitialEntities = 512;
+
+int NextGeneration(int generation) { return generation == std::numeric_limits<int>::max() ? 1 : generation + 1; }
+
+}  // namespace
+
+/// What the world keeps for one component type.
+struct EntityStore::Table {
+    Table(ComponentType type, std::size_t entities) : pool(type), column(entities) {}
+
+    ComponentPool pool;
+    std::vector<void*> column;  ///< By entity id.
+    std::vector<MatchList*> requiredBy;
+    std::vector<MatchList*> excludedBy;
+};
+
+EntityStore::EntityStore(World& world) : _world(world), _tables(kMaxComponentTypes) { GrowColumns(); }
+
+EntityStore::~EntityStore() {
+    // The components end while the store is still whole, since their destructors may reach it.
+    for (PackedEntity entity : LiveEntities()) {
+        if (IsAlive(entity)) Destroy(entity);
+    }
+}
+
+PackedEntity EntityStore::NewEntity() {
+    if (_freeIds.empty()) NewId();
+    const int id = _freeIds.back();
+    _freeIds.pop_back();
+    _generations[id] = NextGeneration(-_generations[id]);
+    return Occupant(id);
+}
+
+void EntityStore::NewId() {
+    if (_generations.size() == _emptyColumn.size()) GrowColumns();
+    _freeIds.push_back(static_cast<int>(_generations.size()));
+    _generations.push_back(0);
+    _types.emplace_back();
+}
+
+void EntityStore::GrowColumns() {
+    _emptyColumn.resize(std::max(kInitialEntities, 2 * _emptyColumn.size()));
+    for (int index = 0; index < kMaxComponentTypes; ++index) {
+        Table* table = _tables[index].get();
+        if (table) table->column.resize(_emptyColumn.size());
+        _columns[index] = table ? table->column.data() : _emptyColumn.data();
+    }
+}
+
+void EntityStore::Destroy(PackedEntity entity) {
+    RequireAlive(entity);
+    const int id = entity.id;
+    _generations[id] = -entity.generation;
+    for (ComponentType type : _types[id]) {
+        for (MatchList* list : TableOf(type).requiredBy) list->Drop(id);
+    }
+    // A destructor may make entities, so `_types` is indexed afresh and the id is freed last.
+    while (!_types[id].empty()) {
+        Table& table = TableOf(_types[id].back());
+        _types[id].pop_back();
+        table.pool.Release(std::exchange(table.column[id], nullptr));
+    }
+    _freeIds.push_back(id);
+}
+
+bool EntityStore::Resolves(PackedEntity entity) const {
+    return entity.generation > 0 && entity.id >= 0 && entity.id < std::ssize(_generations) && IsAlive(entity);
+}
+
+std::vector<PackedEntity> EntityStore::LiveEntities() const {
+    std::vector<PackedEntity> entities;
+    for (int id = 0; id < std::ssize(_generations); ++id) {
+        if (_generations[id] > 0) entities.push_back(Occupant(id));
+    }
+    return entities;
+}
+
+void* EntityStore::Add(PackedEntity entity, ComponentType type) {
+    void* present = Find(entity, type);
+    if (!present) return Attach(entity.id, type);
+    Log::Error("Entity {} already has {}", entity.id, type.Name());
+    return present;
+}
+
+void* EntityStore::GetOrAdd(PackedEntity entity, ComponentType type) {
+    void* present = Find(entity, type);
+    return present ? present : Attach(entity.id, type);
+}
+
+void* EntityStore::Attach(int id, ComponentType type) {
+    Table& table = TableOf(type);
+    void* component = table.pool.Take();
+    table.column[id] = component;
+    _types[id].push_back(type);
+    for (MatchList* list : table.requiredBy) list->Consider(id);
+    for (MatchList* list : table.excludedBy) list->Drop(id);
+    return component;
+}
+
+void EntityStore::Delete(PackedEntity entity, ComponentType type) {
+    if (!Find(entity, type)) return;
+    std::vector<ComponentType>& types = _types[entity.id];
+    if (types.size() == 1) return Destroy(entity);
+    types.erase(std::ranges::find(types, type));
+    Table& table = TableOf(type);
+    table.pool.Release(Detach(entity.id, table));
+}
+
+void* EntityStore::Detach(int id, Table& table) {
+    void* component = std::exchange(table.column[id], nullptr);
+    for (MatchList* list : table.requiredBy) list->Drop(id);
+    for (MatchList* list : table.excludedBy) list->Consider(id);
+    return component;
+}
+
+void EntityStore::DeleteTransient(PackedEntity entity) {
+    RequireAlive(entity);
+    for (std::size_t next = 0; IsAlive(entity) && next < _types[entity.id].size();) {
+        const ComponentType type = _types[entity.id][next];
+        if (type.IsTransient()) {
+            Delete(entity, type);
+        } else {
+            ++next;
+        }
+    }
+}
+
+const std::vector<ComponentType>& EntityStore::TypesOf(PackedEntity entity) const {
+    RequireAlive(entity);
+    return _types[entity.id];
+}
+
+EntityStore::Table& EntityStore::TableOf(ComponentType type) {
+    Table* table = _tables[type._record->index].get();
+    return table ? *table : NewTable(type);
+}
+
+EntityStore::Table& EntityStore::NewTable(ComponentType type) {
+    static int lastIndex = 0;
+    if (type.IsNone()) Fail("None is not a component type that an entity can have");
+    int& index = type._record->index;
+    if (index == 0) {
+        if (lastIndex + 1 == kMaxComponentTypes) Fail("{} is one component type too many", type.Name());
+        index = ++lastIndex;
+    }
+    _tables[index] = std::make_unique<Table>(type, _emptyColumn.size());
+    _columns[index] = _tables[index]->column.data();
+    return *_tables[index];
+}
+
+MatchList& EntityStore::Matches(const Composition& composition) {
+    for (MatchList* list : TableOf(composition.with.front()).requiredBy) {
+        if (list->IsFor(composition)) return *list;
+    }
+    return NewMatchList(composition);
+}
+
+MatchList& EntityStore::NewMatchList(const Composition& composition) {
+    MatchList& list = *_matchLists.emplace_back(std::make_unique<MatchList>(*this, composition));
+    for (ComponentType type : composition.with) TableOf(type).requiredBy.push_back(&list);
+    for (ComponentType type : composition.without) TableOf(type).excludedBy.push_back(&list);
+    for (PackedEntity entity : LiveEntities()) list.Consider(entity.id);
+    return list;
+}
+
+void EntityStore::RequireAlive(PackedEntity entity) const {
+    if (!IsAlive(entity)) Fail("Entity {} was used after it had ended", entity.id);
+}
+
+void EntityStore::FailToReach(PackedEntity entity, ComponentType type) const {
+    if (!IsAlive(entity)) Fail("Entity {} was asked for {} after it had ended", entity.id, type.Name());
+    std::vector<std::string> names;
+    for (ComponentType present : _types[entity.id]) names.push_back(present.Name());
+    Fail("Entity {} has no {} (it has: {})", entity.id, type.Name(), fmt::join(names, ", "));
+}
+
+}  // namespace engine

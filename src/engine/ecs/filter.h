@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ecs/composition.h"
+#include "engine/ecs/entity_set.h"
+
+namespace engine {
+
+class System;
+
+/// The part of a Filter that is the same for all components.
+class SystemFilter : public EntitySet {
+public:
+    SystemFilter(System& owner, Composition& composition);
+    SystemFilter(const SystemFilter&) = delete;
+    SystemFilter& operator=(const SystemFilter&) = delete;
+
+private:
+    friend class System;
+
+    void Bind(World& world);
+
+    Composition& _composition;
+};
+
+/// A system's standing question to its world, usable from the moment its group is initialised. It is a member:
+///
+///     Filter<With<Health, Poisoned>, Without<Dead>> _victims{*this};
+template <class Included, class Excluded = Without<>>
+class Filter : public SystemFilter {
+public:
+    explicit Filter(System& owner) : SystemFilter(owner, detail::CompositionOf<Included, Excluded>::value) {}
+};
+
+}  // namespace engine

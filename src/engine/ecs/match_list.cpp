@@ -1,0 +1,50 @@
+#include "engine/ecs/match_list.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kInitialMembers = 512;
+
+}  // namespace
+
+MatchList::MatchList(EntityStore& store, const Composition& composition) : _store(store), _composition(composition) {
+    _members.reserve(kInitialMembers);
+}
+
+bool MatchList::IsFor(const Composition& composition) const {
+    return std::ranges::is_permutation(composition.with, _composition.with) &&
+           std::ranges::is_permutation(composition.without, _composition.without);
+}
+
+bool MatchList::Matches(int id) const {
+    const auto has = [&](ComponentType type) { return _store.At(id, type) != nullptr; };
+    return std::ranges::all_of(_composition.with, has) && std::ranges::none_of(_composition.without, has);
+}
+
+void MatchList::Append(int id) {
+    if (id >= std::ssize(_places)) _places.resize(id + 1, kNowhere);
+    _places[id] = static_cast<int>(_members.size());
+    _members.push_back(_store.Occupant(id));
+}
+
+void MatchList::Remove(int id) {
+    const int place = _places[id];
+    const PackedEntity last = _members.back();
+    _members[place] = last;
+    _places[last.id] = place;
+    _places[id] = kNowhere;
+    _members.pop_back();
+}
+
+void MatchList::CatchUp() {
+    for (int id : _deferred) {
+        const bool matches = Matches(id);
+        if (Holds(id) && !(matches && _store.IsAlive(_members[_places[id]]))) Remove(id);
+        if (matches && !Holds(id)) Append(id);
+    }
+    _deferred.clear();
+}
+
+}  // namespace engine

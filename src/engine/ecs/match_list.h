@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/ecs/composition.h"
+#include "engine/ecs/entity_store.h"
+
+namespace engine {
+
+/// The entities of one composition, kept up to date by the store. Games use it through EntitySet.
+/// A newcomer goes to the end, and the last member takes the place of one that leaves.
+class MatchList {
+public:
+    MatchList(EntityStore& store, const Composition& composition);
+
+    bool IsFor(const Composition& composition) const;
+    EntityStore& Store() const { return _store; }
+    /// During a walk, the members as they were when the outermost walk began.
+    std::span<const PackedEntity> Members() const { return _members; }
+    bool EverHeldAny() const { return !_places.empty(); }
+
+    /// The id's occupant may have come to match.
+    void Consider(int id) {
+        if (_walks > 0) return _deferred.push_back(id);
+        if (Matches(id) && !Holds(id)) Append(id);
+    }
+
+    /// The id's occupant does not match, or has ended.
+    void Drop(int id) {
+        if (!Holds(id)) return;
+        _walks > 0 ? _deferred.push_back(id) : Remove(id);
+    }
+
+    void BeginWalk() { ++_walks; }
+    void EndWalk() {
+        if (--_walks == 0 && !_deferred.empty()) CatchUp();
+    }
+
+private:
+    static constexpr int kNowhere = -1;
+
+    bool Holds(int id) const { return id < std::ssize(_places) && _places[id] != kNowhere; }
+    bool Matches(int id) const;
+    void Append(int id);
+    void Remove(int id);
+    void CatchUp();
+
+    std::vector<PackedEntity> _members;
+    int _walks = 0;
+    std::vector<int> _deferred;  ///< The ids to look at again when the outermost walk ends.
+    EntityStore& _store;
+    Composition _composition;
+    std::vector<int> _places;  ///< In `_members`, by id; as long as the highest id ever held needs.
+};
+
+}  // namespace engine

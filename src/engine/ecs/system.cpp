@@ -1,0 +1,66 @@
+#include "engine/ecs/system.h"
+
+#include <algorithm>
+
+#include "engine/core/error.h"
+#include "engine/core/type_name.h"
+
+namespace engine {
+
+// Out of line, so that the hundreds of derived classes do not each compile them.
+System::System() = default;
+System::~System() = default;
+
+std::string System::Name() const { return TypeName(typeid(*this)); }
+
+bool System::HasUnreachedFilter() const { return !std::ranges::all_of(_filters, &EntitySet::EverHeldAny); }
+
+World& System::GetWorld() const {
+    if (!_world) Fail("{} has no world before its group is initialised", Name());
+    return *_world;
+}
+
+std::optional<Entity> System::Unpack(PackedEntity packed) const { return GetWorld().Unpack(packed); }
+
+void System::Bind(World& world) {
+    _world = &world;
+    for (SystemFilter* filter : _filters) filter->Bind(world);
+}
+
+SystemGroup& SystemGroup::Add(std::unique_ptr<System> system) {
+    if (_phase != Phase::Filling) Fail("{} was added to a group that is already initialised", system->Name());
+    _systems.push_back(std::move(system));
+    return *this;
+}
+
+void SystemGroup::Init() {
+    if (_phase != Phase::Filling) Fail("A system group was initialised twice");
+    _phase = Phase::InCall;
+    for (const auto& system : _systems) system->Bind(_world);
+    for (const auto& system : _systems) {
+        Step step{system.get(), system->Name()};
+        if (Guarded(step.name, [&] { system->OnInit(*this); })) _steps.push_back(std::move(step));
+    }
+    _phase = Phase::Ready;
+}
+
+void SystemGroup::Run() {
+    if (_phase != Phase::Ready) Fail("A system group was run before it was initialised, or by one of its systems");
+    _phase = Phase::InCall;
+    for (const Step& step : _steps) Guarded(step.name, [&] { step.system->OnRun(*this); });
+    _phase = Phase::Ready;
+}
+
+void SystemGroup::Destroy() {
+    if (_phase == Phase::InCall) Fail("A system group was destroyed by one of its systems");
+    _phase = Phase::InCall;
+    for (; !_steps.empty(); _steps.pop_back()) {
+        Guarded(_steps.back().name, [&] { _steps.back().system->OnDestroy(*this); });
+    }
+    while (!_systems.empty()) _systems.pop_back();
+    _phase = Phase::Ready;
+}
+
+void SystemGroup::FailNoShared(const std::type_info& type) { Fail("The system group shares no {}", TypeName(type)); }
+
+}  // namespace engine
