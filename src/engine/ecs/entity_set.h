@@ -24,7 +24,6 @@ public:
         explicit Walk(MatchList& list)
             : _list(&list), _store(&list.Store()), _next(list.Members().data()), _end(_next + list.Members().size()) {
             list.BeginWalk();
-            SkipEnded();
         }
         Walk(Walk&& other) noexcept { *this = std::move(other); }
         Walk& operator=(Walk&& other) noexcept;
@@ -33,22 +32,25 @@ public:
         }
 
         Entity operator*() const { return {*_store, *_next}; }
-        bool operator==(std::default_sentinel_t) const { return _next == _end; }
-        void operator++(int) { ++*this; }
+        void operator++(int) { ++_next; }
         Walk& operator++() {
             ++_next;
-            SkipEnded();
             return *this;
         }
 
-    private:
-        void SkipEnded() {
-            while (_next != _end && !_store->IsAlive(*_next)) [[unlikely]]++ _next;
+        /// Ended entities are passed over here, where the compiler can merge the check with those of the loop's body.
+        bool operator==(std::default_sentinel_t) const {
+            if (_next == _end) return true;
+            while (!_store->IsAlive(*_next)) [[unlikely]] {
+                    if (++_next == _end) return true;
+                }
+            return false;
         }
 
+    private:
         MatchList* _list = nullptr;
         EntityStore* _store = nullptr;
-        const PackedEntity* _next = nullptr;
+        mutable const PackedEntity* _next = nullptr;
         const PackedEntity* _end = nullptr;
     };
 

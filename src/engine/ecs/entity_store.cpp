@@ -21,8 +21,9 @@ int NextGeneration(int generation) { return generation == std::numeric_limits<in
 
 /// What the world keeps for one component type.
 struct EntityStore::Table {
-    Table(ComponentType type, std::size_t entities) : pool(type), column(entities) {}
+    Table(ComponentType type, std::size_t entities) : type(type), pool(type), column(entities) {}
 
+    ComponentType type;
     ComponentPool pool;
     std::vector<void*> column;  ///< By entity id.
     std::vector<MatchList*> requiredBy;
@@ -50,7 +51,7 @@ void EntityStore::NewId() {
     if (_generations.size() == _emptyColumn.size()) GrowColumns();
     _freeIds.push_back(static_cast<int>(_generations.size()));
     _generations.push_back(0);
-    _types.emplace_back();
+    _tablesOf.emplace_back();
 }
 
 void EntityStore::GrowColumns() {
@@ -66,13 +67,11 @@ void EntityStore::Destroy(PackedEntity entity) {
     RequireAlive(entity);
     const int id = entity.id;
     _generations[id] = -entity.generation;
-    for (ComponentType type : _types[id]) {
-        for (MatchList* list : TableOf(type).requiredBy) list->Drop(id);
-    }
-    // A destructor may make entities, so `_types` is indexed afresh and the id is freed last.
-    while (!_types[id].empty()) {
-        Table& table = TableOf(_types[id].back());
-        _types[id].pop_back();
+    for (const Table* table : _tablesOf[id]) MatchList::Drop(table->requiredBy, id);
+    // A destructor may make entities, so `_tablesOf` is indexed afresh and the id is freed last.
+    while (!_tablesOf[id].empty()) {
+        Table& table = *_tablesOf[id].back();
+        _tablesOf[id].pop_back();
         table.pool.Release(std::exchange(table.column[id], nullptr));
     }
     _freeIds.push_back(id);
@@ -106,32 +105,29 @@ void* EntityStore::Attach(int id, ComponentType type) {
     Table& table = TableOf(type);
     void* component = table.pool.Take();
     table.column[id] = component;
-    _types[id].push_back(type);
-    for (MatchList* list : table.requiredBy) list->Consider(id);
-    for (MatchList* list : table.excludedBy) list->Drop(id);
+    _tablesOf[id].push_back(&table);
+    MatchList::Consider(table.requiredBy, id);
+    MatchList::Drop(table.excludedBy, id);
     return component;
 }
 
 void EntityStore::Delete(PackedEntity entity, ComponentType type) {
     if (!Find(entity, type)) return;
-    std::vector<ComponentType>& types = _types[entity.id];
-    if (types.size() == 1) return Destroy(entity);
-    types.erase(std::ranges::find(types, type));
-    Table& table = TableOf(type);
-    table.pool.Release(Detach(entity.id, table));
+    _tablesOf[entity.id].size() == 1 ? Destroy(entity) : Detach(entity.id, TableOf(type));
 }
 
-void* EntityStore::Detach(int id, Table& table) {
+void EntityStore::Detach(int id, Table& table) {
+    std::erase(_tablesOf[id], &table);
     void* component = std::exchange(table.column[id], nullptr);
-    for (MatchList* list : table.requiredBy) list->Drop(id);
-    for (MatchList* list : table.excludedBy) list->Consider(id);
-    return component;
+    MatchList::Drop(table.requiredBy, id);
+    MatchList::Consider(table.excludedBy, id);
+    table.pool.Release(component);
 }
 
 void EntityStore::DeleteTransient(PackedEntity entity) {
     RequireAlive(entity);
-    for (std::size_t next = 0; IsAlive(entity) && next < _types[entity.id].size();) {
-        const ComponentType type = _types[entity.id][next];
+    for (std::size_t next = 0; IsAlive(entity) && next < _tablesOf[entity.id].size();) {
+        const ComponentType type = _tablesOf[entity.id][next]->type;
         if (type.IsTransient()) {
             Delete(entity, type);
         } else {
@@ -140,12 +136,14 @@ void EntityStore::DeleteTransient(PackedEntity entity) {
     }
 }
 
-const std::vector<ComponentType>& EntityStore::TypesOf(PackedEntity entity) const {
+std::vector<ComponentType> EntityStore::TypesOf(PackedEntity entity) const {
     RequireAlive(entity);
-    return _types[entity.id];
+    std::vector<ComponentType> types;
+    for (const Table* table : _tablesOf[entity.id]) types.push_back(table->type);
+    return types;
 }
 
-EntityStore::Table& EntityStore::TableOf(ComponentType type) {
+inline EntityStore::Table& EntityStore::TableOf(ComponentType type) {
     Table* table = _tables[type._record->index].get();
     return table ? *table : NewTable(type);
 }
@@ -171,22 +169,25 @@ MatchList& EntityStore::Matches(const Composition& composition) {
 }
 
 MatchList& EntityStore::NewMatchList(const Composition& composition) {
-    MatchList& list = *_matchLists.emplace_back(std::make_unique<MatchList>(*this, composition));
-    for (ComponentType type : composition.with) TableOf(type).requiredBy.push_back(&list);
-    for (ComponentType type : composition.without) TableOf(type).excludedBy.push_back(&list);
-    for (PackedEntity entity : LiveEntities()) list.Consider(entity.id);
-    return list;
+    MatchList* list = _matchLists.emplace_back(std::make_unique<MatchList>(*this, composition)).get();
+    for (ComponentType type : composition.with) TableOf(type).requiredBy.push_back(list);
+    for (ComponentType type : composition.without) TableOf(type).excludedBy.push_back(list);
+    for (PackedEntity entity : LiveEntities()) MatchList::Consider({&list, 1}, entity.id);
+    return *list;
 }
 
-void EntityStore::RequireAlive(PackedEntity entity) const {
+inline void EntityStore::RequireAlive(PackedEntity entity) const {
     if (!IsAlive(entity)) Fail("Entity {} was used after it had ended", entity.id);
 }
 
-void EntityStore::FailToReach(PackedEntity entity, ComponentType type) const {
-    if (!IsAlive(entity)) Fail("Entity {} was asked for {} after it had ended", entity.id, type.Name());
+void EntityStore::FailEnded(int id, ComponentType type) {
+    Fail("Entity {} was asked for {} after it had ended", id, type.Name());
+}
+
+void EntityStore::FailAbsent(int id, ComponentType type) const {
     std::vector<std::string> names;
-    for (ComponentType present : _types[entity.id]) names.push_back(present.Name());
-    Fail("Entity {} has no {} (it has: {})", entity.id, type.Name(), fmt::join(names, ", "));
+    for (const Table* table : _tablesOf[id]) names.push_back(table->type.Name());
+    Fail("Entity {} has no {} (it has: {})", id, type.Name(), fmt::join(names, ", "));
 }
 
 }  // namespace engine

@@ -37,13 +37,13 @@ public:
     void* At(int id, ComponentType type) const { return _columns.data()[type._record->index][id]; }
 
     void* Find(PackedEntity entity, ComponentType type) const {
-        if (!IsAlive(entity)) FailToReach(entity, type);
+        if (!IsAlive(entity)) FailEnded(entity.id, type);
         return At(entity.id, type);
     }
 
     void* Get(PackedEntity entity, ComponentType type) const {
         void* component = Find(entity, type);
-        if (!component) FailToReach(entity, type);
+        if (!component) FailAbsent(entity.id, type);
         return component;
     }
 
@@ -51,7 +51,7 @@ public:
     void* GetOrAdd(PackedEntity entity, ComponentType type);
     void Delete(PackedEntity entity, ComponentType type);
     void DeleteTransient(PackedEntity entity);
-    const std::vector<ComponentType>& TypesOf(PackedEntity entity) const;
+    std::vector<ComponentType> TypesOf(PackedEntity entity) const;
 
     /// The same list for the same components, in whatever order they are named.
     MatchList& Matches(const Composition& composition);
@@ -61,20 +61,21 @@ private:
 
     struct Table;
 
-    [[noreturn, gnu::cold]] void FailToReach(PackedEntity entity, ComponentType type) const;
+    [[noreturn, gnu::cold]] static void FailEnded(int id, ComponentType type);
+    [[noreturn, gnu::cold]] void FailAbsent(int id, ComponentType type) const;
     void RequireAlive(PackedEntity entity) const;
     void NewId();
     void GrowColumns();
     Table& TableOf(ComponentType type);
     Table& NewTable(ComponentType type);
     void* Attach(int id, ComponentType type);
-    void* Detach(int id, Table& table);
+    void Detach(int id, Table& table);
     MatchList& NewMatchList(const Composition& composition);
 
     World& _world;
 
-    std::vector<int> _generations;                   ///< By id; negated while the id is free.
-    std::vector<std::vector<ComponentType>> _types;  ///< By id, in the order in which they were added.
+    std::vector<int> _generations;               ///< By id; negated while the id is free.
+    std::vector<std::vector<Table*>> _tablesOf;  ///< By id: one for each component, in the order of adding.
     std::vector<int> _freeIds;
 
     /// By type index, then by id. No column is missing or short, so that reading a component needs no bounds check.

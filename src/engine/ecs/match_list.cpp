@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kInitialMembers = 512;
+constexpr int kNowhere = -1;
 
 }  // namespace
 
@@ -17,6 +18,25 @@ bool MatchList::IsFor(const Composition& composition) const {
     return std::ranges::is_permutation(composition.with, _composition.with) &&
            std::ranges::is_permutation(composition.without, _composition.without);
 }
+
+[[gnu::flatten]] void MatchList::Consider(std::span<MatchList* const> lists, int id) {
+    for (MatchList* list : lists) {
+        if (list->_walks > 0) {
+            list->_deferred.push_back(id);
+        } else if (list->Matches(id) && !list->Holds(id)) {
+            list->Append(id);
+        }
+    }
+}
+
+[[gnu::flatten]] void MatchList::Drop(std::span<MatchList* const> lists, int id) {
+    for (MatchList* list : lists) {
+        if (!list->Holds(id)) continue;
+        list->_walks > 0 ? list->_deferred.push_back(id) : list->Remove(id);
+    }
+}
+
+bool MatchList::Holds(int id) const { return id < std::ssize(_places) && _places[id] != kNowhere; }
 
 bool MatchList::Matches(int id) const {
     const auto has = [&](ComponentType type) { return _store.At(id, type) != nullptr; };

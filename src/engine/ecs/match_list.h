@@ -20,17 +20,10 @@ public:
     std::span<const PackedEntity> Members() const { return _members; }
     bool EverHeldAny() const { return !_places.empty(); }
 
-    /// The id's occupant may have come to match.
-    void Consider(int id) {
-        if (_walks > 0) return _deferred.push_back(id);
-        if (Matches(id) && !Holds(id)) Append(id);
-    }
-
-    /// The id's occupant does not match, or has ended.
-    void Drop(int id) {
-        if (!Holds(id)) return;
-        _walks > 0 ? _deferred.push_back(id) : Remove(id);
-    }
+    /// The id's occupant may have come to match these lists.
+    static void Consider(std::span<MatchList* const> lists, int id);
+    /// The id's occupant does not match these lists, or has ended.
+    static void Drop(std::span<MatchList* const> lists, int id);
 
     void BeginWalk() { ++_walks; }
     void EndWalk() {
@@ -38,9 +31,7 @@ public:
     }
 
 private:
-    static constexpr int kNowhere = -1;
-
-    bool Holds(int id) const { return id < std::ssize(_places) && _places[id] != kNowhere; }
+    bool Holds(int id) const;
     bool Matches(int id) const;
     void Append(int id);
     void Remove(int id);
