@@ -1,0 +1,163 @@
+#include "engine/assets/content_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/list.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kExtension = ".json";
+
+/// Whether the key stays inside the content folder.
+bool IsWellFormed(const std::string& key) {
+    return !key.empty() && !key.starts_with('/') && key.find("..") == std::string::npos;
+}
+
+void Merge(Json& base, Json overrides) {
+    if (!base.IsObject() || !overrides.IsObject()) {
+        base = std::move(overrides);
+        return;
+    }
+    base.SetPlace(overrides);
+    for (auto& [key, value] : overrides.Members()) {
+        Json* present = base.Find(key);
+        if (!present) {
+            base.Set(key, std::move(value));
+        } else if (value.IsNull()) {
+            base.Take(key);
+        } else {
+            Merge(*present, std::move(value));
+        }
+    }
+}
+
+bool IsVariable(const std::string& text) {
+    return text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]));
+}
+
+}  // namespace
+
+/// One `Read`, with the chain of files that it is inside of.
+class ContentFiles::Expansion {
+public:
+    explicit Expansion(ContentFiles& files) : _files(files) {}
+
+    /// Takes the arguments that the file declares out of `arguments`.
+    Json File(const std::string& key, Json& arguments) {
+        Json json = _files.Parsed(key);
+        _open.push_back(key);
+        Json parameters = json.IsObject() ? json.Take("params") : Json();
+        if (parameters.IsNull()) parameters = Json::Object();
+        for (auto& [name, value] : parameters.Members()) {
+            value = arguments.Find(name) ? arguments.Take(name) : Expanded(value, parameters);
+        }
+        json = Expanded(std::move(json), parameters);
+        _open.pop_back();
+        return json;
+    }
+
+private:
+    Json Expanded(Json json, const Json& parameters) {
+        if (json.IsString()) return IsVariable(json.AsString()) ? ValueOf(json, parameters) : json;
+        if (json.IsArray()) {
+            for (Json& item : json.Items()) item = Expanded(std::move(item), parameters);
+        } else if (json.IsObject()) {
+            for (auto& [key, value] : json.Members()) value = Expanded(std::move(value), parameters);
+            if (json.Find("extends")) return Extended(std::move(json));
+        }
+        return json;
+    }
+
+    Json Extended(Json json) {
+        const Json bases = json.Take("extends");
+        Json arguments = json.Find("with") ? json.Take("with") : Json::Object();
+        Json result = Json::Object();
+        for (const Json& base : bases.IsArray() ? bases.Items() : std::vector{bases}) {
+            Merge(result, Included(base.AsString(), base, arguments));
+        }
+        for (const auto& [name, value] : arguments.Members())
+            value.Fail("{} has no parameter '{}'", bases.Dump(), name);
+        Merge(result, std::move(json));
+        return result;
+    }
+
+    Json ValueOf(const Json& variable, const Json& parameters) {
+        const std::string name = variable.AsString().substr(1);
+        const std::size_t colon = name.find(':');
+        const Json* value =
+            colon == std::string::npos ? parameters.Find(name) : &Constants(name.substr(0, colon), variable);
+        std::istringstream steps(colon == std::string::npos ? "" : name.substr(colon + 1));
+        for (std::string step; value && std::getline(steps, step, '.');) {
+            value = value->IsObject() ? value->Find(step) : nullptr;
+        }
+        if (!value) variable.Fail("there is no value '{}'", name);
+        return *value;
+    }
+
+    /// A file that values are taken from. It may take them from itself, as they were written.
+    const Json& Constants(const std::string& key, const Json& from) {
+        if (Contains(_open, key)) return _files.Parsed(key);
+        Json noArguments = Json::Object();
+        if (!_constants.Contains(key)) _constants.Add(key, Included(key, from, noArguments));
+        return _constants.At(key);
+    }
+
+    Json Included(const std::string& key, const Json& from, Json& arguments) {
+        if (Contains(_open, key)) from.Fail("'{}' extends itself", key);
+        if (!_files.Exists(key)) from.Fail("there is no file '{}'", key);
+        return File(key, arguments);
+    }
+
+    ContentFiles& _files;
+    std::vector<std::string> _open;
+    OrderedMap<std::string, Json> _constants;
+};
+
+bool ContentFiles::Exists(const std::string& key) const {
+    std::error_code ignored;
+    return _parsed.Contains(key) || (IsWellFormed(key) && std::filesystem::is_regular_file(PathOf(key), ignored));
+}
+
+std::vector<std::string> ContentFiles::List(const std::string& folder) const {
+    std::vector<std::string> keys;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder / folder, ignored)) {
+        if (entry.path().extension() != kExtension) continue;
+        keys.push_back(entry.path().lexically_relative(_folder).replace_extension().generic_string());
+    }
+    std::ranges::sort(keys);
+    return keys;
+}
+
+Json ContentFiles::Read(const std::string& key) {
+    Json noArguments = Json::Object();
+    return Expansion(*this).File(key, noArguments);
+}
+
+void ContentFiles::Provide(const std::string& key, std::string_view text) {
+    _parsed[key] = std::make_unique<Json>(Json::Parse(text, fmt::format("{}{}", key, kExtension)));
+}
+
+const Json& ContentFiles::Parsed(const std::string& key) {
+    if (!_parsed.Contains(key)) {
+        std::ifstream file(PathOf(key), std::ios::binary);
+        if (!Exists(key) || !file) Fail("cannot read {}", PathOf(key).string());
+        Provide(key, (std::ostringstream() << file.rdbuf()).str());
+    }
+    return *_parsed.At(key);
+}
+
+std::filesystem::path ContentFiles::PathOf(const std::string& key) const {
+    return _folder / fmt::format("{}{}", key, kExtension);
+}
+
+void ContentKey::ReadJson(const Json& json, Reader&) {
+    key = json.IsNull() ? "" : json.AsString();
+    if (!key.empty() && !ContentFiles::Get().Exists(key)) json.Fail("there is no file '{}'", key);
+}
+
+}  // namespace engine

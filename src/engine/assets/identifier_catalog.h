@@ -1,0 +1,33 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/identifier.h"
+#include "engine/core/module.h"
+#include "engine/core/ordered_map.h"
+
+namespace engine {
+
+/// The identifiers that content can name, by kind and path. It is filled before any content is loaded.
+class IdentifierCatalog : public Module<IdentifierCatalog> {
+public:
+    /// Adding the same identifier again is harmless; another GUID under the same path throws.
+    template <std::derived_from<Identifier> Kind>
+    void Add(const Kind& identifier) {
+        Add(typeid(Kind), identifier);
+    }
+    void Add(const std::type_info& kind, const Identifier& identifier);
+
+    /// Absent when there is none.
+    Identifier Find(const std::type_info& kind, const std::string& path) const;
+    /// Whether the content still has an identifier that was read from a save.
+    bool Contains(const Identifier& identifier) const { return _all.Contains(identifier); }
+
+private:
+    OrderedMap<std::type_index, OrderedMap<std::string, Identifier>> _byPath;
+    OrderedMap<Identifier, std::string_view> _all;  ///< To the GUID, to tell two that hash alike.
+};
+
+}  // namespace engine

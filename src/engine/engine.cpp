@@ -1,0 +1,78 @@
+#include "engine/engine.h"
+
+#include "engine/assets/asset.h"
+#include "engine/assets/content_files.h"
+#include "engine/assets/identifier_catalog.h"
+#include "engine/assets/type_registry.h"
+#include "engine/core/per_run.h"
+#include "engine/core/task_scheduler.h"
+#include "engine/core/time.h"
+#include "engine/device/clock.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+
+/// Made in this order and destroyed in the opposite one. A module registers its component types when it is made.
+struct Engine::Modules {
+    const EngineSettings& settings;
+
+    // Time and the device
+    Time time{};
+    Clock clock{settings.startTime};
+    Preferences preferences{settings.saveFolder};
+
+    // Content
+    TypeRegistry types{};
+    IdentifierCatalog identifiers{};
+    ContentFiles files{settings.contentFolder};
+    Assets assets{};
+    Layers layers{};
+
+    // Objects
+    TaskScheduler tasks{};
+    Scenes scenes{};
+    Templates templates{};
+
+    // What moves them
+
+    // What shows them
+
+    // The layers above
+    PerRunStore perRun{};
+};
+
+Engine::Engine(EngineSettings settings)
+    : _settings(std::move(settings)), _random(_settings.seed), _modules(new Modules{_settings}) {}
+
+Engine::~Engine() {
+    _modules->tasks.CancelAll();
+    _modules->scenes.DestroyAll();
+    _modules->tasks.CancelAll();  // Those that the destroy handlers started.
+}
+
+void Engine::RunFrame(float seconds) {
+    Modules& m = *_modules;
+    m.time.BeginFrame(seconds);
+    m.clock.Advance(seconds);
+
+    while (m.time.NextFixedStep()) {
+        m.scenes.FixedStep();
+    }
+
+    m.scenes.Update();
+    m.tasks.ResumeAfterUpdate();
+
+    m.scenes.LateUpdate();
+    m.tasks.ResumeAtEndOfFrame();
+    m.scenes.DestroyDoomed();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    Guarded("Application pause", [&] { PauseChanged.Raise(paused); });
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/error.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+
+void Component::SetEnabled(bool enabled) {
+    _enabled = enabled;
+    if (_awake) CatchUp();
+}
+
+void Component::WatchPose() {
+    _watchesPose = true;
+    _object->_hasPoseWatcher = true;
+}
+
+void Component::Call(void (Component::*handler)()) {
+    Guarded(typeid(*this), [&] { (this->*handler)(); });
+}
+
+void Component::CatchUp() {
+    if (!_awake && !_destroyed && _object->IsActiveInHierarchy()) {
+        _awake = true;
+        Call(&Component::OnWake);
+    }
+    const bool shouldRun = _awake && _enabled && !_destroyed && _object->IsActiveInHierarchy();
+    if (shouldRun == _running) return;
+    _running = shouldRun;
+    if (_running) Scenes::Get().Enlist(*this);
+    Call(_running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::TearDown() {
+    _destroyed = true;
+    CatchUp();
+    Call(&Component::OnDestroy);
+}
+
+}  // namespace engine
