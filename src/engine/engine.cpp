@@ -12,6 +12,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ struct Engine::Modules {
     Templates templates{};
 
     // What moves them
+    Tweens tweens{};
 
     // What shows them
 
@@ -64,6 +66,7 @@ void Engine::RunFrame(float seconds) {
 
     m.scenes.Update();
     m.tasks.ResumeAfterUpdate();
+    m.tweens.Step();
 
     m.scenes.LateUpdate();
     m.tasks.ResumeAtEndOfFrame();
