@@ -4,6 +4,7 @@
 #include "engine/assets/content_files.h"
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
+#include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/core/task_scheduler.h"
 #include "engine/core/time.h"
@@ -41,6 +42,7 @@ struct Engine::Modules {
     Tweens tweens{};
 
     // What shows them
+    Audio audio{};
 
     // The layers above
     PerRunStore perRun{};
@@ -71,10 +73,12 @@ void Engine::RunFrame(float seconds) {
     m.scenes.LateUpdate();
     m.tasks.ResumeAtEndOfFrame();
     m.scenes.DestroyDoomed();
+    m.audio.Update();
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
+    _modules->audio.SetPaused(paused);
     Guarded("Application pause", [&] { PauseChanged.Raise(paused); });
 }
 
