@@ -46,8 +46,9 @@ private:
 
     /// The world pose is about to differ. It comes once until that pose is read again, and must change no object.
     virtual void OnMoved() {}
-    /// Its object or an ancestor has a new parent. Only for components that are awake, as is the next.
+    /// Its object or an ancestor has a new parent. Only for components that are awake, as are the next two.
     virtual void OnParentChanged() {}
+    virtual void OnLayerChanged() {}
     /// A child came, went, changed places or was switched on or off.
     virtual void OnChildrenChanged() {}
 

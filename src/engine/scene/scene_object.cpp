@@ -29,7 +29,7 @@ std::string SceneObject::Path() const { return Parent() ? _parent->Path() + '/' 
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::kCount) Fail("There is no layer {}", layer);
-    _layer = layer;
+    if (std::exchange(_layer, layer) != layer) Notify(&Component::OnLayerChanged);
 }
 
 void SceneObject::SetActive(bool active) {
