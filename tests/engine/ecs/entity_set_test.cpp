@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "components.h"
+#include "engine/ecs/components.h"
 #include "support/expected_errors.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "components.h"
+#include "engine/ecs/components.h"
 #include "support/expected_errors.h"
 
 namespace engine {

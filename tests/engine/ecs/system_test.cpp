@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "components.h"
 #include "engine/core/error.h"
+#include "engine/ecs/components.h"
 #include "support/expected_errors.h"
 
 namespace engine {
