@@ -9,7 +9,9 @@
 #include "engine/core/task_scheduler.h"
 #include "engine/core/time.h"
 #include "engine/device/clock.h"
+#include "engine/device/input.h"
 #include "engine/device/preferences.h"
+#include "engine/device/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -25,6 +27,8 @@ struct Engine::Modules {
     Time time{};
     Clock clock{settings.startTime};
     Preferences preferences{settings.saveFolder};
+    Screen screen{};
+    InputDevice input{};
 
     // Content
     TypeRegistry types{};
