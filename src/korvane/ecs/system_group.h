@@ -1,0 +1,35 @@
+#pragma once
+
+#include "korvane/core/container.h"
+#include "korvane/ecs/steps.h"
+
+namespace korvane {
+
+/// A system group whose steps are appended one line each.
+class KRSystemGroup : public SystemGroup {
+public:
+    KRSystemGroup(World& world, IKRContainer& container) : SystemGroup(world, &container) {}
+
+    /// `T` is a complete class, or one that KR_DECLARE_SYSTEM names.
+    template <class T, class... Args>
+    KRSystemGroup& Add(Args&&... args) {
+        if constexpr (requires(T * system) { MakeSystem(system); }) {
+            SystemGroup::Add(MakeSystem(static_cast<T*>(nullptr)));
+        } else {
+            SystemGroup::Add(std::unique_ptr<System>(new T(std::forward<Args>(args)...)));
+        }
+        return *this;
+    }
+
+    template <class T>
+    KRSystemGroup& DelHere() {
+        return Add<DelHereSystem<T>>();
+    }
+
+    template <class T, class... Callback>
+    KRSystemGroup& TimerHere() {
+        return Add<TimerHereSystem<T, Callback...>>();
+    }
+};
+
+}  // namespace korvane

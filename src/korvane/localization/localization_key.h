@@ -1,0 +1,12 @@
+#pragma once
+
+#include "korvane/core/type.h"
+
+namespace korvane {
+
+/// Names a text that every language has its own words for.
+struct KRLocalizationKey : KRKind<KRLocalizationKey> {
+    using KRKind::KRKind;
+};
+
+}  // namespace korvane
