@@ -16,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ struct Engine::Modules {
     Tweens tweens{};
 
     // What shows them
+    Ui ui{};
     Audio audio{};
 
     // The layers above
@@ -65,6 +67,7 @@ void Engine::RunFrame(float seconds) {
     Modules& m = *_modules;
     m.time.BeginFrame(seconds);
     m.clock.Advance(seconds);
+    m.ui.RouteInput();
 
     while (m.time.NextFixedStep()) {
         m.scenes.FixedStep();
@@ -77,6 +80,7 @@ void Engine::RunFrame(float seconds) {
     m.scenes.LateUpdate();
     m.tasks.ResumeAtEndOfFrame();
     m.scenes.DestroyDoomed();
+    m.ui.UpdateLayout();
     m.audio.Update();
 }
 

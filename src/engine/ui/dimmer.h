@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+/// Covers its rectangle with its colour, but for a softly lit hole that touches pass through.
+class Dimmer final : public Graphic, public IHitFilter {
+public:
+    /// Without one, or while its object is switched off, there is no hole.
+    void SetHole(Ref<RectTransform> hole) { _hole = hole; }
+
+    /// How far the light spills from the hole: 0 is a sharp edge, and 1 the shorter side of the screen.
+    float Smoothness() const { return _smoothness; }
+    void SetSmoothness(float smoothness) { _smoothness = smoothness; }
+
+    bool AcceptsHit(Vec2 screenPoint) const override { return !HasHole() || !_hole->ContainsScreenPoint(screenPoint); }
+
+private:
+    bool HasHole() const { return _hole && _hole->GetObject().IsActiveInHierarchy(); }
+
+    Ref<RectTransform> _hole;
+    float _radius = 20;  ///< Of the hole's corners.
+    float _smoothness = 0.05f;
+    KR_DERIVED_FIELDS(Graphic, Optional(_hole), _radius, _smoothness);
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/sprite.h"
+
+#include "engine/assets/type_of.h"
+#include "engine/core/utf8.h"
+#include "engine/ui/fonts.h"
+
+namespace engine {
+
+void SpriteLayer::ReadJson(const Json& json, Reader& reader) {
+    if (json.IsString()) {
+        icon = json.AsString();
+    } else {
+        reader.ReadFields(*this, json);
+    }
+    std::string_view text = character;
+    glyph = icon.empty() ? TakeCodePoint(text) : Fonts::Get().IconNamed(icon);
+}
+
+Sprite Sprite::Icon(const std::string& name) { return FromJson<Sprite>(name); }
+
+void Sprite::ReadJson(const Json& json, Reader& reader) {
+    *this = {};
+    if (json.IsNull()) return;
+    const std::span<const Json> written = json.IsArray() ? std::span(json.Items()) : std::span(&json, 1);
+    auto layers = std::make_shared<std::vector<SpriteLayer>>(written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) reader.Read((*layers)[i], written[i]);
+    _layers = std::move(layers);
+    _description = std::make_shared<std::string>(json.Dump());
+}
+
+}  // namespace engine
