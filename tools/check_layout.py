@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the names of the sources and the direction of their includes. Prints one line per fault."""
 
+import json
 import re
 import sys
 from collections import defaultdict
@@ -126,10 +127,17 @@ class Project:
         return None
 
 
+def generated_headers(root):
+    """The identifier tables count as headers of their layer, though the build writes them."""
+    tables = json.loads((root / "src/game/ids/tables.json").read_text("utf-8"))
+    return {f"src/game/ids/{table['header']}": "" for table in tables}
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     files = [file for folder in INCLUDE_ROOTS for file in (root / folder).rglob("*") if file.suffix in (".h", ".cpp")]
-    faults = list(Project({str(file.relative_to(root)): file.read_text("utf-8") for file in files}).faults())
+    sources = {str(file.relative_to(root)): file.read_text("utf-8") for file in files}
+    faults = list(Project(sources | generated_headers(root)).faults())
     return "\n".join(faults) or 0
 
 
