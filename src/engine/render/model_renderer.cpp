@@ -1,0 +1,74 @@
+#include "engine/render/model_renderer.h"
+
+#include "engine/core/list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/outline.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+/// Switched off below `top`, whether or not `top` itself is active.
+bool IsHidden(Ref<SceneObject> joint, const SceneObject& top) {
+    return !joint || (top.IsActiveInHierarchy() && !joint->IsActiveInHierarchy());
+}
+
+}  // namespace
+
+void ModelRenderer::SetModel(Asset<Model> model) {
+    _model = std::move(model);
+    _jointObjects.clear();
+}
+
+void ModelRenderer::OnLoaded(const Json& source) {
+    for (const Model::Joint& joint : _model->Joints()) {
+        if (!joint.name.empty() && !GetObject().FindDescendant(joint.name)) {
+            source.Fail("the model's joint '{}' is not an object within '{}'", joint.name, GetObject().Name());
+        }
+    }
+}
+
+int ModelRenderer::SlotCount() const { return _model ? Count(_model->Sections()) : 1; }
+
+const std::vector<Ref<SceneObject>>& ModelRenderer::JointObjects() const {
+    while (_model && _jointObjects.size() < _model->Joints().size()) {
+        const std::string& name = _model->Joints()[_jointObjects.size()].name;
+        const Ref<SceneObject> object = name.empty() ? nullptr : GetObject().FindDescendant(name);
+        _jointObjects.push_back(object ? object : Ref(GetObject()));
+    }
+    return _jointObjects;
+}
+
+Bounds ModelRenderer::Pose(std::span<Mat4> matrices) const {
+    const std::vector<Ref<SceneObject>>& objects = JointObjects();
+    const Vec3 origin = GetObject().Position();
+    std::optional<Bounds> bounds;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (IsHidden(objects[i], GetObject())) {
+            matrices[i] = Compose(origin, kIdentity, kZero);
+            continue;
+        }
+        matrices[i] = objects[i]->WorldMatrix();
+        const Bounds reach = _model->Joints()[i].bounds.Transformed(matrices[i]);
+        if (!bounds) bounds = reach;
+        bounds->Encapsulate(reach);
+    }
+    return bounds.value_or(Bounds{origin, kZero});
+}
+
+Bounds ModelRenderer::WorldBounds() const {
+    std::vector<Mat4> matrices(JointObjects().size());
+    return Pose(matrices);
+}
+
+void ModelRenderer::Submit(DrawQueue& queue) {
+    if (!_model) return;
+    const std::span<Mat4> pose = queue.ScratchPose(JointObjects().size());
+    const Bounds bounds = Pose(pose);
+    const Outline* outline = _outline && _outline->IsRunning() ? _outline.Get() : nullptr;
+    for (int slot = 0; slot < SlotCount(); ++slot) {
+        queue.AddModel({*_model, slot, MaterialOf(slot), pose, bounds, _castsShadow, outline});
+    }
+}
+
+}  // namespace engine
