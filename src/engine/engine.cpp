@@ -12,6 +12,7 @@
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
+#include "engine/render/stage.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -47,6 +48,7 @@ struct Engine::Modules {
     Tweens tweens{};
 
     // What shows them
+    Stage stage{};
     Ui ui{};
     Audio audio{};
 

@@ -13,8 +13,6 @@ namespace {
 using Instance = DrawQueue::Instance;
 using Quad = DrawQueue::Quad;
 
-Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
-
 Vec4 Premultiplied(Vec3 rgb, float alpha, const Material& material) {
     alpha = Clamp01(alpha) * Clamp01(material.albedo);
     return {rgb * alpha, material.additive ? 0 : alpha};
@@ -47,7 +45,8 @@ void GroupNearestFirst(std::vector<Instance>& instances) {
     std::ranges::stable_sort(instances, {}, &Instance::depth);
     for (auto group = instances.begin(); group != instances.end();) {
         const Instance first = *group;
-        group = std::stable_partition(group, instances.end(), [&](const Instance& i) { return i.SharesDrawWith(first); });
+        group =
+            std::stable_partition(group, instances.end(), [&](const Instance& i) { return i.SharesDrawWith(first); });
     }
 }
 

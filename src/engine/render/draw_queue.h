@@ -13,6 +13,8 @@ namespace engine {
 class Camera;
 class Outline;
 
+inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+
 /// One section of a model as a renderer hands it in.
 struct PosedModel {
     const Model& model;

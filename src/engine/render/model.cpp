@@ -61,7 +61,7 @@ void Model::AddCopies(const ModelPart& part, Context context) {
     context.slot = part.material.value_or(context.slot);
     context.joint = part.joint.value_or(context.joint);
 
-    for (const Vec3 mirror : MirrorScales(part.mirror)) {
+    for (const Vec3& mirror : MirrorScales(part.mirror)) {
         Context copy = context;
         copy.sidesExchanged ^= mirror.x < 0;
         Mat4 repeat(1);

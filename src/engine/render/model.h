@@ -20,7 +20,7 @@ public:
     struct Vertex {
         Vec3 position;  ///< Counted from its joint.
         Vec3 normal;
-        Vec3 swell;  ///< Where an outline moves it: the same for all vertices at one corner.
+        Vec3 swell;   ///< Where an outline moves it: the same for all vertices at one corner.
         Color color;  ///< Alpha is the glow.
         float joint = 0;
     };

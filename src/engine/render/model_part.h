@@ -36,16 +36,16 @@ struct ModelPart {
     Quat rotation = kIdentity;
     Vec3 scale = kOne;  ///< Unlike the size, it stretches bevels and applies to groups.
 
-    float bevel = 0;     ///< Rounds the edges of a box or a cylinder, by this many units.
-    Vec2 taper{1, 1};    ///< The width and depth of the top, as fractions of the bottom's.
-    float hole = 0.6f;   ///< A tube's, as a fraction of its width.
-    int sides = 10;      ///< Of a round shape.
+    float bevel = 0;       ///< Rounds the edges of a box or a cylinder, by this many units.
+    Vec2 taper{1, 1};      ///< The width and depth of the top, as fractions of the bottom's.
+    float hole = 0.6f;     ///< A tube's, as a fraction of its width.
+    int sides = 10;        ///< Of a round shape.
     bool faceted = false;  ///< Shows the sides of a round shape instead of shading across them.
     std::vector<Vec2> points;
 
     // A group hands these on to those of its parts that leave them out.
     std::optional<Color> color;
-    std::optional<float> glow;   ///< From 0 to 1, where it keeps its colour in any light.
+    std::optional<float> glow;    ///< From 0 to 1, where it keeps its colour in any light.
     std::optional<int> material;  ///< The slot in the renderer's materials.
     /// The object that it follows, among the renderer's descendants. Its position counts from that object.
     std::optional<std::string> joint;

@@ -74,7 +74,9 @@ void ParticleSystem::CatchUp() {
     const float now = Time::Elapsed();
     if (_start) {
         const float from = std::max(_caughtUp, now - LongestLife()), to = std::min(now, EmissionEnd());
-        const auto roundAt = [&](float time) { return _recipe.loop ? FloorToInt((time - *_start) / _recipe.duration) : 0; };
+        const auto roundAt = [&](float time) {
+            return _recipe.loop ? FloorToInt((time - *_start) / _recipe.duration) : 0;
+        };
         for (int round = std::max(0, roundAt(from)); from < to && round <= roundAt(to) + _recipe.loop; ++round) {
             EmitRound(*_start + static_cast<float>(round) * _recipe.duration, from, to);
         }
@@ -89,7 +91,9 @@ void ParticleSystem::EmitRound(float roundStart, float from, float to) {
     if (roundStart > from && roundStart <= to) {
         for (int i = 0; i < _recipe.burst; ++i) Emit(roundStart);
     }
-    const auto bornBy = [&](float time) { return CeilToInt(Clamp(time - roundStart, 0.0f, _recipe.duration) * _recipe.rate); };
+    const auto bornBy = [&](float time) {
+        return CeilToInt(Clamp(time - roundStart, 0.0f, _recipe.duration) * _recipe.rate);
+    };
     for (int i = bornBy(from); i < bornBy(to); ++i) Emit(roundStart + static_cast<float>(i) / _recipe.rate);
 }
 

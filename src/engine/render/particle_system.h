@@ -30,8 +30,8 @@ struct ParticleRecipe {
     Spread size{1, 1};
     Spread spin{0, 0};  ///< Degrees per second.
 
-    float gravity = 0;  ///< Downwards; smoke has a negative one.
-    float drag = 0;     ///< Per second.
+    float gravity = 0;           ///< Downwards; smoke has a negative one.
+    float drag = 0;              ///< Per second.
     bool followsObject = false;  ///< Otherwise they stay behind when it moves.
 
     Color startColor;
@@ -40,7 +40,7 @@ struct ParticleRecipe {
     Curve alphaOverLife = Curve({{0.6f, 1}, {1, 0}});
 
     MarkShape shape;
-    float stretch = 0;  ///< Draws each as a streak over this many seconds of its way.
+    float stretch = 0;   ///< Draws each as a streak over this many seconds of its way.
     bool lying = false;  ///< Flat on the ground instead of facing the viewer.
 
     KR_FIELDS(burst, rate, duration, loop, delay, area, direction, cone, level, speed, lifetime, size, spin, gravity,

@@ -44,7 +44,8 @@ Surface Box(Vec3 size, float bevel) {
     const auto point = [](int corner, int axis) { return static_cast<Index>(corner * 3 + axis); };
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        for (const Vec3 axis : {kRight, kUp, kForward}) AddPoint(box, sign * (half - (kOne - axis) * bevel), sign * axis);
+        for (const Vec3& axis : {kRight, kUp, kForward})
+            AddPoint(box, sign * (half - (kOne - axis) * bevel), sign * axis);
         AddFace(box, {point(corner, 0), point(corner, 1), point(corner, 2)});
     }
     for (int axis = 0; axis < 3; ++axis) {
@@ -54,8 +55,8 @@ Surface Box(Vec3 size, float bevel) {
             AddFace(box, {point(side, axis), point(side | u, axis), point(side | u | v, axis), point(side | v, axis)});
         }
         for (const int edge : {0, u, v, u | v}) {
-            AddFace(box, {point(edge, second), point(edge | along, second), point(edge | along, third),
-                          point(edge, third)});
+            AddFace(box,
+                    {point(edge, second), point(edge | along, second), point(edge | along, third), point(edge, third)});
         }
     }
     return box;
@@ -63,7 +64,7 @@ Surface Box(Vec3 size, float bevel) {
 
 Surface Plane(Vec3 size) {
     Surface plane;
-    for (const Vec3 corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) {
+    for (const Vec3& corner : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, 1), Vec3(1, 0, -1)}) {
         AddPoint(plane, corner * size * 0.5f, kUp);
     }
     AddFace(plane, {0, 1, 2, 3});
@@ -102,7 +103,8 @@ Profile ProfileThrough(std::span<const Vec2> points) {
 void AddArc(Profile& profile, Vec2 center, Vec2 radii, float from, float to, int steps) {
     for (int step = 0; step <= steps; ++step) {
         const float degrees = Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
-        const Vec2 direction(std::abs(degrees) == 90 ? 0 : std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad));
+        const Vec2 direction(std::abs(degrees) == 90 ? 0 : std::cos(degrees * kDegToRad),
+                             std::sin(degrees * kDegToRad));
         profile.push_back({center + direction * radii, Normalized(direction * Vec2(radii.y, radii.x))});
     }
 }
@@ -110,8 +112,12 @@ void AddArc(Profile& profile, Vec2 center, Vec2 radii, float from, float to, int
 Profile CylinderProfile(float radius, float top, float bevel) {
     bevel = Clamp(bevel, 0.0f, std::min(radius, top));
     const Vec2 down(0, -1), out(1, 0), up(0, 1);
-    return {{{0, -top}, down},           {{radius - bevel, -top}, down}, {{radius, bevel - top}, out},
-            {{radius, top - bevel}, out}, {{radius - bevel, top}, up},    {{0, top}, up}};
+    return {{{0, -top}, down},
+            {{radius - bevel, -top}, down},
+            {{radius, bevel - top}, out},
+            {{radius, top - bevel}, out},
+            {{radius - bevel, top}, up},
+            {{0, top}, up}};
 }
 
 /// For a shape that is as deep as it is wide.
@@ -158,7 +164,8 @@ Surface Revolve(const Profile& profile, int sides, float depth) {
     const auto point = [sides](int ring, int side) { return static_cast<Index>(ring * sides + side % sides); };
     for (int ring = 1; ring < Count(profile); ++ring) {
         for (int side = 0; side < sides; ++side) {
-            AddFace(surface, {point(ring - 1, side), point(ring - 1, side + 1), point(ring, side + 1), point(ring, side)});
+            AddFace(surface,
+                    {point(ring - 1, side), point(ring - 1, side + 1), point(ring, side + 1), point(ring, side)});
         }
     }
     return surface;
@@ -200,7 +207,7 @@ Surface Extrude(std::vector<Vec2> outline, Vec3 size) {
         return AddPoint(surface, {point, side * size.z * 0.5f}, normal);
     };
     for (const auto& [a, b, c] : Triangulate(outline)) {
-        for (const Vec3 normal : {kBack, kForward}) {
+        for (const Vec3& normal : {kBack, kForward}) {
             AddFace(surface, {add(a, normal.z, normal), add(b, normal.z, normal), add(c, normal.z, normal)});
         }
     }

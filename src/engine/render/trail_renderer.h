@@ -25,8 +25,8 @@ private:
     void OnEnable() override;
     void OnLateUpdate() override;
 
-    float _seconds = 0.3f;  ///< How long a point of the way stays.
-    float _width = 0.5f;    ///< At the head.
+    float _seconds = 0.3f;   ///< How long a point of the way stays.
+    float _width = 0.5f;     ///< At the head.
     float _softness = 0.5f;  ///< How far the edges fade, as a fraction of half the width.
     KR_DERIVED_FIELDS(Renderer, _seconds, _width, _softness);
 

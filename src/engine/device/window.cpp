@@ -1,0 +1,188 @@
+#include "engine/device/window.h"
+
+#include <SDL.h>
+
+#include <charconv>
+
+#include "engine/core/ordered_map.h"
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLongestSide = 8192;      // pixels
+constexpr int kMousePointer = 0;        // Fingers count from 1.
+constexpr float kDesktopShare = 0.94f;  // Leaves room for the title bar.
+constexpr float kPointsPerInch = 200;   // As if it were a phone, whose picture a window shows at about that size.
+
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on: {}", SDL_GetError());
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+
+    /// Without a display, SDL falls back on a driver that shows nothing.
+    static void RequireDisplay() {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+        if (showsNothing && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) Fail("There is no display to open a window on");
+    }
+};
+
+glm::ivec2 FittedToDesktop(glm::ivec2 size) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / Vec2(size);
+    return glm::max(glm::ivec2(Vec2(size) * std::min({room.x, room.y, 1.0f})), 1);
+}
+
+SDL_Window* OpenWindow(const WindowSettings& settings) {
+    Video::RequireDisplay();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const glm::ivec2 size = FittedToDesktop(settings.size);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags);
+}
+
+/// By their places, so that WASD is the same four keys in every layout.
+Vec2 HeldDirection() {
+    const Uint8* held = SDL_GetKeyboardState(nullptr);
+    const auto either = [held](SDL_Scancode a, SDL_Scancode b) { return held[a] || held[b] ? 1 : 0; };
+    return {either(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - either(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
+            either(SDL_SCANCODE_W, SDL_SCANCODE_UP) - either(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
+}
+
+/// From fractions of the window, counted from its top left.
+Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
+
+}  // namespace
+
+glm::ivec2 ParseWindowSize(std::string_view text) {
+    const auto side = [](std::string_view digits) {
+        int value = 0;
+        const char* end = digits.data() + digits.size();
+        return std::from_chars(digits.data(), end, value).ptr == end ? value : 0;
+    };
+    const std::size_t cross = text.find('x');
+    const glm::ivec2 size(side(text.substr(0, cross)), cross == text.npos ? 0 : side(text.substr(cross + 1)));
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) {
+        Fail("'{}' is not a size: write WIDTHxHEIGHT, each from 1 to {}", text, kLongestSide);
+    }
+    return size;
+}
+
+class Window::Native {
+public:
+    explicit Native(const WindowSettings& settings)
+        : _video(settings.offscreen),
+          _window(OpenWindow(settings), SDL_DestroyWindow),
+          _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+        if (!_context) Fail("The graphics driver does not offer OpenGL ES 3: {}", SDL_GetError());
+        SDL_GL_SetSwapInterval(1);
+        SDL_StopTextInput();  // Or holding a direction key would bring up an input method.
+    }
+
+    bool PumpEvents() {
+        SDL_PumpEvents();
+        Measure();
+        bool isOpen = true;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            isOpen &= event.type != SDL_QUIT;
+            Handle(event);
+        }
+        InputDevice::SetKeyboardStick(HeldDirection());
+        return isOpen;
+    }
+
+    bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(_window.get()) & flags) != 0; }
+    void Present() { SDL_GL_SwapWindow(_window.get()); }
+
+private:
+    /// The mouse reports in points, of which a dense display has fewer than pixels.
+    void Measure() {
+        glm::ivec2 pixels, points;
+        SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
+        SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+        _points = glm::max(points, 1);
+        Screen::SetSize(pixels.x, pixels.y);
+        Screen::SetDensity(kPointsPerInch * Screen::Size().y / _points.y);
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_MOUSEMOTION: return MoveMouse(PointerPhase::Move, event.motion.x, event.motion.y);
+            case SDL_MOUSEBUTTONDOWN: return HandleButton(PointerPhase::Down, event.button);
+            case SDL_MOUSEBUTTONUP: return HandleButton(PointerPhase::Up, event.button);
+            case SDL_MOUSEWHEEL:
+                return InputDevice::Push({PointerPhase::Wheel, _mouse, kMousePointer, event.wheel.preciseY});
+            case SDL_FINGERDOWN: return HandleFinger(PointerPhase::Down, event.tfinger);
+            case SDL_FINGERMOTION: return HandleFinger(PointerPhase::Move, event.tfinger);
+            case SDL_FINGERUP: return HandleFinger(PointerPhase::Up, event.tfinger);
+            case SDL_KEYDOWN: return HandleKey(event.key);
+            case SDL_WINDOWEVENT: return HandleFocus(event.window);
+            default: return;
+        }
+    }
+
+    void MoveMouse(PointerPhase phase, int x, int y) {
+        _mouse = ToScreen((Vec2(x, y) + 0.5f) / _points);
+        InputDevice::Push({phase, _mouse, kMousePointer});
+    }
+
+    void HandleButton(PointerPhase phase, const SDL_MouseButtonEvent& event) {
+        if (event.button == SDL_BUTTON_LEFT) MoveMouse(phase, event.x, event.y);
+    }
+
+    void HandleFinger(PointerPhase phase, const SDL_TouchFingerEvent& event) {
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touchpad moves the mouse.
+        if (phase == PointerPhase::Down) _fingers[event.fingerId] = ++_lastFinger;
+        if (const int* id = _fingers.Find(event.fingerId))
+            InputDevice::Push({phase, ToScreen({event.x, event.y}), *id});
+        if (phase == PointerPhase::Up) _fingers.Remove(event.fingerId);
+    }
+
+    void HandleKey(const SDL_KeyboardEvent& event) {
+        if (event.keysym.scancode != SDL_SCANCODE_F11 || event.repeat) return;
+        SDL_SetWindowFullscreen(_window.get(), Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void HandleFocus(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::Get().SetPaused(false);
+        if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+        InputDevice::Push({PointerPhase::Cancel, _mouse, kMousePointer});
+        for (const auto& [finger, id] : std::exchange(_fingers, {})) InputDevice::Push({PointerPhase::Cancel, {}, id});
+        Engine::Get().SetPaused(true);
+    }
+
+    Video _video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
+    Vec2 _points{1, 1};
+    Vec2 _mouse;
+    OrderedMap<SDL_FingerID, int> _fingers;  ///< The pointer ids of those that are down.
+    int _lastFinger = kMousePointer;
+};
+
+Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native>(settings)) {}
+Window::~Window() = default;
+
+bool Window::PumpEvents() { return _native->PumpEvents(); }
+bool Window::IsVisible() const { return !_native->Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+void Window::Present() { _native->Present(); }
+
+}  // namespace engine

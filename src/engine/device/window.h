@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title;
+    glm::ivec2 size{540, 960};  ///< Shrunk, in proportion, to fit the desktop.
+    bool fullscreen = false;
+    bool offscreen = false;  ///< Only a context to draw with, which needs no display.
+};
+
+/// Reads "540x960". Throws for anything else, and for a size that no window can have.
+glm::ivec2 ParseWindowSize(std::string_view text);
+
+/// The program's one window and its OpenGL ES 3 context.
+class Window {
+public:
+    /// Throws, with one line that a player can act on, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowSettings& settings);
+    ~Window();
+
+    /// Passes what has happened on to the running engine: its Screen, its InputDevice and its pause.
+    /// False once the player has closed the window.
+    bool PumpEvents();
+
+    /// False while it is minimised, when there is no point in drawing.
+    bool IsVisible() const;
+    /// Shows what has been drawn.
+    void Present();
+
+private:
+    class Native;
+
+    std::unique_ptr<Native> _native;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/device/window.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+
+/// Draws frames with no display: `OffscreenPainter().Shoot().SavePng("frame.png")`.
+/// It is slow to make, so keep one; it may outlive any number of engines.
+class OffscreenPainter {
+public:
+    Picture Shoot() {
+        _stats = _painter.Draw();
+        return _painter.Capture();
+    }
+
+    /// Of the last shot.
+    DrawStats Stats() const { return _stats; }
+
+private:
+    Window _window{{.offscreen = true}};
+    Painter _painter{_window};
+    DrawStats _stats;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/render/render_target.h"
+
+#include "engine/core/error.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+
+/// To the bound framebuffer.
+void Attach(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+void RequireComplete(glm::ivec2 size) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Fail("The graphics driver cannot draw a picture of {}x{}", size.x, size.y);
+    }
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(glm::ivec2 size, bool smoothEdges) : _texture(size, GL_RGBA8) {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    Allocate(smoothEdges);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+}
+
+void RenderTarget::Allocate(bool smoothEdges) {
+    const glm::ivec2 size = Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
+    Attach(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, 0);
+    RequireComplete(size);
+    glClearBufferfv(GL_COLOR, 0, &kClear.r);
+    if (!smoothEdges) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _smooth.emplace().framebuffer);
+    Attach(_smooth->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
+    Attach(_smooth->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, kSamples);
+    RequireComplete(size);
+}
+
+void RenderTarget::BeginView(Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _smooth ? _smooth->framebuffer : _framebuffer);
+    glViewport(0, 0, Size().x, Size().y);
+    gl::State{.writesDepth = true}.Apply();
+    const Color color = background * background.a;
+    glClearColor(color.r, color.g, color.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void RenderTarget::EndView() {
+    if (_smooth) Copy(_smooth->framebuffer, _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+}
+
+void RenderTarget::CopyToWindow() const { Copy(_framebuffer, 0); }
+
+void RenderTarget::Copy(GLuint from, GLuint to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, Size().x, Size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Picture RenderTarget::Read() const {
+    Picture picture(Size().x, Size().y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    return picture;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/color.h"
+#include "engine/render/gl.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// A texture to draw into, with depth and stencil. Its colours are premultiplied.
+class RenderTarget {
+public:
+    /// It starts clear, and whatever was bound for drawing stays so.
+    RenderTarget(glm::ivec2 size, bool smoothEdges);
+
+    bool Matches(glm::ivec2 size, bool smoothEdges) const {
+        return size == Size() && smoothEdges == _smooth.has_value();
+    }
+    glm::ivec2 Size() const { return _texture.Size(); }
+    const gl::Texture& Texture() const { return _texture; }
+
+    /// Binds it for a view of the world, and clears it.
+    void BeginView(Color background);
+    /// Brings the view into the texture and binds that, for what is laid over the view.
+    void EndView();
+
+    void CopyToWindow() const;
+    Picture Read() const;
+
+private:
+    /// Several samples a pixel, which EndView averages.
+    struct Multisampled {
+        gl::Framebuffer framebuffer;
+        gl::Renderbuffer color;
+        gl::Renderbuffer depth;
+    };
+
+    void Allocate(bool smoothEdges);
+    void Copy(GLuint from, GLuint to) const;
+
+    gl::Texture _texture;
+    gl::Framebuffer _framebuffer;
+    gl::Renderbuffer _depth;
+    std::optional<Multisampled> _smooth;
+};
+
+}  // namespace engine

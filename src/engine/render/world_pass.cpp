@@ -1,0 +1,157 @@
+#include "engine/render/world_pass.h"
+
+#include "engine/core/list.h"
+#include "engine/render/camera.h"
+#include "engine/render/shaders.h"
+#include "engine/render/stage.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+using namespace shaders;
+
+constexpr int kRowsPerDraw = 1024;  // As in kPose; the most that every device takes.
+
+constexpr gl::State kSolid{.testsDepth = true, .writesDepth = true, .culls = GL_BACK};
+
+template <class... Parts>
+std::string Joined(Parts... parts) {
+    return (std::string(parts) + ...);
+}
+
+}  // namespace
+
+WorldPass::WorldPass(DrawStats& stats)
+    : _stats(stats),
+      _caster(Joined(kPose, kCasterVertex), kCasterFragment),
+      _shadowed(Joined(kPose, kLight, kSolidVertex), kShadowedFragment),
+      _unshadowed(Joined(kPose, kLight, kSolidVertex), kUnshadowedFragment),
+      _outline(Joined(kPose, kOutlineVertex), kUnshadowedFragment),
+      _translucent(Joined(kPose, kLight, kTranslucentVertex), Joined(kFill, kTranslucentFragment)),
+      _mark(kMarkVertex, Joined(kFill, kMarkFragment)),
+      _batchRows(kRowsPerDraw) {}
+
+void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
+    const Ref<Lighting> lighting = Stage::Get().LightingFor(camera.SeenLayers());
+    _daylight = lighting ? lighting->daylight : Daylight();
+    _viewProjection = camera.ViewProjection();
+    _eye = camera.GetObject().Position();
+    _models.DropOrphans();
+
+    const SunView sun = SunView::Covering(camera, _daylight);
+    const Frustum shadowVolume = FrustumPlanes(sun.viewProjection);
+    _queue.Fill(camera, Stage::Get().quality.shadows && _daylight.shadowDistance > 0 ? &shadowVolume : nullptr);
+
+    const bool hasShadows = !_queue.casters.empty();
+    if (hasShadows) DrawCasters(sun);
+    target.BeginView(camera.Background().value_or(camera.Target() ? kClear : _daylight.background));
+    DrawSolids(hasShadows ? &sun : nullptr);
+    DrawOutlines();
+    DrawQuads(_queue.sprites, /*onTop=*/false);
+    DrawTranslucents(/*onTop=*/false);
+    DrawQuads(_queue.effects, /*onTop=*/false);
+    DrawTranslucents(/*onTop=*/true);
+    DrawQuads(_queue.quadsOnTop, /*onTop=*/true);
+}
+
+void WorldPass::DrawCasters(const SunView& sun) {
+    _shadowMap.Begin();
+    kSolid.Apply();
+    _caster.Use();
+    _caster.Set("viewProjection", sun.viewProjection);
+    DrawInstances(_caster, _queue.casters);
+}
+
+void WorldPass::DrawSolids(const SunView* sun) {
+    const gl::Program& program = sun ? _shadowed : _unshadowed;
+    kSolid.Apply();
+    UseLit(program);
+    if (sun) {
+        program.Set("toShadowMap", ShadowMap::ToTexture(*sun));
+        program.Set("shadowTexel", sun->texel);
+        _shadowMap.Texture().Bind();
+    }
+    DrawInstances(program, _queue.solids);
+}
+
+/// The inside of a swollen copy shows only round the model.
+void WorldPass::DrawOutlines() {
+    gl::State{.testsDepth = true, .writesDepth = true, .culls = GL_FRONT}.Apply();
+    _outline.Use();
+    _outline.Set("viewProjection", _viewProjection);
+    DrawInstances(_outline, _queue.outlines);
+}
+
+void WorldPass::DrawTranslucents(bool onTop) {
+    const Instances all = _queue.translucents;
+    const auto firstOnTop = std::ranges::find(all, true, &DrawQueue::Instance::onTop);
+    gl::State{.testsDepth = !onTop, .blends = true, .culls = GL_BACK}.Apply();
+    UseLit(_translucent);
+    DrawInstances(_translucent, onTop ? Instances(firstOnTop, all.end()) : Instances(all.begin(), firstOnTop));
+}
+
+void WorldPass::DrawQuads(std::span<const DrawQueue::Quad> quads, bool onTop) {
+    if (quads.empty()) return;
+    _quadVertices.clear();
+    _quadIndices.clear();
+    for (const DrawQueue::Quad& quad : quads) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(Count(_quadVertices) + corner);
+        _quadVertices.insert(_quadVertices.end(), quad.corners.begin(), quad.corners.end());
+    }
+    gl::State{.testsDepth = !onTop, .blends = true}.Apply();
+    _mark.Use();
+    _mark.Set("viewProjection", _viewProjection);
+    _quads.Upload(_quadVertices, _quadIndices);
+    _quads.Draw(_stats);
+}
+
+void WorldPass::UseLit(const gl::Program& program) const {
+    program.Use();
+    program.Set("viewProjection", _viewProjection);
+    program.Set("eye", _eye);
+    program.Set("toSun", _daylight.sunAngles * kBack);
+    program.Set("sunColor", Rgb(_daylight.sun));
+    program.Set("skyColor", Rgb(_daylight.sky));
+    program.Set("groundColor", Rgb(_daylight.ground));
+}
+
+void WorldPass::DrawInstances(const gl::Program& program, Instances instances) {
+    while (!instances.empty()) {
+        const int most = std::min(Count(instances), kRowsPerDraw / instances.front().RowCount());
+        int count = 1;
+        while (count < most && instances[count].SharesDrawWith(instances.front())) ++count;
+        DrawBatch(program, instances.first(count));
+        instances = instances.subspan(count);
+    }
+}
+
+void WorldPass::DrawBatch(const gl::Program& program, Instances batch) {
+    const DrawQueue::Instance& first = batch.front();
+    auto row = _batchRows.begin();
+    for (const DrawQueue::Instance& instance : batch) {
+        row = std::copy_n(_queue.rows.begin() + instance.firstRow, first.RowCount(), row);
+    }
+    _instanceRows.Upload(_batchRows);
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _instanceRows.Id());
+
+    const Bounds& section = first.model->Sections()[first.slot].bounds;
+    program.Set("rowsPerInstance", first.RowCount());
+    program.Set("sectionCenter", section.center);
+    program.Set("sectionExtents", section.extents);
+    GeometryOf(*first.model, first.slot).Draw(_stats, Count(batch));
+}
+
+const gl::Geometry& WorldPass::GeometryOf(const Model& model, int slot) {
+    std::optional<UploadedModel>& uploaded = _models.Of(model);
+    if (!uploaded || uploaded->revision != model.Revision()) {
+        uploaded = UploadedModel{model.Revision()};
+        for (const Model::Section& section : model.Sections()) {
+            uploaded->sections.push_back(gl::Geometry{3, 3, 3, 4, 1});
+            uploaded->sections.back().Upload(section.vertices, section.indices, GL_STATIC_DRAW);
+        }
+    }
+    return uploaded->sections[slot];
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/gpu_cache.h"
+#include "engine/render/lighting.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shadow_map.h"
+
+namespace engine {
+
+/// Draws the stage as one camera sees it.
+class WorldPass {
+public:
+    explicit WorldPass(DrawStats& stats);
+
+    /// Leaves the target's view bound, with the world's depth in it.
+    void Draw(const Camera& camera, RenderTarget& target);
+
+private:
+    using Instances = std::span<const DrawQueue::Instance>;
+
+    struct UploadedModel {
+        int revision;
+        std::vector<gl::Geometry> sections;
+    };
+
+    void DrawCasters(const SunView& sun);
+    void DrawSolids(const SunView* sun);
+    void DrawOutlines();
+    void DrawTranslucents(bool onTop);
+    void DrawQuads(std::span<const DrawQueue::Quad> quads, bool onTop);
+
+    void UseLit(const gl::Program& program) const;
+    void DrawInstances(const gl::Program& program, Instances instances);
+    void DrawBatch(const gl::Program& program, Instances batch);
+    const gl::Geometry& GeometryOf(const Model& model, int slot);
+
+    DrawStats& _stats;
+    gl::Program _caster, _shadowed, _unshadowed, _outline, _translucent, _mark;
+    gl::Buffer _instanceRows{GL_UNIFORM_BUFFER};
+    gl::Geometry _quads{3, 4, 4, 4, 4, 2};
+    ShadowMap _shadowMap;
+    GpuCache<UploadedModel> _models;
+
+    // Of the view being drawn
+    DrawQueue _queue;
+    Daylight _daylight;
+    Mat4 _viewProjection;
+    Vec3 _eye;
+
+    // Kept for their memory
+    std::vector<Vec4> _batchRows;
+    std::vector<DrawQueue::MarkVertex> _quadVertices;
+    std::vector<std::uint32_t> _quadIndices;
+};
+
+}  // namespace engine
