@@ -28,6 +28,7 @@ std::string TypeName(const std::type_info& type) {
             name += qualified[i];
         }
     }
+    if (name.ends_with("<>")) name.resize(name.size() - 2);
     return name;
 }
 

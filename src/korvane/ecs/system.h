@@ -7,6 +7,7 @@
 #include "korvane/core/injectable.h"
 #include "korvane/ecs/marks.h"
 #include "korvane/ecs/object_refs.h"
+#include "korvane/events/event_callback.h"
 
 /// Names a system in its feature's header, which is all that the frame order needs of it.
 #define KR_DECLARE_SYSTEM(Name) \
@@ -37,6 +38,23 @@ protected:
         Request& request = GetWorld().NewEntity().Add<Request>();
         request.TargetPackedEntity = target;
         return request;
+    }
+
+    /// Whether an EventCallbackHere step earlier in this pass has brought the event.
+    template <class T = KREventCallback<>>
+    bool HasEventCallback(const KREvent& krEvent) const {
+        return korvane::HasEventCallback<T>(GetWorld(), krEvent);
+    }
+
+    /// Every broadcast of the event that this pass has brought, in order.
+    template <class... Payload>
+    std::vector<KREventCallback<Payload...>> EventCallbacks(const KREvent& krEvent) const {
+        using T = KREventCallback<Payload...>;
+        std::vector<PackedEntity> carriers;
+        korvane::HasEventCallback<T>(GetWorld(), krEvent, carriers);
+        std::vector<T> callbacks;
+        for (const PackedEntity carrier : carriers) callbacks.push_back(Unpack(carrier)->template Get<T>());
+        return callbacks;
     }
 
 private:

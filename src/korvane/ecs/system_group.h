@@ -2,6 +2,7 @@
 
 #include "korvane/core/container.h"
 #include "korvane/ecs/steps.h"
+#include "korvane/events/event_callback_system.h"
 
 namespace korvane {
 
@@ -19,6 +20,11 @@ public:
             SystemGroup::Add(std::unique_ptr<System>(new T(std::forward<Args>(args)...)));
         }
         return *this;
+    }
+
+    template <class... Payload>
+    KRSystemGroup& EventCallbackHere(const KREvent& krEvent) {
+        return Add<EventHereCallbackSystem<Payload...>>(krEvent);
     }
 
     template <class T>
