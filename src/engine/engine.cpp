@@ -13,6 +13,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/render/stage.h"
+#include "engine/graph/graphs.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -45,6 +46,7 @@ struct Engine::Modules {
     Templates templates{};
 
     // What moves them
+    Graphs graphs{};
     Tweens tweens{};
 
     // What shows them
@@ -76,6 +78,7 @@ void Engine::RunFrame(float seconds) {
     }
 
     m.scenes.Update();
+    m.graphs.Step();
     m.tasks.ResumeAfterUpdate();
     m.tweens.Step();
 

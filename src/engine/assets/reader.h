@@ -37,6 +37,7 @@ public:
     using Resolver = std::function<void(const Json& path, FunctionRef<bool(Object&)> accept)>;
 
     explicit Reader(Form form = Form::Content) : _form(form) {}
+    virtual ~Reader() = default;
 
     Form GetForm() const { return _form; }
     bool IsSaved() const { return _form == Form::Saved; }
