@@ -13,6 +13,13 @@ function(quarnel_precompile target)
         <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
 endfunction()
 
+# build/<name>, from a folder, on top of the game.
+function(quarnel_program name folder)
+    add_executable(${name})
+    quarnel_sources(${name} ${folder})
+    target_link_libraries(${name} PRIVATE game CLI11::CLI11)
+endfunction()
+
 # One static library for the layer in the folder of the same name.
 function(quarnel_layer name)
     add_library(${name} STATIC)

@@ -117,6 +117,14 @@ private:
     OrderedMap<std::string, Json> _constants;
 };
 
+std::filesystem::path DefaultContentFolder() {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    for (auto folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        if (std::filesystem::is_directory(folder / "content")) return folder / "content";
+    }
+    Fail("There is no folder 'content' beside or above {}", program.string());
+}
+
 bool ContentFiles::Exists(const std::string& key) const {
     std::error_code ignored;
     return _parsed.Contains(key) || (IsWellFormed(key) && std::filesystem::is_regular_file(PathOf(key), ignored));

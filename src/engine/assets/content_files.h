@@ -11,6 +11,9 @@
 
 namespace engine {
 
+/// The nearest folder "content" beside or above the program, wherever that was started. Throws when there is none.
+std::filesystem::path DefaultContentFolder();
+
 /// The JSON files of the content folder. A file's key is its path there without ".json": "templates/guard".
 ///
 /// So that content need not repeat itself, any JSON object may have

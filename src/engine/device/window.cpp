@@ -145,6 +145,7 @@ private:
     }
 
     void HandleButton(PointerPhase phase, const SDL_MouseButtonEvent& event) {
+        if (phase == PointerPhase::Down) Engine::Get().SetPaused(false);  // Not every desktop gives focus on a click.
         if (event.button == SDL_BUTTON_LEFT) MoveMouse(phase, event.x, event.y);
     }
 

@@ -6,7 +6,13 @@
 
 namespace engine {
 
-Vec2 Camera::PixelSize() const { return glm::max(_target ? Vec2(_target->Size()) : Vec2(Screen::Size()), Vec2(1)); }
+void Camera::SetClips(float nearest, float farthest) {
+    if (nearest <= 0 || farthest <= nearest) Fail("nearClip must lie between 0 and farClip");
+    _nearClip = nearest;
+    _farClip = farthest;
+}
+
+Vec2 Camera::PixelSize() const { return _target ? Vec2(_target->Size()) : Screen::Size(); }
 
 float Camera::Aspect() const {
     const Vec2 size = PixelSize();
@@ -47,9 +53,5 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 
 void Camera::OnEnable() { Stage::Get().cameras.Add(*this); }
 void Camera::OnDisable() { Stage::Get().cameras.Remove(*this); }
-
-void Camera::OnLoaded(const Json& source) {
-    if (_nearClip <= 0 || _farClip <= _nearClip) source.Fail("nearClip must lie between 0 and farClip");
-}
 
 }  // namespace engine

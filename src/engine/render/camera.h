@@ -23,6 +23,8 @@ public:
 
     float NearClip() const { return _nearClip; }
     float FarClip() const { return _farClip; }
+    /// Throws unless 0 < `nearest` < `farthest`.
+    void SetClips(float nearest, float farthest);
 
     LayerMask SeenLayers() const { return {_layers.bits & ~_exceptLayers.bits}; }
 
@@ -55,7 +57,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLoaded(const Json& source);
+    void OnLoaded(const Json&) { SetClips(_nearClip, _farClip); }
 
     /// Half the width and height that are seen at distance 1.
     Vec2 Spread() const;

@@ -63,11 +63,6 @@ bool ParticleSystem::IsPlaying() const {
     return IsRunning() && _start && Time::Elapsed() < EmissionEnd() + LongestLife();
 }
 
-int ParticleSystem::ParticleCount() {
-    CatchUp();
-    return Count(_particles);
-}
-
 float ParticleSystem::Scale() const { return std::abs(GetObject().WorldScale().x); }
 
 void ParticleSystem::CatchUp() {

@@ -66,10 +66,9 @@ public:
     Color StartColor() const { return _recipe.startColor; }
     void SetStartColor(Color color) { _recipe.startColor = color; }
 
-    /// Of the living ones.
-    int ParticleCount();
-
-    /// Of the particles as they were last drawn.
+    /// Adds those born since the last call and removes the dead. Drawing does it, and the next two count from then.
+    void CatchUp();
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;
 
@@ -95,8 +94,6 @@ private:
     float EmissionEnd() const;
     float LongestLife() const { return std::max(_recipe.lifetime.x, _recipe.lifetime.y); }
     float Scale() const;
-    /// Adds those born since the last call and removes the dead.
-    void CatchUp();
     void EmitRound(float roundStart, float from, float to);
     void Emit(float birth);
     Vec3 LaunchDirection();

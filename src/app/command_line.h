@@ -1,0 +1,36 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/function_ref.h"
+#include "engine/device/window.h"
+
+namespace app {
+
+inline void AddSizeOption(CLI::App& command, glm::ivec2& size) {
+    const auto read = [&size](const std::string& text) { size = engine::ParseWindowSize(text); };
+    command.add_option_function<std::string>("--size", read, "The size of the picture (540x960)")->type_name("WxH");
+}
+
+inline void AddContentOption(CLI::App& command, std::filesystem::path& folder) {
+    command.add_option("--content", folder, "The content folder")
+        ->check(CLI::ExistingDirectory.description(""))
+        ->type_name("DIR");
+}
+
+/// Reads the arguments and runs the program. Whatever goes wrong is one message and a failing exit status.
+inline int RunCommand(CLI::App& command, int argc, char** argv, engine::FunctionRef<int()> run) {
+    try {
+        command.parse(argc, argv);
+        return run();
+    } catch (const CLI::Success& helpOrVersion) {
+        return command.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", command.get_name().c_str(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,41 @@
+#include <random>
+
+#include "app/command_line.h"
+#include "app/main_loop.h"
+#include "engine/assets/content_files.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/engine.h"
+#include "game/root/start.h"
+
+namespace {
+
+using namespace engine;
+
+int Play(const WindowSettings& windowSettings, EngineSettings settings) {
+    if (settings.contentFolder.empty()) settings.contentFolder = DefaultContentFolder();
+    if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
+
+    Window window(windowSettings);
+    Engine engine(std::move(settings));
+    if (!window.PumpEvents()) return EXIT_SUCCESS;  // The game starts knowing the size of its screen.
+    game::StartGame();
+    app::RunMainLoop(engine, window);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    WindowSettings window{.title = "Quarnel"};
+    EngineSettings settings{.seed = std::random_device()()};
+
+    CLI::App command("Quarnel, a squad action game. Drag, or hold WASD or the arrow keys, to move.", "quarnel");
+    command.set_version_flag("--version", fmt::format("Quarnel {}", Device::ApplicationVersion()));
+    app::AddSizeOption(command, window.size);
+    command.add_flag("--fullscreen", window.fullscreen, "Fill the screen; F11 switches");
+    command.add_option("--save-dir", settings.saveFolder, "The folder that progress is kept in")->type_name("DIR");
+    app::AddContentOption(command, settings.contentFolder);
+    command.add_option("--seed", settings.seed, "The seed of all chance in the game")->type_name("N");
+    return app::RunCommand(command, argc, argv, [&] { return Play(window, settings); });
+}
