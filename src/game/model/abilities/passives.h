@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/ordered_map.h"
+#include "game/model/definition_marks.h"
+#include "korvane/ecs/marks.h"
+#include "korvane/tags/tag.h"
+
+namespace game {
+
+struct IncreaseDamageAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+struct IncreaseHealthAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+struct IncreaseRateOfFireAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+struct IncreaseSpeedAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+// These three strengthen the comrades instead of the holder.
+
+struct IncreaseDamageComradeAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+struct IncreaseHealthComradeAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+struct IncreaseRateOfFireComradeAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+struct IncreaseCashRewardAbilityData : IKRPoolRemove, IAbilityComponent {
+float multiplier = 0;  ///< Per cent.
+};
+
+struct DamageModifyAbilityData : IKRPoolRemove, IAbilityComponent {
+OrderedMap<KRTag, float> TargetDamageCoefficients;  ///< Per cent, by the kind of target.
+};
+
+/// Medicine chests heal more.
+struct HealModifierAbilityData : IKRPoolRemove, IAbilityComponent {
+float Coefficient = 0;  ///< Per cent.
+};
+
+/// Bombs take less time to defuse.
+struct DefuseBombAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+/// The holder may shoot while it carries something.
+struct MobilityFireAbilityData : IKRPoolRemove, IAbilityComponent {};
+
+/// The chance to kill with one hit.
+struct OneShotAbilityData : IKRPoolRemove, IAbilityComponent {
+float Percent = 0;
+};
+
+struct IgnoreOneShotDamage {};
+
+/// Applies the passive abilities to the target.
+struct UpdateAbilitiesStaticDataRequest : IKREcsRequest {};
+
+}  // namespace game
