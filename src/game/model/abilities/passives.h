@@ -8,51 +8,51 @@
 namespace game {
 
 struct IncreaseDamageAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 struct IncreaseHealthAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 struct IncreaseRateOfFireAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 struct IncreaseSpeedAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 // These three strengthen the comrades instead of the holder.
 
 struct IncreaseDamageComradeAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 struct IncreaseHealthComradeAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 struct IncreaseRateOfFireComradeAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 struct IncreaseCashRewardAbilityData : IKRPoolRemove, IAbilityComponent {
-float multiplier = 0;  ///< Per cent.
+    float multiplier = 0;  ///< Per cent.
 };
 
 struct DamageModifyAbilityData : IKRPoolRemove, IAbilityComponent {
-OrderedMap<KRTag, float> TargetDamageCoefficients;  ///< Per cent, by the kind of target.
+    OrderedMap<KRTag, float> TargetDamageCoefficients;  ///< Per cent, by the kind of target.
 };
 
 /// Medicine chests heal more.
 struct HealModifierAbilityData : IKRPoolRemove, IAbilityComponent {
-float Coefficient = 0;  ///< Per cent.
+    float Coefficient = 0;  ///< Per cent.
 };
 
 /// Bombs take less time to defuse.
 struct DefuseBombAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 /// The holder may shoot while it carries something.
@@ -60,7 +60,7 @@ struct MobilityFireAbilityData : IKRPoolRemove, IAbilityComponent {};
 
 /// The chance to kill with one hit.
 struct OneShotAbilityData : IKRPoolRemove, IAbilityComponent {
-float Percent = 0;
+    float Percent = 0;
 };
 
 struct IgnoreOneShotDamage {};

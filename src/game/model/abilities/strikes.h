@@ -9,26 +9,26 @@
 namespace game {
 
 struct HeavyShotAbilityData : IKRPoolRemove, IAbilityComponent {
-float Cooldown = 0;  ///< Seconds.
-float DamagePercent = 0;  ///< Per cent.
-KRPrefab ProjectilePrefab;
+    float Cooldown = 0;       ///< Seconds.
+    float DamagePercent = 0;  ///< Per cent.
+    KRPrefab ProjectilePrefab;
 };
 
 struct HeavyShootCooldown : IKREcsTimer {};
 
 struct HeavyShotSFX : IKRPoolRestore {
-KRTag ReloadSFX;
-KRTag ShotSFX;
-bool WasShot = false;
-KR_FIELDS(ReloadSFX, ShotSFX);
+    KRTag ReloadSFX;
+    KRTag ShotSFX;
+    bool WasShot = false;
+    KR_FIELDS(ReloadSFX, ShotSFX);
 };
 
 struct EarthquakeAbilityData : IKRPoolRemove, IAbilityComponent {
-float Damage = 0;
-float Range = 0;  ///< Metres.
-float Cooldown = 0;  ///< Seconds.
-float Duration = 0;  ///< Seconds.
-KRPrefab EarthquakePrefab;
+    float Damage = 0;
+    float Range = 0;     ///< Metres.
+    float Cooldown = 0;  ///< Seconds.
+    float Duration = 0;  ///< Seconds.
+    KRPrefab EarthquakePrefab;
 };
 
 struct EarthquakeActivated {};
@@ -37,29 +37,29 @@ struct EarthquakeDurationTimer : IKREcsTimer {};
 
 /// A rush from enemy to enemy, during which the holder is invulnerable.
 struct FreshmeatAbilityData : IAbilityComponent {
-float Damage = 0;
-float Cooldown = 0;  ///< Seconds.
-float PreparationTime = 0;  ///< Seconds.
-float Duration = 0;  ///< Seconds.
-KRPrefab EffectPrefab;
+    float Damage = 0;
+    float Cooldown = 0;         ///< Seconds.
+    float PreparationTime = 0;  ///< Seconds.
+    float Duration = 0;         ///< Seconds.
+    KRPrefab EffectPrefab;
 };
 
 struct FreshmeatWeapon {
-Ref<SceneObject> Object;  ///< Hidden outside a rush.
-Ref<ParticleSystem> Particles;  ///< Played at each strike.
-KR_FIELDS(Object, Particles);
+    Ref<SceneObject> Object;        ///< Hidden outside a rush.
+    Ref<ParticleSystem> Particles;  ///< Played at each strike.
+    KR_FIELDS(Object, Particles);
 };
 
 struct FreshmeatActivateSound {
-KRTag SFXTag;
-KR_FIELDS(SFXTag);
+    KRTag SFXTag;
+    KR_FIELDS(SFXTag);
 };
 
 /// The holder is rushing.
 struct FreshmeatMovement : IKRPoolRemove {};
 
 struct FreshmeatTarget : IKRPoolRemove {
-PackedEntity TargetPackedEntity;
+    PackedEntity TargetPackedEntity;
 };
 
 struct FreshmeatCooldownTimer : IKREcsTimer {};

@@ -11,28 +11,28 @@ namespace game {
 struct Invulnerability {};
 
 struct InvulnerabilityRequest : IKREcsRequest {
-float Duration = 0;  ///< Seconds.
-bool EnableInvulnerabilityEffect = false;
+    float Duration = 0;  ///< Seconds.
+    bool EnableInvulnerabilityEffect = false;
 };
 
 struct InvulnerabilityDuration : IKREcsTimer {};
 
 struct InvulnerabilityAbilityData : IKRPoolRemove, IAbilityComponent {
-float Duration = 0;  ///< Seconds.
-float Delay = 0;  ///< Seconds between two spells.
+    float Duration = 0;  ///< Seconds.
+    float Delay = 0;     ///< Seconds between two spells.
 };
 
 struct InvulnerabilityDelay : IKREcsTimer {};
 
 struct ShieldAbilityData : IKRPoolRemove, IAbilityComponent {
-float Duration = 0;  ///< Seconds.
-float Cooldown = 0;  ///< Seconds.
-bool IsInited = false;
+    float Duration = 0;  ///< Seconds.
+    float Cooldown = 0;  ///< Seconds.
+    bool IsInited = false;
 };
 
 struct ShieldRef {
-Ref<SceneObject> ShieldObject;
-KR_FIELDS(ShieldObject);
+    Ref<SceneObject> ShieldObject;
+    KR_FIELDS(ShieldObject);
 };
 
 struct ShieldActivated {};
@@ -41,19 +41,19 @@ struct ShieldDurationTimer : IKREcsTimer {};
 
 /// Drops a MedicalDevice now and then.
 struct MedicalDropAbilityData : IKRPoolRemove, IAbilityComponent {
-float DropDelay = 0;  ///< Seconds.
-float DestroyDelay = 0;  ///< Seconds.
-KRPrefab DropPrefab;
+    float DropDelay = 0;     ///< Seconds.
+    float DestroyDelay = 0;  ///< Seconds.
+    KRPrefab DropPrefab;
 };
 
 struct DroneAbilityData : IKRPoolRemove, IAbilityComponent {
-float Health = 0;
-float Speed = 0;  ///< Metres per second.
-float Range = 0;  ///< Metres.
-float Damage = 0;
-float RateOfFire = 0;  ///< Seconds between shots.
-int ClipSize = 0;
-KRPrefab DronePrefab;
+    float Health = 0;
+    float Speed = 0;  ///< Metres per second.
+    float Range = 0;  ///< Metres.
+    float Damage = 0;
+    float RateOfFire = 0;  ///< Seconds between shots.
+    int ClipSize = 0;
+    KRPrefab DronePrefab;
 };
 
 }  // namespace game

@@ -7,23 +7,23 @@
 namespace game {
 
 struct MeleeWeaponLink {
-PackedEntity PackedMeleeWeapon;
+    PackedEntity PackedMeleeWeapon;
 };
 
 struct WeaponOwnerLink {
-Ref<SceneObject> owner;
-KR_FIELDS(owner);
+    Ref<SceneObject> owner;
+    KR_FIELDS(owner);
 };
 
 /// Whom the current swing has hit already.
 struct HitResult {
-OrderedSet<PackedEntity> HittedEntities;
+    OrderedSet<PackedEntity> HittedEntities;
 };
 
 /// Shows during a swing.
 struct HitEffectRef {
-Ref<SceneObject> EffectObject;
-KR_FIELDS(EffectObject);
+    Ref<SceneObject> EffectObject;
+    KR_FIELDS(EffectObject);
 };
 
 struct Tool {};

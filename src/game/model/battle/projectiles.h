@@ -10,17 +10,17 @@
 namespace game {
 
 struct Projectile : IKRPoolRestore {
-float Speed = 0;  ///< Metres per second.
-float DelayToInit = 0;  ///< Seconds.
-Vec3 Direction;
-PackedEntity ParentPackedEntity;  ///< The shooter.
-KR_FIELDS(Speed, DelayToInit);
+    float Speed = 0;        ///< Metres per second.
+    float DelayToInit = 0;  ///< Seconds.
+    Vec3 Direction;
+    PackedEntity ParentPackedEntity;  ///< The shooter.
+    KR_FIELDS(Speed, DelayToInit);
 };
 
 /// Replaces the character's next projectile.
 struct ProjectileOverride : IKRPoolRemove {
-KRPrefab ProjectilePrefab;
-float DamagePercent = 0;  ///< Per cent.
+    KRPrefab ProjectilePrefab;
+    float DamagePercent = 0;  ///< Per cent.
 };
 
 struct LinearMovement {};
@@ -31,8 +31,8 @@ struct BounceMovement {};
 
 /// It is lobbed in an arc.
 struct AnimationMovement {
-Vec2 MovementTime;  ///< The shortest and the longest flight, in seconds.
-KR_FIELDS(MovementTime);
+    Vec2 MovementTime;  ///< The shortest and the longest flight, in seconds.
+    KR_FIELDS(MovementTime);
 };
 
 /// It hurts what it hits.
@@ -42,13 +42,13 @@ struct DirectDamage {};
 struct DelayedDamage {};
 
 struct BounceDamage {
-int MaxBounceCount = 0;
-int CurrentBounceCount = 0;
-KR_FIELDS(MaxBounceCount);
+    int MaxBounceCount = 0;
+    int CurrentBounceCount = 0;
+    KR_FIELDS(MaxBounceCount);
 };
 
 struct CurrentBoomerangTarget : IKRPoolRemove {
-PackedEntity TargetPackedEntity;
+    PackedEntity TargetPackedEntity;
 };
 
 /// The target is the projectile, which is to pick its next victim.
@@ -58,16 +58,16 @@ struct CollisionDestroy {};
 
 /// What it leaves where it hits.
 struct CollideSpawnData {
-KRPrefab Prefab;
-KR_FIELDS(Prefab);
+    KRPrefab Prefab;
+    KR_FIELDS(Prefab);
 };
 
 /// What it leaves when it bursts.
 struct DelaySpawnData {
-float Delay = 0;  ///< Seconds.
-KRPrefab Prefab;
-std::vector<KRPrefab> AdditionalPrefabs;
-KR_FIELDS(Delay, Prefab, AdditionalPrefabs);
+    float Delay = 0;  ///< Seconds.
+    KRPrefab Prefab;
+    std::vector<KRPrefab> AdditionalPrefabs;
+    KR_FIELDS(Delay, Prefab, AdditionalPrefabs);
 };
 
 }  // namespace game

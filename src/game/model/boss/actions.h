@@ -12,13 +12,13 @@
 namespace game {
 
 struct JumpToSafeZoneBossActionComponent : IBossActionComponent {
-std::vector<CameraShakeData> ShakesData;
-KRTag JumpSoundTag;
+    std::vector<CameraShakeData> ShakesData;
+    KRTag JumpSoundTag;
 };
 
 struct JumpFromSafeZoneBossActionComponent : IBossActionComponent {
-std::vector<CameraShakeData> ShakesData;
-KRTag LandSoundTag;
+    std::vector<CameraShakeData> ShakesData;
+    KRTag LandSoundTag;
 };
 
 /// Where the boss jumps to.
@@ -28,53 +28,53 @@ struct BossSaveZone {};
 struct BossReturnZone {};
 
 struct DisappearBossActionComponent : IBossActionComponent {
-KRTag VfxTag;
-float Delay = 0;  ///< Seconds.
+    KRTag VfxTag;
+    float Delay = 0;  ///< Seconds.
 };
 
 struct DisappearRequest : IKREcsRequest {
-KRTag VfxTag;
+    KRTag VfxTag;
 };
 
 struct DisappearDelay : IKREcsTimer {};
 
 struct AppearBossActionComponent : IBossActionComponent {
-KRTag VfxTag;
-float Delay = 0;  ///< Seconds.
+    KRTag VfxTag;
+    float Delay = 0;  ///< Seconds.
 };
 
 struct AppearRequest : IKREcsRequest {
-KRTag VfxTag;
+    KRTag VfxTag;
 };
 
 struct AppearDelay : IKREcsTimer {};
 
 struct TeleportBossActionComponent : IBossActionComponent {
-float Cooldown = 0;  ///< Seconds.
+    float Cooldown = 0;  ///< Seconds.
 };
 
 /// Keeps every BossLoopSpawnPoint filled.
 struct PointLoopSpawnBossActionComponent : IBossActionComponent {
-KRPrefab SpawnPrefab;
-float StartDelay = 0;  ///< Seconds.
-float SpawnDelay = 0;  ///< Seconds.
+    KRPrefab SpawnPrefab;
+    float StartDelay = 0;  ///< Seconds.
+    float SpawnDelay = 0;  ///< Seconds.
 };
 
 struct BossLoopSpawnPoint {
-PackedEntity SpawnedPackedEntity;  ///< What stands on it now.
+    PackedEntity SpawnedPackedEntity;  ///< What stands on it now.
 };
 
 struct LoopSpawnPointDelay : IKREcsTimer {};
 
 struct SpawnOwner : IKRPoolRemove {
-PackedEntity OwnerPackedEntity;  ///< The loop point that spawned it.
+    PackedEntity OwnerPackedEntity;  ///< The loop point that spawned it.
 };
 
 struct WavesSpawnBossActionComponent : IBossActionComponent {
-bool IsSpawning = false;
-game::WaveData WaveData;
-int CurrentEnemyTypeIndex = 0;
-int CurrentEnemyTypeCountIndex = 0;
+    bool IsSpawning = false;
+    game::WaveData WaveData;
+    int CurrentEnemyTypeIndex = 0;
+    int CurrentEnemyTypeCountIndex = 0;
 };
 
 struct BossWaveDelayTimer : IKREcsTimer {};

@@ -19,24 +19,24 @@ struct ActivateBossRequest : IKREcsRequest {};
 struct EmergenceBossRequest : IKREcsRequest {};
 
 struct EmergenceSFX {
-KRTag SFXTag;
-float PlayDelay = 0;  ///< Seconds.
-KR_FIELDS(SFXTag, PlayDelay);
+    KRTag SFXTag;
+    float PlayDelay = 0;  ///< Seconds.
+    KR_FIELDS(SFXTag, PlayDelay);
 };
 
 struct EmergenceVFX {
-KRTag VFXTag;
-KR_FIELDS(VFXTag);
+    KRTag VFXTag;
+    KR_FIELDS(VFXTag);
 };
 
 struct BossFightProgression {
-KRTag BossTag;
-int CurrentPhaseIndex = 0;
-int MaxPhaseIndex = 0;
+    KRTag BossTag;
+    int CurrentPhaseIndex = 0;
+    int MaxPhaseIndex = 0;
 };
 
 struct ChangeBossPhaseRequest : IKREcsRequest {
-int increaseIndexCount = 0;  ///< 0 sets up the current phase.
+    int increaseIndexCount = 0;  ///< 0 sets up the current phase.
 };
 
 // A phase ends when its condition is met.
@@ -47,7 +47,7 @@ struct StuffPickupCondition : IPhaseConditionComponent {};
 struct WaveClearCondition : IPhaseConditionComponent {};
 
 struct TargetBossHealthCondition : IPhaseConditionComponent {
-float NeedHealthPercent = 0;  ///< The part of its health that is left, from 0 to 1.
+    float NeedHealthPercent = 0;  ///< The part of its health that is left, from 0 to 1.
 };
 
 }  // namespace game

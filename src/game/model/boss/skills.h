@@ -11,27 +11,27 @@
 namespace game {
 
 struct DashSkillComponent : ISkillComponent {
-float DashSpeed = 0;  ///< Metres per second.
-float DashPreparationDelay = 0;  ///< Seconds of wind-up.
-float DashDuration = 0;  ///< Seconds.
-float DashDelay = 0;  ///< Seconds between dashes.
-bool IsInitialized = false;
+    float DashSpeed = 0;             ///< Metres per second.
+    float DashPreparationDelay = 0;  ///< Seconds of wind-up.
+    float DashDuration = 0;          ///< Seconds.
+    float DashDelay = 0;             ///< Seconds between dashes.
+    bool IsInitialized = false;
 };
 
 struct DashActivated : IKRPoolRemove {
-Vec3 TargetDirection;
-float SavedMovementSpeed = 0;
+    Vec3 TargetDirection;
+    float SavedMovementSpeed = 0;
 };
 
 struct DashDamageZone {
-Ref<SceneObject> Instance;
-KR_FIELDS(Instance);
+    Ref<SceneObject> Instance;
+    KR_FIELDS(Instance);
 };
 
 struct DashEffectRef {
-Ref<SceneObject> PreparationEffectObject;
-Ref<SceneObject> ActiveEffectObject;
-KR_FIELDS(PreparationEffectObject, ActiveEffectObject);
+    Ref<SceneObject> PreparationEffectObject;
+    Ref<SceneObject> ActiveEffectObject;
+    KR_FIELDS(PreparationEffectObject, ActiveEffectObject);
 };
 
 struct DashPreparationTime : IKREcsTimer {};
@@ -39,22 +39,22 @@ struct DashDurationTimer : IKREcsTimer {};
 struct DashDelay : IKREcsTimer {};
 
 struct SpawnPhantomsSkillComponent : IKRPoolRemove, ISkillComponent {
-float CommonDelay = 0;  ///< Seconds.
-float PreparingDelay = 0;  ///< Seconds.
-float DisappearingTime = 0;  ///< Seconds.
-KRTag VfxPreparingTag;
-KRTag VfxDisappearTag;
-KRTag VfxPhantomSpawnTag;
-KRTag SfxPreparingTag;
-KRTag SfxPhantomSpawnTag;
-KRTag EnemySpawnTag;
-int EnemyLevel = 0;
-bool IsInitialized = false;
+    float CommonDelay = 0;       ///< Seconds.
+    float PreparingDelay = 0;    ///< Seconds.
+    float DisappearingTime = 0;  ///< Seconds.
+    KRTag VfxPreparingTag;
+    KRTag VfxDisappearTag;
+    KRTag VfxPhantomSpawnTag;
+    KRTag SfxPreparingTag;
+    KRTag SfxPhantomSpawnTag;
+    KRTag EnemySpawnTag;
+    int EnemyLevel = 0;
+    bool IsInitialized = false;
 };
 
 struct SpawnPhantomPoints {
-std::vector<Ref<SceneObject>> Points;
-KR_FIELDS(Points);
+    std::vector<Ref<SceneObject>> Points;
+    KR_FIELDS(Points);
 };
 
 /// Until the skill's next state.
@@ -64,12 +64,12 @@ struct SpawnPhantomsPreparing : IKRPoolRemove {};
 struct SpawnPhantomsDisappearing {};
 
 struct TeleportSkillComponent : IKRPoolRemove, ISkillComponent {
-float Delay = 0;  ///< Seconds.
-KRTag DisappearVfxTag;
-KRTag AppearVfxTag;
-KRTag TeleportSFXTag;
-bool IsInitialized = false;
-PackedEntity LastPointEntity;  ///< Never chosen twice in a row.
+    float Delay = 0;  ///< Seconds.
+    KRTag DisappearVfxTag;
+    KRTag AppearVfxTag;
+    KRTag TeleportSFXTag;
+    bool IsInitialized = false;
+    PackedEntity LastPointEntity;  ///< Never chosen twice in a row.
 };
 
 struct TeleportTargetPoint {};

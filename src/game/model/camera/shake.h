@@ -8,13 +8,13 @@
 namespace game {
 
 struct CameraShakeRequest : IKREcsRequest {
-std::vector<CameraShakeData> Data;
+    std::vector<CameraShakeData> Data;
 };
 
 /// Replaces the shakes of a request that is aimed at this entity.
 struct CameraShakeOnRequest {
-std::vector<CameraShakeData> data;
-KR_FIELDS(data);
+    std::vector<CameraShakeData> data;
+    KR_FIELDS(data);
 };
 
 }  // namespace game

@@ -11,26 +11,26 @@
 namespace game {
 
 struct MaterialTypeData {
-KRTag type;
-std::vector<Material> materials;  ///< The object's whole set.
-KR_FIELDS(type, materials);
+    KRTag type;
+    std::vector<Material> materials;  ///< The object's whole set.
+    KR_FIELDS(type, materials);
 };
 
 /// How it looks by default, dead or invulnerable.
 struct MaterialTypeRef {
-std::vector<MaterialTypeData> types;
-KR_FIELDS(types);
+    std::vector<MaterialTypeData> types;
+    KR_FIELDS(types);
 };
 
 struct ChangeMaterialRequest : IKREcsRequest {
-KRTag MaterialType;
+    KRTag MaterialType;
 };
 
 /// The flash of a character that was hit.
 struct GlowEffect : IKRPoolRemove {
-engine::Curve Curve;
-float Duration = 0;  ///< Seconds.
-float Timer = 0;  ///< Seconds so far.
+    engine::Curve Curve;
+    float Duration = 0;  ///< Seconds.
+    float Timer = 0;     ///< Seconds so far.
 };
 
 }  // namespace game

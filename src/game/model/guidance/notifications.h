@@ -9,15 +9,15 @@ namespace game {
 
 /// An arrow at the screen's edge points at it.
 struct TargetNotification : IKRPoolRestore {
-KRPrefab NotificationPrefab;
-bool HasForceActivateTimer = false;
-int ForceActivateTimer = 0;  ///< Seconds.
-bool Activated = false;
-KR_FIELDS(NotificationPrefab, HasForceActivateTimer, ForceActivateTimer);
+    KRPrefab NotificationPrefab;
+    bool HasForceActivateTimer = false;
+    int ForceActivateTimer = 0;  ///< Seconds.
+    bool Activated = false;
+    KR_FIELDS(NotificationPrefab, HasForceActivateTimer, ForceActivateTimer);
 };
 
 struct TargetNotificationActivated : IKRPoolRemove {
-PackedEntity NotificatorPackedEntity;
+    PackedEntity NotificatorPackedEntity;
 };
 
 struct TargetNotificatorActivationTimer : IKREcsTimer {};
@@ -28,8 +28,8 @@ struct TargetNotificatorTimerActivated : IKRPoolRemove {};
 struct DeactivateTargetNotificationRequest : IKREcsRequest {};
 
 struct NotificationArrow {
-Ref<SceneObject> NonRotatingContainer;
-KR_FIELDS(NonRotatingContainer);
+    Ref<SceneObject> NonRotatingContainer;
+    KR_FIELDS(NonRotatingContainer);
 };
 
 /// The rectangle along which the arrows slide.
@@ -37,29 +37,29 @@ struct NotificationBorder {};
 
 /// Ties an arrow to what it points at.
 struct Follow : IKRPoolRemove {
-PackedEntity NotificationEntity;
+    PackedEntity NotificationEntity;
 };
 
 /// Moves the point that arrows aim at.
 struct ViewOffset {
-Vec3 Offset;
-KR_FIELDS(Offset);
+    Vec3 Offset;
+    KR_FIELDS(Offset);
 };
 
 /// The arrows at the player's feet.
 struct HintTarget {
-Ref<SceneObject> TutorialArrowTransform;
-Ref<SceneObject> HintArrowTransform;
-float MinHintShowDistance = 0;  ///< Metres.
-bool TargetIsVisible = false;
-PackedEntity CurrentTargetPackedEntity;
-KR_FIELDS(TutorialArrowTransform, HintArrowTransform, MinHintShowDistance);
+    Ref<SceneObject> TutorialArrowTransform;
+    Ref<SceneObject> HintArrowTransform;
+    float MinHintShowDistance = 0;  ///< Metres.
+    bool TargetIsVisible = false;
+    PackedEntity CurrentTargetPackedEntity;
+    KR_FIELDS(TutorialArrowTransform, HintArrowTransform, MinHintShowDistance);
 };
 
 /// The arrow that hovers over the goal.
 struct ArrowHolder {
-Ref<SceneObject> PointArrow;
-KR_FIELDS(PointArrow);
+    Ref<SceneObject> PointArrow;
+    KR_FIELDS(PointArrow);
 };
 
 }  // namespace game

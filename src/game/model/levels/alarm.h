@@ -18,8 +18,8 @@ struct PauseAlarmTimer {};
 struct StopAlarmTimer {};
 
 struct AlarmExplosionEffects {
-std::vector<Ref<ParticleSystem>> Effects;
-KR_FIELDS(Effects);
+    std::vector<Ref<ParticleSystem>> Effects;
+    KR_FIELDS(Effects);
 };
 
 struct FinalExplosionRequest : IKREcsRequest {};

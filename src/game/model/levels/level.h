@@ -9,15 +9,15 @@ namespace game {
 
 /// Marks the entity of the running level, which also holds its modifiers.
 struct LevelController {
-KRLevel Level;
+    KRLevel Level;
 };
 
 struct LevelMode : ILevelModifyComponent {
-KRTag LevelModeTag;
+    KRTag LevelModeTag;
 };
 
 struct BossLevelModify : ILevelModifyComponent {
-KRTag BossTag;
+    KRTag BossTag;
 };
 
 /// No gear and no loot boxes drop in this level.
@@ -25,12 +25,12 @@ struct DropDisable : ILevelModifyComponent {};
 
 /// The progress of the objective.
 struct MissionItemController {
-int NeededItemsCount = 0;
-int CollectedItemsCount = 0;
+    int NeededItemsCount = 0;
+    int CollectedItemsCount = 0;
 };
 
 struct MissionItemCollectRequest : IKREcsRequest {
-int Value = 0;  ///< How many to count.
+    int Value = 0;  ///< How many to count.
 };
 
 /// Beside MissionItemController, once every item is collected.
@@ -43,8 +43,8 @@ struct Permanent {};
 
 /// The object shows from that level on.
 struct UnlockOnLevel {
-int LevelIndex = 0;
-KR_FIELDS(LevelIndex);
+    int LevelIndex = 0;
+    KR_FIELDS(LevelIndex);
 };
 
 /// Switches on a spawn point, a zone, a reward or the waves.
@@ -55,8 +55,8 @@ struct Lock : IKRPoolRemove {};
 
 /// How long a charge on a door or wall waits. It turns into an ActionDelayTimer.
 struct ActionDelay {
-float value = 0;  ///< Seconds.
-KR_FIELDS(value);
+    float value = 0;  ///< Seconds.
+    KR_FIELDS(value);
 };
 
 /// Holds back the entity's next step, such as its death, its entrance or its blast.

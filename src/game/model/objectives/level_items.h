@@ -17,27 +17,27 @@ struct CollectLevelItemRequest : IKREcsRequest {};
 
 /// On an entity of its own: the level items that have been found.
 struct CollectedItemsData {
-OrderedSet<KRTag> Items;
+    OrderedSet<KRTag> Items;
 };
 
 /// On the player: the objects that have a CollectedItemView.
 struct CollectedItemsViewsHolder {
-std::vector<Ref<SceneObject>> Objects;
-KR_FIELDS(Objects);
+    std::vector<Ref<SceneObject>> Objects;
+    KR_FIELDS(Objects);
 };
 
 struct CollectedItemView {
-KRTag ItemTag;
-KR_FIELDS(ItemTag);
+    KRTag ItemTag;
+    KR_FIELDS(ItemTag);
 };
 
 /// A zone that level items open.
 struct RestrictedZone {};
 
 struct RequiredUnlockItemsData {
-std::vector<KRTag> RequiredItemsTags;
-Ref<SceneObject> ItemsViewHolder;
-KR_FIELDS(RequiredItemsTags, ItemsViewHolder);
+    std::vector<KRTag> RequiredItemsTags;
+    Ref<SceneObject> ItemsViewHolder;
+    KR_FIELDS(RequiredItemsTags, ItemsViewHolder);
 };
 
 }  // namespace game

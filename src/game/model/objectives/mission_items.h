@@ -15,16 +15,16 @@ struct MissionItem {};
 struct Civilian {};
 
 struct Bomb {
-std::vector<VFXSpawnData> DefuseVFX;
-Ref<SceneObject> BombGraphicOn;
-Ref<SceneObject> BombGraphicOff;
-KR_FIELDS(DefuseVFX, BombGraphicOn, BombGraphicOff);
+    std::vector<VFXSpawnData> DefuseVFX;
+    Ref<SceneObject> BombGraphicOn;
+    Ref<SceneObject> BombGraphicOff;
+    KR_FIELDS(DefuseVFX, BombGraphicOn, BombGraphicOff);
 };
 
 struct BombData {
-Ref<SceneObject> ViewObject;
-KRTag ExplosionParticlesTag;
-KR_FIELDS(ViewObject, ExplosionParticlesTag);
+    Ref<SceneObject> ViewObject;
+    KRTag ExplosionParticlesTag;
+    KR_FIELDS(ViewObject, ExplosionParticlesTag);
 };
 
 /// It can be carried.
@@ -32,14 +32,14 @@ struct Draggable {};
 
 /// Swapped when the item is taken.
 struct ChangeGraphicData {
-Ref<SceneObject> FromGraphic;
-Ref<SceneObject> TargetGraphic;
-KR_FIELDS(FromGraphic, TargetGraphic);
+    Ref<SceneObject> FromGraphic;
+    Ref<SceneObject> TargetGraphic;
+    KR_FIELDS(FromGraphic, TargetGraphic);
 };
 
 /// On the item, once a carrier is chosen.
 struct IsBusy {
-PackedEntity Owner;
+    PackedEntity Owner;
 };
 
 /// On the item, while it is carried.
@@ -47,13 +47,13 @@ struct IsDragging {};
 
 /// On the carrier: the item that it fetches or carries.
 struct DragTarget {
-PackedEntity Target;
+    PackedEntity Target;
 };
 
 /// Where a carrier holds its load.
 struct DragHolderPoint {
-Ref<SceneObject> TransformPoint;
-KR_FIELDS(TransformPoint);
+    Ref<SceneObject> TransformPoint;
+    KR_FIELDS(TransformPoint);
 };
 
 struct StartDragRequest : IKREcsRequest {};
@@ -66,13 +66,13 @@ struct SaveCiviliansZone {};
 struct Saving : IKRPoolRemove {};
 
 struct EvacuationZone {
-Ref<SceneObject> ThrowPoint;  ///< Where the loads fly to.
-KR_FIELDS(ThrowPoint);
+    Ref<SceneObject> ThrowPoint;  ///< Where the loads fly to.
+    KR_FIELDS(ThrowPoint);
 };
 
 struct SwatVan {
-bool IsDoorOpened = false;
-KR_FIELDS(IsDoorOpened);
+    bool IsDoorOpened = false;
+    KR_FIELDS(IsDoorOpened);
 };
 
 }  // namespace game

@@ -9,12 +9,12 @@ namespace game {
 
 /// The box that is tested against the camera's view.
 struct VisibilityBounds : IEcsInit {
-Vec3 offset;  ///< Of its centre.
-Vec3 size;
-Bounds bounds;
-KR_FIELDS(offset, size);
+    Vec3 offset;  ///< Of its centre.
+    Vec3 size;
+    Bounds bounds;
+    KR_FIELDS(offset, size);
 
-void Init() { bounds = Bounds::FromSize(offset, size); }
+    void Init() { bounds = Bounds::FromSize(offset, size); }
 };
 
 /// It is in the main camera's view.

@@ -6,16 +6,16 @@
 namespace game {
 
 struct GoldWeaponRewardProgression {
-bool IsClaimed = false;
+    bool IsClaimed = false;
 };
 
 struct RecoverHealthRewardProgression {
-bool IsClaimed = false;
-float HealthPercentToNotify = 0;  ///< The part of its health, from 0 to 1, at which the player gets the offer.
+    bool IsClaimed = false;
+    float HealthPercentToNotify = 0;  ///< The part of its health, from 0 to 1, at which the player gets the offer.
 };
 
 struct EnergyDrinkRewardProgression {
-bool IsClaimed = false;
+    bool IsClaimed = false;
 };
 
 /// On the player, while the drink works.

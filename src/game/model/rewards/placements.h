@@ -10,64 +10,64 @@ namespace game {
 
 /// An offer that stands in the level.
 struct RewardPlacement {
-KRTag RewardTag;
-bool IsPermanent = false;
-KR_FIELDS(RewardTag, IsPermanent);
+    KRTag RewardTag;
+    bool IsPermanent = false;
+    KR_FIELDS(RewardTag, IsPermanent);
 };
 
 struct RewardPlacementSpawnPoint {
-KRPrefab PlacementPrefab;
-KR_FIELDS(PlacementPrefab);
+    KRPrefab PlacementPrefab;
+    KR_FIELDS(PlacementPrefab);
 };
 
 struct CashCase {
-Ref<SceneObject> ViewObject;
-KR_FIELDS(ViewObject);
+    Ref<SceneObject> ViewObject;
+    KR_FIELDS(ViewObject);
 };
 
 struct CashCaseView {
-Ref<SceneObject> LabelObject;
-bool IsOpened = false;
-KR_FIELDS(LabelObject);
+    Ref<SceneObject> LabelObject;
+    bool IsOpened = false;
+    KR_FIELDS(LabelObject);
 };
 
 struct CashCaseSpawnPoints {
-KRPrefab Prefab;
-std::vector<Ref<SceneObject>> Points;
-KR_FIELDS(Prefab, Points);
+    KRPrefab Prefab;
+    std::vector<Ref<SceneObject>> Points;
+    KR_FIELDS(Prefab, Points);
 };
 
 struct ExtraCashRewardView {
-Ref<engine::Text> Text;
-KR_FIELDS(Text);
+    Ref<engine::Text> Text;
+    KR_FIELDS(Text);
 };
 
 struct StuffChest {
-Ref<SceneObject> ViewObject;
-KR_FIELDS(ViewObject);
+    Ref<SceneObject> ViewObject;
+    KR_FIELDS(ViewObject);
 };
 
 struct StuffChestView {
-bool IsOpened = false;
+    bool IsOpened = false;
 };
 
 struct StuffChestSpawnPoint {
-KRPrefab Prefab;
-KR_FIELDS(Prefab);
+    KRPrefab Prefab;
+    KR_FIELDS(Prefab);
 };
 
 struct RewardLootBox {
-Ref<SceneObject> ViewObject;
-KR_FIELDS(ViewObject);
+    Ref<SceneObject> ViewObject;
+    KR_FIELDS(ViewObject);
 };
 
 struct RewardLootBoxView {
-bool IsOpened = false;
+    bool IsOpened = false;
 };
 
 struct RewardLootBoxSpawnPoint {
-KRPrefab Prefab;
-KR_FIELDS(Prefab);
+    KRPrefab Prefab;
+    KR_FIELDS(Prefab);
 };
 
 }  // namespace game

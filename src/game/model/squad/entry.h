@@ -14,34 +14,34 @@ KR_ENUM(TacticType, Empty, RightShoulder, LeftShoulder);
 
 /// Where the squad lines up before it storms an area.
 struct SquadEntryPointsHolder {
-float EntryTimeDuration = 0;  ///< Seconds.
-std::vector<Ref<SceneObject>> EntryPoints;
-KR_FIELDS(EntryTimeDuration, EntryPoints);
+    float EntryTimeDuration = 0;  ///< Seconds.
+    std::vector<Ref<SceneObject>> EntryPoints;
+    KR_FIELDS(EntryTimeDuration, EntryPoints);
 };
 
 struct ComradeEntryPoint {
-KRTag ComradeTag;
-KR_FIELDS(ComradeTag);
+    KRTag ComradeTag;
+    KR_FIELDS(ComradeTag);
 };
 
 /// The stance that is taken at an entry point.
 struct TacticalData {
-game::TacticType TacticType = game::TacticType::Empty;
-KR_FIELDS(TacticType);
+    game::TacticType TacticType = game::TacticType::Empty;
+    KR_FIELDS(TacticType);
 };
 
 /// Turns the upper body for a stance.
 struct TacticIKRigRef {
-Ref<RotationConstraint> BodyRotationConstraint;
-Vec3 RightShoulderOffset;
-Vec3 LeftShoulderOffset;
-KR_FIELDS(BodyRotationConstraint, RightShoulderOffset, LeftShoulderOffset);
+    Ref<RotationConstraint> BodyRotationConstraint;
+    Vec3 RightShoulderOffset;
+    Vec3 LeftShoulderOffset;
+    KR_FIELDS(BodyRotationConstraint, RightShoulderOffset, LeftShoulderOffset);
 };
 
 /// The entry point that a comrade walks to.
 struct EntryTarget : IKRPoolRemove {
-Ref<SceneObject> Point;
-PackedEntity TargetPackedEntity;
+    Ref<SceneObject> Point;
+    PackedEntity TargetPackedEntity;
 };
 
 struct EntryTimer : IKREcsTimer {};

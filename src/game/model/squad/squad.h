@@ -11,18 +11,18 @@ namespace game {
 
 /// On the player: the comrades in the field.
 struct Squad : IKRPoolRemove {
-std::vector<KRComrade> Instance;
+    std::vector<KRComrade> Instance;
 };
 
 struct Comrade {
-Vec3 offsetToPlayer;  ///< Its place in the formation.
-PackedEntity PlayerPackedEntity;
-KR_FIELDS(offsetToPlayer);
+    Vec3 offsetToPlayer;  ///< Its place in the formation.
+    PackedEntity PlayerPackedEntity;
+    KR_FIELDS(offsetToPlayer);
 };
 
 struct ComradeRef {
-KRComrade Comrade;
-KR_FIELDS(Comrade);
+    KRComrade Comrade;
+    KR_FIELDS(Comrade);
 };
 
 /// A comrade's figure for the menus.
@@ -32,16 +32,16 @@ struct ComradePreview {};
 struct Assistant {};
 
 struct WeaponlessData {
-Ref<SceneObject> IconObject;  ///< Shows while the comrade carries instead of shooting.
-KR_FIELDS(IconObject);
+    Ref<SceneObject> IconObject;  ///< Shows while the comrade carries instead of shooting.
+    KR_FIELDS(IconObject);
 };
 
 /// The helicopter that lowers a comrade on a rope.
 struct ComradeHelicopterSpawner {
-Ref<SceneObject> rope;
-Ref<SceneObject> ropeOriginPoint;
-Ref<SceneObject> ropeEndPoint;
-KR_FIELDS(rope, ropeOriginPoint, ropeEndPoint);
+    Ref<SceneObject> rope;
+    Ref<SceneObject> ropeOriginPoint;
+    Ref<SceneObject> ropeEndPoint;
+    KR_FIELDS(rope, ropeOriginPoint, ropeEndPoint);
 };
 
 struct HelicopterTargetPoint {};

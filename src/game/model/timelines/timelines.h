@@ -10,24 +10,24 @@ namespace game {
 
 /// A cut scene.
 struct PlayableDirectorRef {
-KRTag TimelineTag;
-Ref<TimelinePlayer> PlayableDirector;
-Ref<SceneObject> TimelineHolder;  ///< Holds all that the cut scene shows.
-float AfterTimelineDelay = 0;  ///< Seconds.
-KR_FIELDS(TimelineTag, PlayableDirector, TimelineHolder, AfterTimelineDelay);
+    KRTag TimelineTag;
+    Ref<TimelinePlayer> PlayableDirector;
+    Ref<SceneObject> TimelineHolder;  ///< Holds all that the cut scene shows.
+    float AfterTimelineDelay = 0;     ///< Seconds.
+    KR_FIELDS(TimelineTag, PlayableDirector, TimelineHolder, AfterTimelineDelay);
 };
 
 /// A slot of a cut scene, for a figure of the squad.
 struct TimelineObject {
-int id = 0;
-KR_FIELDS(id);
+    int id = 0;
+    KR_FIELDS(id);
 };
 
 struct DisableObjectsDuringTimeline {
-std::vector<KRTag> TimelineTags;
-bool Disabled = false;
-std::vector<Ref<SceneObject>> Objects;
-KR_FIELDS(TimelineTags, Objects);
+    std::vector<KRTag> TimelineTags;
+    bool Disabled = false;
+    std::vector<Ref<SceneObject>> Objects;
+    KR_FIELDS(TimelineTags, Objects);
 };
 
 /// Plays the target once its delay is over.

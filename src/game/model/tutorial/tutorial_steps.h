@@ -9,24 +9,24 @@ namespace game {
 
 /// The object is hidden during these steps.
 struct LockByTutorialSteps {
-std::vector<KRTag> TutorialSteps;
-KR_FIELDS(TutorialSteps);
+    std::vector<KRTag> TutorialSteps;
+    KR_FIELDS(TutorialSteps);
 };
 
 /// The object shows during these steps.
 struct UnlockByTutorialSteps {
-std::vector<KRTag> TutorialSteps;
-KR_FIELDS(TutorialSteps);
+    std::vector<KRTag> TutorialSteps;
+    KR_FIELDS(TutorialSteps);
 };
 
 struct DeactivateColliderOnTutorialStep {
-std::vector<KRTag> TutorialSteps;
-KR_FIELDS(TutorialSteps);
+    std::vector<KRTag> TutorialSteps;
+    KR_FIELDS(TutorialSteps);
 };
 
 struct DeactivateInteractionOnTutorialStep {
-KRTag TutorialStep;
-KR_FIELDS(TutorialStep);
+    KRTag TutorialStep;
+    KR_FIELDS(TutorialStep);
 };
 
 }  // namespace game

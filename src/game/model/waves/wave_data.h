@@ -8,18 +8,18 @@
 namespace game {
 
 struct SpawnEnemyData {
-KRTag enemyTag;
-int count = 1;
-int enemyLevel = 0;  ///< Counts from 0.
-KR_FIELDS(enemyTag, count, enemyLevel);
+    KRTag enemyTag;
+    int count = 1;
+    int enemyLevel = 0;  ///< Counts from 0.
+    KR_FIELDS(enemyTag, count, enemyLevel);
 };
 
 struct WaveData {
-float delayTime = 0;  ///< Seconds before the wave is announced.
-float preparationTime = 0;  ///< Seconds from then to its first enemy.
-float enemiesSpawnDelay = 0;  ///< Seconds between enemies.
-std::vector<SpawnEnemyData> enemiesData;
-KR_FIELDS(delayTime, preparationTime, enemiesSpawnDelay, enemiesData);
+    float delayTime = 0;          ///< Seconds before the wave is announced.
+    float preparationTime = 0;    ///< Seconds from then to its first enemy.
+    float enemiesSpawnDelay = 0;  ///< Seconds between enemies.
+    std::vector<SpawnEnemyData> enemiesData;
+    KR_FIELDS(delayTime, preparationTime, enemiesSpawnDelay, enemiesData);
 };
 
 }  // namespace game

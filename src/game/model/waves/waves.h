@@ -11,11 +11,11 @@ KR_ENUM(WaveStateType, Delay, Preparation, Spawn, Clear);
 
 /// Where the usual waves, or the final wave, have got to. It advances only beside CanWork.
 struct WavesProgression {
-bool IsFinalWave = false;
-int CurrentEnemyTypeIndex = 0;  ///< Into the wave's list of enemies.
-int CurrentEnemySpawnedCountForEnemyType = 0;
-int TotalSpawnCountPerWave = 0;  ///< The kills that end the final wave.
-game::WaveStateType WaveStateType = game::WaveStateType::Delay;
+    bool IsFinalWave = false;
+    int CurrentEnemyTypeIndex = 0;  ///< Into the wave's list of enemies.
+    int CurrentEnemySpawnedCountForEnemyType = 0;
+    int TotalSpawnCountPerWave = 0;  ///< The kills that end the final wave.
+    game::WaveStateType WaveStateType = game::WaveStateType::Delay;
 };
 
 struct TrackableWaveTimer : ITrackableTimer {};
@@ -39,9 +39,9 @@ struct EnemySpawnPoint {};
 struct FinalSpawnPoint {};
 
 struct FinalWaveObstacle {
-Ref<engine::NavMeshObstacle> NavMeshObstacle;
-Ref<engine::Collider> Collider;
-KR_FIELDS(NavMeshObstacle, Collider);
+    Ref<engine::NavMeshObstacle> NavMeshObstacle;
+    Ref<engine::Collider> Collider;
+    KR_FIELDS(NavMeshObstacle, Collider);
 };
 
 }  // namespace game
