@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <glm/common.hpp>
 
 #include "engine/math/vector.h"
@@ -11,6 +13,15 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
     static Rect FromMinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    /// The smallest that holds the points, of which there is at least one.
+    static Rect Around(std::span<const Vec2> points) {
+        Vec2 min = points.front(), max = min;
+        for (const Vec2& point : points) {
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+        return FromMinMax(min, max);
+    }
 
     Vec2 Min() const { return {x, y}; }
     Vec2 Max() const { return {x + width, y + height}; }
@@ -30,6 +41,10 @@ struct Rect {
         const Vec2 min = glm::max(Min(), other.Min());
         return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
     }
+
+    /// By that much on every side; a negative amount shrinks it.
+    Rect Grown(float amount) const { return FromMinMax(Min() - amount, Max() + amount); }
+    Rect Moved(Vec2 offset) const { return {x + offset.x, y + offset.y, width, height}; }
 
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
 

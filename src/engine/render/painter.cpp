@@ -4,6 +4,7 @@
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/stage.h"
+#include "engine/render/ui_pass.h"
 #include "engine/render/world_pass.h"
 
 namespace engine {
@@ -26,8 +27,7 @@ public:
         }
         const glm::ivec2 size(Screen::Width(), Screen::Height());
         DrawView(Stage::Get().ScreenCamera().Get(), Fitted(_screen, size, Stage::Get().quality.smoothEdges));
-
-        // The interface over the view
+        _ui.Draw([&](const RenderTexture& texture) -> auto& { return TargetOf(texture).Texture(); });
         return _stats;
     }
 
@@ -40,7 +40,6 @@ private:
     void DrawView(const Camera* camera, RenderTarget& target) {
         if (camera) {
             _world.Draw(*camera, target);
-            // The interface in the world
         } else {
             target.BeginView(Daylight().background);
         }
@@ -53,6 +52,7 @@ private:
 
     DrawStats _stats;
     WorldPass _world{_stats};
+    UiPass _ui{_stats};
     std::optional<RenderTarget> _screen;
     GpuCache<RenderTarget> _textures;
 };

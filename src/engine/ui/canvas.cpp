@@ -2,6 +2,8 @@
 
 #include "engine/core/list.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/stage.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -19,13 +21,34 @@ void Canvas::SetMatch(float match) {
     if (IsRunning()) FillScreen();
 }
 
-bool Canvas::CanShow(Vec3) const { return IsRunning() && Root().IsRunning() && Space() == CanvasSpace::Overlay; }
+bool Canvas::ReachesInto(const SceneObject& object) const {
+    if (!object.IsActive()) return false;
+    const Ref<Canvas> inner = object.GetComponent<Canvas>();
+    return !inner || inner.Get() == this || (inner->IsRunning() && !inner->IsSortedByItself());
+}
 
-Vec2 Canvas::WorldToScreen(Vec3 point) const { return point; }
+Ref<Camera> Canvas::GetCamera() const {
+    if (Space() == CanvasSpace::Overlay) return {};
+    return Root()._camera ? Root()._camera : Stage::Get().ScreenCamera();
+}
 
-Ray Canvas::ScreenRay(Vec2) const { return {}; }
+bool Canvas::CanShow(Vec3 point) const {
+    if (!IsRunning() || !Root().IsRunning()) return false;
+    if (Space() == CanvasSpace::Overlay) return true;
+    const Ref<Camera> camera = GetCamera();
+    return camera && camera == Stage::Get().ScreenCamera() && camera->SeenLayers().Contains(GetObject().Layer()) &&
+           camera->WorldToViewportPoint(point).z > camera->NearClip();
+}
 
-Ref<Camera> Canvas::GetCamera() const { return _camera; }
+Vec2 Canvas::WorldToScreen(Vec3 point) const {
+    const Ref<Camera> camera = GetCamera();
+    return camera ? camera->WorldToScreenPoint(point) : point;
+}
+
+Ray Canvas::ScreenRay(Vec2 point) const {
+    const Ref<Camera> camera = GetCamera();
+    return camera ? camera->ScreenPointToRay(point) : Ray();
+}
 
 void Canvas::OnParentChanged() {
     const Ref<SceneObject> parent = GetObject().Parent();
@@ -45,9 +68,15 @@ void Canvas::FillScreen() {
     if (_outer || _space == CanvasSpace::World) return;
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSize(Screen::Size() / ScaleFactor());
-    GetObject().SetPosition({Screen::Size() / 2.0f, 0});
-    GetObject().SetRotation(kIdentity);
-    GetObject().SetWorldScale(Vec3(ScaleFactor()));
+
+    const Ref<Camera> camera = GetCamera();
+    const auto worldAt = [&](Vec2 pixel) {
+        return camera ? camera->ScreenToWorldPoint({pixel, _planeDistance}) : Vec3(pixel, 0);
+    };
+    const float pixelSize = Distance(worldAt({0, 0}), worldAt({0, Screen::Height()})) / Screen::Size().y;
+    GetObject().SetPosition(worldAt(Screen::Size() / 2.0f));
+    GetObject().SetRotation(camera ? camera->GetObject().Rotation() : kIdentity);
+    GetObject().SetWorldScale(Vec3(ScaleFactor() * pixelSize));
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ KR_ENUM(CanvasSpace, World, Camera, Overlay);
 class Canvas final : public Element {
 public:
     CanvasSpace Space() const { return Root()._space; }
-    /// The one it was given, or else the main camera. None for an overlay.
+    /// The one it was given, or else the one that the screen shows. None for an overlay.
     Ref<Camera> GetCamera() const;
     void SetCamera(Ref<Camera> camera) { _camera = camera; }
 
@@ -29,12 +29,15 @@ public:
     int Order() const { return _order.value_or(0); }
     void SetOrder(int order) { _order = order; }
     bool IsSortedByItself() const { return _order || &Root() == this; }
+    /// Whether a walk down from this canvas goes on into the object: it is active, and any other canvas on it runs
+    /// and is not sorted by itself.
+    bool ReachesInto(const SceneObject& object) const;
 
     bool IsHitTesting() const { return _hitTesting; }
     void SetHitTesting(bool hitTesting) { _hitTesting = hitTesting; }
 
     const Canvas& Root() const { return _outer ? _outer->Root() : *this; }
-    /// It runs, and so does its camera, which has the point in front of it.
+    /// It runs, and any camera of its own is the one on the screen, sees its layer and has the point in front of it.
     bool CanShow(Vec3 point) const;
     Vec2 WorldToScreen(Vec3 point) const;
     /// Through its camera; without one the ray meets nothing.
@@ -59,7 +62,7 @@ private:
     bool _showsWhole = true;  ///< Whatever the match, the scale stays small enough for all of the reference size.
     std::optional<int> _order;
     bool _hitTesting = true;
-    KR_FIELDS(_space, _planeDistance, _referenceSize, _match, _showsWhole, _order, _hitTesting);
+    KR_FIELDS(_space, Optional(_camera), _planeDistance, _referenceSize, _match, _showsWhole, _order, _hitTesting);
 
     Ref<Canvas> _outer;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/ui/brush.h"
+
 namespace engine {
 
 CanvasGroup::Effect CanvasGroup::EffectOn(Ref<SceneObject> object) {
@@ -14,6 +16,6 @@ CanvasGroup::Effect CanvasGroup::EffectOn(Ref<SceneObject> object) {
     return effect;
 }
 
-void CanvasGroup::Style(Painter&) const {}
+void CanvasGroup::Style(Brush& brush) const { brush.Tint(WithAlpha(kWhite, _alpha)); }
 
 }  // namespace engine

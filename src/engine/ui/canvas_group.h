@@ -26,7 +26,7 @@ public:
     };
     static Effect EffectOn(Ref<SceneObject> object);
 
-    void Style(Painter& painter) const override;
+    void Style(Brush& brush) const override;
 
 private:
     float _alpha = 1;

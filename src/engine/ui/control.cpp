@@ -1,6 +1,7 @@
 #include "engine/ui/control.h"
 
 #include "engine/core/time.h"
+#include "engine/ui/brush.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui.h"
 
@@ -18,6 +19,11 @@ void Control::SetColors(const ControlColors& colors) {
 }
 
 Color Control::Tint() const { return Lerp(_fadeFromColor, StateColor(), FadeProgress()); }
+
+void Control::Style(Brush& brush) const {
+    brush.Tint(Tint());
+    if (Scale() != 1) brush.ScaleAbout(GetRect().LocalRect().Center(), Scale());
+}
 
 void Control::OnPointerDown(PointerEvent&) {
     if (!Answers()) return;

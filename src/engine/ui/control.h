@@ -33,6 +33,7 @@ public:
     Color Tint() const;
 
     bool CatchesPointers() const override { return true; }
+    void Style(Brush& brush) const override;
 
 protected:
     explicit Control(float pressedScale) : _pressedScale(pressedScale) {}

@@ -16,6 +16,7 @@ public:
     void SetSmoothness(float smoothness) { _smoothness = smoothness; }
 
     bool AcceptsHit(Vec2 screenPoint) const override { return !HasHole() || !_hole->ContainsScreenPoint(screenPoint); }
+    void Paint(const Brush& brush) const override;
 
 private:
     bool HasHole() const { return _hole && _hole->GetObject().IsActiveInHierarchy(); }

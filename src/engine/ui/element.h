@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Painter;
+class Brush;
 
 /// A component of the interface. Its object has a rectangle, whether or not content gives it one.
 class Element : public Component {
@@ -18,8 +18,8 @@ public:
     virtual bool CatchesPointers() const { return false; }
 
     /// Changes how its object and all below it are painted. It comes before the object's own Paint.
-    virtual void Style(Painter&) const {}
-    virtual void Paint(Painter&) const {}
+    virtual void Style(Brush&) const {}
+    virtual void Paint(const Brush&) const {}
 
 protected:
     void OnWake() override { GetRect(); }

@@ -4,13 +4,16 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
-#include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 
 #include "engine/math/scalar.h"
+#include "engine/ui/kerning_table.h"
 
 namespace engine {
 namespace {
@@ -38,6 +41,19 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
         bitmap.pixels.insert(bitmap.pixels.end(), first, first + bitmap.width);
     }
     return bitmap;
+}
+
+/// `inner` lies within `outer`.
+GlyphBitmap Union(GlyphBitmap outer, const GlyphBitmap& inner) {
+    const int left = inner.left - outer.left, top = outer.top - inner.top;
+    if (left < 0 || top < 0 || left + inner.width > outer.width || top + inner.height > outer.height) return inner;
+    for (int y = 0; y < inner.height; ++y) {
+        for (int x = 0; x < inner.width; ++x) {
+            std::uint8_t& pixel = outer.pixels[(top + y) * outer.width + left + x];
+            pixel = std::max(pixel, inner.pixels[y * inner.width + x]);
+        }
+    }
+    return outer;
 }
 
 }  // namespace
@@ -74,15 +90,35 @@ public:
         return entry->second;
     }
 
+    float Kerning(char32_t left, char32_t right) {
+        if (!_kerning) _kerning.emplace(Table(TTAG_GPOS));
+        const int units = _kerning->Between(FT_Get_Char_Index(_face, left), FT_Get_Char_Index(_face, right));
+        return static_cast<float>(units) / _face->units_per_EM;
+    }
+
     GlyphBitmap Rasterize(char32_t code, float size, float outline, float shift) {
+        if (FT_Set_Char_Size(_face, 0, ToSixtyFourths(size), 0, 0)) return {};
+        if (FT_Load_Char(_face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+        return outline > 0 ? Union(RenderLoaded(outline, shift), RenderLoaded(0, shift)) : RenderLoaded(0, shift);
+    }
+
+private:
+    std::vector<std::uint8_t> Table(FT_ULong tag) const {
+        FT_ULong length = 0;
+        FT_Load_Sfnt_Table(_face, tag, 0, nullptr, &length);
+        std::vector<std::uint8_t> bytes(length);
+        if (FT_Load_Sfnt_Table(_face, tag, 0, bytes.data(), &length)) bytes.clear();
+        return bytes;
+    }
+
+    /// With a `stroke`, a band that reaches so far to either side of the contours. Widening them outwards only would
+    /// not do: those of some icons run the wrong way round.
+    GlyphBitmap RenderLoaded(float stroke, float shift) {
         FT_Glyph glyph = nullptr;
-        if (FT_Set_Char_Size(_face, 0, ToSixtyFourths(size), 0, 0) ||
-            FT_Load_Char(_face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(_face->glyph, &glyph)) {
-            return {};
-        }
-        if (outline > 0) {
-            FT_Stroker_Set(_stroker, ToSixtyFourths(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-            FT_Glyph_StrokeBorder(&glyph, _stroker, false, true);
+        if (FT_Get_Glyph(_face->glyph, &glyph)) return {};
+        if (stroke > 0) {
+            FT_Stroker_Set(_stroker, ToSixtyFourths(stroke), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_Glyph_Stroke(&glyph, _stroker, true);
         }
         FT_Vector origin{ToSixtyFourths(shift), 0};
         const bool failed = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true);
@@ -90,10 +126,10 @@ public:
         return failed ? GlyphBitmap() : CopyOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
     }
 
-private:
     FT_Face _face = nullptr;
     FT_Stroker _stroker;
     std::unordered_map<char32_t, float> _advances;
+    std::optional<KerningTable> _kerning;
 };
 
 Fonts::Fonts(std::filesystem::path shareFolder) : _shareFolder(std::move(shareFolder)) {}
@@ -107,6 +143,10 @@ void Fonts::CheckInstalled() const {
 }
 
 float Fonts::Advance(Glyph glyph) { return FaceOf(glyph.weight).Advance(glyph.code); }
+
+float Fonts::Kerning(Glyph left, Glyph right) {
+    return left.weight == right.weight ? FaceOf(left.weight).Kerning(left.code, right.code) : 0;
+}
 
 GlyphBitmap Fonts::Rasterize(Glyph glyph, float size, float outline, float shift) {
     return FaceOf(glyph.weight).Rasterize(glyph.code, size, outline, shift);

@@ -40,6 +40,8 @@ public:
     void CheckInstalled() const;
 
     float Advance(Glyph glyph);
+    /// What is added to the advance of a glyph when that other one follows it.
+    float Kerning(Glyph left, Glyph right);
     /// `outline` thickens it all round, and `shift` moves it to the right; all three are pixels.
     GlyphBitmap Rasterize(Glyph glyph, float size, float outline = 0, float shift = 0);
 

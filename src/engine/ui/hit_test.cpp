@@ -11,11 +11,9 @@ namespace engine {
 namespace {
 
 /// Whether the component keeps the point from its object and all below it.
-bool Refuses(const Component& component, Vec2 point, const Canvas& layer) {
-    if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
-        return !canvas->IsRunning() || !canvas->IsHitTesting() || (canvas != &layer && canvas->IsSortedByItself());
-    }
+bool Refuses(const Component& component, Vec2 point) {
     if (!component.IsRunning()) return false;
+    if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) return !canvas->IsHitTesting();
     if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) return !group->BlocksHits();
     const auto* filter = dynamic_cast<const IHitFilter*>(&component);
     return filter && !filter->AcceptsHit(point);
@@ -29,7 +27,7 @@ bool Catches(const Component& component, Vec2 point) {
 
 Ref<SceneObject> HitTree(SceneObject& object, Vec2 point, const Canvas& layer) {
     const auto any = [&](auto test) { return std::ranges::any_of(object.Components(), test); };
-    if (!object.IsActive() || any([&](const auto& c) { return Refuses(*c, point, layer); })) return {};
+    if (!layer.ReachesInto(object) || any([&](const auto& c) { return Refuses(*c, point); })) return {};
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
         if (const Ref<SceneObject> hit = HitTree(object.Child(i), point, layer)) return hit;
     }
@@ -42,7 +40,7 @@ Ref<SceneObject> HitTest(Vec2 screenPoint) {
     const std::vector<const Canvas*> layers = Ui::Get().CanvasesBackToFront();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         SceneObject& top = (*layer)->GetObject();
-        if (!CanvasGroup::EffectOn(top).blocksHits) continue;
+        if (!(*layer)->CanShow(top.Position()) || !CanvasGroup::EffectOn(top).blocksHits) continue;
         if (const Ref<SceneObject> hit = HitTree(top, screenPoint, **layer)) return hit;
     }
     return {};

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/ui/fill.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
-
-/// The way in which an image grows with its fill amount. The round ones start at the top.
-KR_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, CounterClockwise);
 
 /// Shows a sprite, or without one a plain rectangle.
 class Image final : public Graphic {
@@ -16,6 +14,8 @@ public:
 
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
+
+    void Paint(const Brush& brush) const override;
 
 private:
     Sprite _sprite;

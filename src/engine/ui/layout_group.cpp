@@ -59,25 +59,33 @@ float LayoutGroup::Measure(Items& items, int axis) const {
 }
 
 void LayoutGroup::Distribute(Items& items, int axis, float room) const {
-    float spare = room - Measure(items, axis);
-    if (axis != MainAxis()) {
-        for (Item& item : items) {
-            if (item.IsSizedByGroup(axis)) item.size[axis] = room;
-            item.start[axis] = (room - item.size[axis]) * Lead()[axis];
-        }
-        return;
-    }
+    Measure(items, axis);
+    axis == MainAxis() ? DistributeAlong(items, axis, room) : DistributeAcross(items, axis, room);
+}
 
+void LayoutGroup::DistributeAcross(Items& items, int axis, float room) const {
+    for (Item& item : items) {
+        if (item.IsSizedByGroup(axis)) item.size[axis] = room;
+        item.start[axis] = (room - item.size[axis]) * Lead()[axis];
+    }
+}
+
+void LayoutGroup::DistributeAlong(Items& items, int axis, float room) const {
     // Those that grow start from nothing, so that equal shares give equal lengths.
-    const auto grows = [&](const Item& item) { return item.grow > 0 && item.IsSizedByGroup(axis); };
-    float shares = 0;
+    const auto grows = [&](const Item& item) { return item.IsSizedByGroup(axis) && item.grow > 0; };
+    const auto yields = [&](const Item& item) { return item.IsSizedByGroup(axis) && !grows(item) && axis == kAxisX; };
+    float spare = room - Span(axis, Count(items), 0), shares = 0, yielding = 0;
     for (const Item& item : items) {
         shares += grows(item) ? item.grow : 0;
-        spare += grows(item) ? item.size[axis] : 0;
+        spare -= grows(item) ? 0 : item.size[axis];
+        yielding += yields(item) ? item.size[axis] : 0;
     }
-    float next = shares > 0 ? 0 : spare * Lead()[axis];
+
+    const float squeeze = Clamp(-spare, 0.0f, yielding);
+    float next = shares > 0 ? 0 : (spare + squeeze) * Lead()[axis];
     for (Item& item : items) {
         if (grows(item)) item.size[axis] = std::max(spare, 0.0f) * item.grow / shares;
+        if (yields(item) && squeeze > 0) item.size[axis] *= 1 - squeeze / yielding;
         item.start[axis] = next;
         next += item.size[axis] + _spacing[axis];
     }

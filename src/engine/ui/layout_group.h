@@ -12,7 +12,8 @@ KR_ENUM(LayoutDirection, Horizontal, Vertical, Grid);
 /// Puts its active children in a row, a column or a grid, from the top left.
 ///
 /// A child keeps a length that it was given. Where it stretches instead, it fills the group across the direction;
-/// along it, a text or a group takes what it needs, and anything else shares the room that is left.
+/// along it, a text or a group takes what it needs (less in a row that is too narrow), and anything else shares the
+/// room that is left.
 class LayoutGroup final : public Element, public ILayoutContent {
 public:
     const Insets& Padding() const { return _padding; }
@@ -39,6 +40,8 @@ private:
     float Measure(Items& items, int axis) const;
     /// Shares out the room, and gives each item its distance from the left or the top.
     void Distribute(Items& items, int axis, float room) const;
+    void DistributeAcross(Items& items, int axis, float room) const;
+    void DistributeAlong(Items& items, int axis, float room) const;
     int ColumnsFor(float room, int count) const;
     float Span(int axis, int count, float lengths) const;
     Vec2 GridSize(int columns, int count) const;

@@ -19,6 +19,7 @@ public:
     void SetSoftness(float softness) { _softness = softness; }
 
     bool AcceptsHit(Vec2 screenPoint) const override { return Covers(screenPoint) != _inverted; }
+    void Style(Brush& brush) const override;
 
 private:
     /// A shape that is switched off has no area.

@@ -105,13 +105,10 @@ Vec2 RectTransform::ScreenPosition() const {
 
 Rect RectTransform::ScreenRect() const {
     const Ref<Canvas> canvas = GetCanvas();
-    Vec2 min(kInfinity), max(-kInfinity);
-    for (const Vec3& corner : WorldCorners()) {
-        const Vec2 point = canvas ? canvas->WorldToScreen(corner) : corner;
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    return Rect::FromMinMax(min, max);
+    std::array<Vec2, 4> corners;
+    std::ranges::transform(WorldCorners(), corners.begin(),
+                           [&](Vec3 corner) { return canvas ? canvas->WorldToScreen(corner) : Vec2(corner); });
+    return Rect::Around(corners);
 }
 
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 point) const {

@@ -9,9 +9,12 @@
 #include "engine/assets/fields.h"
 #include "engine/core/enum.h"
 #include "engine/math/color.h"
+#include "engine/ui/fill.h"
 #include "engine/ui/placement.h"
 
 namespace engine {
+
+class Brush;
 
 /// A box fills the rectangle; a circle and a ring are as large as fits.
 KR_ENUM(SpriteShape, Box, Circle, Ring);
@@ -58,6 +61,8 @@ public:
     std::span<const SpriteLayer> Layers() const { return _layers ? *_layers : std::span<const SpriteLayer>(); }
     /// Sprites are equal when they were described alike.
     bool operator==(const Sprite& other) const { return Description() == other.Description(); }
+
+    void Paint(const Brush& brush, const Rect& rect, Fill fill = {}) const;
 
     void ReadJson(const Json& json, Reader& reader);
 

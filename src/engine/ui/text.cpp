@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/core/utf8.h"
+#include "engine/ui/brush.h"
 
 namespace engine {
 
@@ -58,6 +59,31 @@ float Text::SizeThatFits(Vec2 room) const {
         if (extent.x <= limit.x && extent.y - leading <= limit.y) return size;
     }
     return _size * Clamp(_minScale, kStep, 1.0f);
+}
+
+void Text::Paint(const Brush& brush) const {
+    Brush faded = brush;
+    faded.Tint(WithAlpha(kWhite, Alpha()));
+    if (_shadow != 0) PaintCharacters(faded, {0, -_shadow}, _outline, _outline > 0 ? _outlineColor : _shadowColor);
+    if (_outline > 0) PaintCharacters(faded, {}, _outline, _outlineColor);
+    PaintCharacters(faded, {}, 0, std::nullopt);
+}
+
+void Text::PaintCharacters(const Brush& brush, Vec2 offset, float outline, std::optional<Color> color) const {
+    const float shrunk = Mesh().size / _size;
+    for (const TextCharacter& character : Mesh().characters) {
+        const float advance = Fonts::Get().Advance(character.glyph);
+        if (!character.IsVisible() || advance <= 0) continue;
+        const auto& [bottomLeft, topLeft, topRight, bottomRight] = character.corners;
+        const Vec2 up = topLeft - bottomLeft;
+        const Color ink = color.value_or(character.glyph.color.value_or(WithAlpha(GetColor(), 1)));
+        brush.DrawGlyph({.glyph = character.glyph,
+                         .pen = bottomLeft + up * TextCharacter::kDescent + offset * shrunk,
+                         .right = (bottomRight - bottomLeft) / advance,
+                         .up = up,
+                         .outline = outline / _size},
+                        {ink, ink});
+    }
 }
 
 }  // namespace engine

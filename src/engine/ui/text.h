@@ -34,9 +34,13 @@ public:
     float ContentHeight(float width) const override { return Layout().Measure(_size, WrapWidth(width)).y; }
     Fit GetFit() const override { return _fit; }
 
+    void Paint(const Brush& brush) const override;
+
 private:
     void OnEnable() override { GetRect().MarkLayoutDirty(); }
 
+    /// `color` replaces that of every character.
+    void PaintCharacters(const Brush& brush, Vec2 offset, float outline, std::optional<Color> color) const;
     void Invalidate();
     const TextLayout& Layout() const;
     float WrapWidth(float width) const { return _wrap && width > 0 ? width : kInfinity; }
@@ -51,7 +55,7 @@ private:
     float _minScale = 0.55f;   ///< How far it may shrink; 1 is not at all.
     float _lineHeight = 1.2f;  ///< In ems.
     Fit _fit = Fit::None;
-    float _outline = 0;  ///< In canvas units, as is the shadow's drop.
+    float _outline = 0;  ///< In canvas units, as is the shadow's drop. With both, the shadow is more outline.
     Color _outlineColor = kBlack;
     float _shadow = 0;
     Color _shadowColor{0, 0, 0, 0.35f};

@@ -18,6 +18,10 @@ std::array<Vec2, 4> QuadAt(Vec2 pen, float size, float advance) {
 TextLayout::TextLayout(std::string_view text, int weight, float lineHeight)
     : _glyphs(ParseRichText(text, weight)), _lineHeight(lineHeight) {
     for (const Glyph& glyph : _glyphs) _advances.push_back(glyph.code == '\n' ? 0 : Fonts::Get().Advance(glyph));
+    for (std::size_t i = 1; i < _glyphs.size(); ++i) {
+        // Not against a blank, or a line would not be as wide at the end of a text as before a break.
+        if (_glyphs[i].code > ' ') _advances[i - 1] += Fonts::Get().Kerning(_glyphs[i - 1], _glyphs[i]);
+    }
 }
 
 TextLayout::Line TextLayout::NextLine(std::size_t first, float ems) const {

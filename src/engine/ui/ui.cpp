@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -23,8 +24,10 @@ constexpr int kMostLayoutPasses = 16;
 int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
 auto StackingKey(const Canvas& canvas) {
+    const Ref<Camera> camera = canvas.Space() == CanvasSpace::World ? canvas.GetCamera() : nullptr;
     const SceneObject& object = canvas.GetObject();
-    return std::tuple(canvas.Space(), canvas.Order(), object.Id());
+    const float depth = camera ? Dot(object.Position(), camera->GetObject().Forward()) : 0;
+    return std::tuple(canvas.Space(), canvas.Order(), -depth, object.Id());
 }
 
 }  // namespace

@@ -99,6 +99,13 @@ TEST_F(Layout, ARowSharesWhatIsLeftAndSkipsInactiveChildren) {
     EXPECT_THAT(Where("One"), IsRect(10, 10, 170, 80));
 }
 
+TEST_F(Layout, ATextGivesWayInARowThatIsTooNarrow) {
+    Show(R"({"Row": {"components": {"RectTransform": {"size": 100}, "LayoutGroup": {"direction": "Horizontal"}},
+        "children": {"Icon": {"components": {"RectTransform": {"size": 30}}},
+                     "Words": {"components": {"Text": {"text": "Achievements"}}}}}})");
+    EXPECT_THAT(Where("Words"), IsRect(250, 430, 70, 100));
+}
+
 TEST_F(Layout, AGridWrapsAndGrowsDownwards) {
     Show(R"({"Grid": {"components": {"RectTransform": {"anchor": "top", "width": 320, "height": 0},
         "LayoutGroup": {"direction": "Grid", "cellSize": [100, 50], "spacing": 10, "fit": "Height"}},

@@ -62,6 +62,13 @@ TEST_F(Texts, WrapAtSpacesAndShrinkWhenThatIsNotEnough) {
     EXPECT_LE(shrunk.bounds.width, 110.5f);
 }
 
+TEST_F(Texts, PairsAreKerned) {
+    const auto widthOf = [](std::string_view text) { return TextLayout(text, 700, 1).Measure(100).x; };
+    EXPECT_LT(widthOf("To"), widthOf("T") + widthOf("o") - 4);
+    EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 4);
+    EXPECT_FLOAT_EQ(widthOf("HH"), 2 * widthOf("H"));
+}
+
 TEST_F(Texts, AListenerEditsEachNewMeshOnce) {
     Text& text = ShowText(R"({"text": "a"})");
     const float left = text.Mesh().characters[0].corners[0].x;

@@ -1,0 +1,104 @@
+#include "engine/render/ui_pass.h"
+
+namespace engine {
+namespace {
+
+constexpr int kIndicesPerQuad = 6;
+
+// The attributes are those of UiVertex.
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec4 aPosition;
+layout(location = 1) in vec4 aPlace;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aBox;
+layout(location = 4) in vec4 aWedge;
+layout(location = 5) in vec4 aClip;
+layout(location = 6) in vec4 aEdges;
+out vec4 place, color;
+flat out vec4 box, wedge, clip, edges;
+
+void main() {
+    gl_Position = aPosition;
+    place = aPlace;
+    color = aColor;
+    box = aBox;
+    wedge = aWedge;
+    clip = aClip;
+    edges = aEdges;
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D image;
+in vec4 place, color;
+flat in vec4 box, wedge, clip, edges;
+out vec4 result;
+
+// How far the point is inside a rounded box; negative outside.
+float depthIn(vec2 point, vec2 halfSize, float radius) {
+    vec2 beyond = abs(point) - halfSize + radius;
+    return radius - length(max(beyond, 0.0)) - min(max(beyond.x, beyond.y), 0.0);
+}
+
+float coverage() {
+    float depth = depthIn(place.xy, box.xy, box.z);
+    float across = abs(place.x * wedge.y - place.y * wedge.x);
+    vec3 inside = vec3(min(depth, box.w - depth) * edges.x + 0.5,
+                       dot(place.xy, wedge.xy) * wedge.z - across * wedge.w + edges.y,
+                       depthIn(gl_FragCoord.xy - clip.xy, clip.zw, edges.z) * edges.w + 0.5);
+    inside = clamp(inside, 0.0, 1.0);
+    return inside.x * inside.y * inside.z;
+}
+
+void main() {
+#if defined(PLAIN)
+    result = color;
+#elif defined(PICTURE)
+    result = color * textureLod(image, place.zw, 0.0) * coverage();
+#else
+    result = color * (textureLod(image, place.zw, 0.0).r * coverage());
+#endif
+})";
+
+}  // namespace
+
+UiPass::UiPass(DrawStats& stats)
+    : _stats(stats),
+      _full(kVertexShader, kFragmentShader),
+      _plain(kVertexShader, kFragmentShader, "#define PLAIN"),
+      _picture(kVertexShader, kFragmentShader, "#define PICTURE") {}
+
+void UiPass::Draw(TextureFinder textureOf) {
+    _list.Fill();
+    UploadAtlas();
+    UploadQuads();
+    gl::State{.blends = true}.Apply();
+    int firstIndex = 0;
+    for (const UiDrawList::Batch& batch : _list.Batches()) {
+        (batch.picture ? textureOf(*batch.picture) : _atlas).Bind();
+        ProgramFor(batch.shading).Use();
+        _quads.DrawRange(_stats, firstIndex, batch.quadCount * kIndicesPerQuad);
+        firstIndex += batch.quadCount * kIndicesPerQuad;
+    }
+}
+
+void UiPass::UploadAtlas() {
+    const auto [first, end] = _list.Atlas().TakeChangedRows();
+    if (first >= end) return;
+    const std::uint8_t* pixels = &_list.Atlas().Pixels()[first * GlyphAtlas::kSide];
+    _atlas.Upload({0, first}, {GlyphAtlas::kSide, end - first}, GL_RED, pixels);
+}
+
+void UiPass::UploadQuads() {
+    _indices.clear();
+    for (std::uint32_t i = 0; i < _list.Vertices().size(); i += 4) {
+        _indices.insert(_indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+    }
+    _quads.Upload(_list.Vertices(), _indices);
+}
+
+const gl::Program& UiPass::ProgramFor(UiDrawList::Shading shading) const {
+    using enum UiDrawList::Shading;
+    return shading == Plain ? _plain : shading == Picture ? _picture : _full;
+}
+
+}  // namespace engine

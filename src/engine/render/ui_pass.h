@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/function_ref.h"
+#include "engine/render/gl.h"
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+
+/// Draws all canvases, those in the world too, over whatever is bound. That must have the Screen's size.
+class UiPass {
+public:
+    using TextureFinder = FunctionRef<const gl::Texture&(const RenderTexture&)>;
+
+    explicit UiPass(DrawStats& stats);
+
+    void Draw(TextureFinder textureOf);
+
+private:
+    void UploadAtlas();
+    void UploadQuads();
+    const gl::Program& ProgramFor(UiDrawList::Shading shading) const;
+
+    DrawStats& _stats;
+    gl::Program _full, _plain, _picture;
+    gl::Texture _atlas{glm::ivec2(GlyphAtlas::kSide), GL_R8};
+    gl::Geometry _quads{4, 4, 4, 4, 4, 4, 4};
+    UiDrawList _list;
+    std::vector<std::uint32_t> _indices;
+};
+
+}  // namespace engine

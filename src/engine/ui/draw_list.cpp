@@ -1,0 +1,57 @@
+#include "engine/ui/draw_list.h"
+
+#include "engine/ui/brush.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui.h"
+
+namespace engine {
+namespace {
+
+void ForEachElement(const SceneObject& object, FunctionRef<void(const Element&)> visit) {
+    for (const auto& component : object.Components()) {
+        const auto* element = dynamic_cast<const Element*>(component.get());
+        if (element && element->IsRunning()) visit(*element);
+    }
+}
+
+void PaintTree(const SceneObject& object, Brush brush, const Canvas& layer) {
+    if (!layer.ReachesInto(object)) return;
+    brush.MoveTo(object);
+    ForEachElement(object, [&](const Element& element) { element.Style(brush); });
+    if (!brush.LeavesMarks()) return;
+    ForEachElement(object, [&](const Element& element) { element.Paint(brush); });
+    for (int i = 0; i < object.ChildCount(); ++i) PaintTree(object.Child(i), brush, layer);
+}
+
+}  // namespace
+
+void UiDrawList::Fill() {
+    Ui::Get().UpdateLayout();
+    PaintCanvases();
+    if (!_atlas.HasOverflowed()) return;
+    _atlas.Clear();
+    PaintCanvases();
+}
+
+void UiDrawList::PaintCanvases() {
+    _vertices.clear();
+    _batches.clear();
+    for (const Canvas* canvas : Ui::Get().CanvasesBackToFront()) {
+        const SceneObject& top = canvas->GetObject();
+        if (!canvas->CanShow(top.Position())) continue;
+        Brush brush(*this, *canvas);
+        brush.Tint(WithAlpha(kWhite, CanvasGroup::EffectOn(top.Parent()).alpha));
+        Guarded("Painting a canvas", [&] { PaintTree(top, brush, *canvas); });
+    }
+}
+
+void UiDrawList::Add(const std::array<UiVertex, 4>& quad, Shading shading, const RenderTexture* picture) {
+    if (_batches.empty() || _batches.back().shading != shading || _batches.back().picture != picture) {
+        _batches.push_back({shading, picture, 0});
+    }
+    ++_batches.back().quadCount;
+    _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+}
+
+}  // namespace engine
