@@ -42,8 +42,8 @@ void MapType::Read(void* map, const Json& json, Reader& reader) const {
     if (reader.IsSaved() && _access.keys == Keys::Identifiers) {
         _access.reset(map, json.Items().size());
         for (const Json& entry : json.Items()) {
-            const Json& key = entry.At("Key");
-            if (!IsAbsentSavedIdentifier(key)) ReadEntry(map, key, entry.At("Value"), reader);
+            const Json* key = entry.Find("Key");
+            if (key && !IsAbsentSavedIdentifier(*key)) ReadEntry(map, *key, entry.At("Value"), reader);
         }
         return;
     }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/assets/type_of.h"
+#include "engine/device/preferences.h"
+#include "game/ids/namespace.h"
+#include "korvane/core/service.h"
+
+namespace game {
+
+/// The player's progress, by key. Integers, booleans and texts are stored as they are; anything else as JSON text.
+///
+///     _record = _saves->Load<WalletRecord>(kSaveKey);
+///     _saves->Save(kSaveKey, _record);
+class ISaveService : public IKRService {
+public:
+    bool Has(std::string_view key) const { return Store().Has(key); }
+    void Remove(std::string_view key) { Store().Remove(key); }
+
+    /// An absent key gives the default. So does a value that cannot be read, which is reported and kept under another
+    /// key. An identifier that the content no longer has reads as absent, and its entry in a map is left out.
+    template <class T>
+    T Load(std::string_view key, T defaultValue = {}) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return Store().GetBool(key, defaultValue);
+        } else if constexpr (std::is_same_v<T, int>) {
+            return Store().GetInt(key, defaultValue);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            return Store().GetText(key, defaultValue);
+        } else {
+            T record{};
+            return ReadRecord(key, TypeOf<T>(), &record) ? std::move(record) : std::move(defaultValue);
+        }
+    }
+
+    /// It is on the disk when this returns.
+    template <class T>
+    void Save(std::string_view key, const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            Store().SetBool(key, value);
+        } else if constexpr (std::is_same_v<T, int>) {
+            Store().SetInt(key, value);
+        } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+            Store().SetText(key, value);
+        } else {
+            Store().SetText(key, ToJson(value).Dump());
+        }
+    }
+
+    /// For a value that loads but makes no sense to its owner: reports it and keeps it under another key.
+    void Reject(std::string_view key, std::string_view reason) { Store().MoveAside(key, reason); }
+
+private:
+    virtual Preferences& Store() const = 0;
+
+    bool ReadRecord(std::string_view key, const Type& type, void* record);
+};
+
+class SaveService final : public ISaveService {
+    Preferences& Store() const override { return Preferences::Get(); }
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/date_time.h"
+#include "engine/core/ordered_map.h"
+#include "game/services/core/save_service.h"
+#include "korvane/core/service.h"
+#include "korvane/tags/tag.h"
+
+namespace game {
+
+/// Countdowns on the wall clock, which go on while the game is closed, and the daily reset.
+class TimeService final : public IKRService, public IKRInitializable {
+public:
+    bool IsInitialized() const override { return _isInitialized; }
+
+    /// For the whole run: whether it is the first on a later day than that of the last reset. The very first is not.
+    bool DayUpdated() const { return _dayUpdated; }
+    /// Until the next midnight that will bring a reset.
+    TimeSpan GetUpdateDayRemainingTime() const;
+
+    void SetTimer(const KRTag& tag, int seconds);
+    /// The seconds left: negative once it has run out, and 0 for a tag that has no countdown.
+    float GetTimer(const KRTag& tag) const;
+
+private:
+    struct Countdown {
+        DateTime StartTime;
+        int Seconds = 0;
+        KR_FIELDS(StartTime, Seconds);
+    };
+
+    void Init() override;
+    void CheckNewDay();
+
+    KRInject<ISaveService> _saves{*this};
+
+    OrderedMap<KRTag, Countdown> _timers;
+    DateTime _lastResetDay;
+    bool _dayUpdated = false;
+    bool _isInitialized = false;
+};
+
+/// "01:15" for 75.
+std::string FormatTimeToMinutesAndSeconds(int seconds);
+
+}  // namespace game
