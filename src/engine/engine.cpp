@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/identifier_catalog.h"
@@ -48,6 +49,7 @@ struct Engine::Modules {
     // What moves them
     Graphs graphs{};
     Tweens tweens{};
+    Animation animation{};
 
     // What shows them
     Stage stage{};
@@ -81,6 +83,7 @@ void Engine::RunFrame(float seconds) {
     m.graphs.Step();
     m.tasks.ResumeAfterUpdate();
     m.tweens.Step();
+    m.animation.Step();
 
     m.scenes.LateUpdate();
     m.tasks.ResumeAtEndOfFrame();

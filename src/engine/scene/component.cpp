@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "engine/scene/scenes.h"
 
@@ -25,10 +27,12 @@ void Component::CatchUp() {
         Call(&Component::OnWake);
     }
     const bool shouldRun = _awake && _enabled && !_destroyed && _object->IsActiveInHierarchy();
-    if (shouldRun == _running) return;
-    _running = shouldRun;
-    if (_running) Scenes::Get().Enlist(*this);
-    Call(_running ? &Component::OnEnable : &Component::OnDisable);
+    if (std::exchange(_running, shouldRun) != shouldRun) {
+        if (_running) Scenes::Get().Enlist(*this);
+        Call(_running ? &Component::OnEnable : &Component::OnDisable);
+    }
+    const bool isActive = !_destroyed && _object->IsActiveInHierarchy();
+    if (std::exchange(_wasActive, isActive) && !isActive && !_destroyed) Call(&Component::OnDeactivated);
 }
 
 void Component::TearDown() {

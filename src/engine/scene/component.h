@@ -41,6 +41,8 @@ private:
     virtual void OnUpdate() { _handlers &= ~kUpdate; }
     virtual void OnLateUpdate() { _handlers &= ~kLateUpdate; }
     virtual void OnDisable() {}
+    /// Its object has stopped being active in the hierarchy. It comes for a disabled component too.
+    virtual void OnDeactivated() {}
     /// Also for a component that never woke. The whole tree that is being destroyed is still there.
     virtual void OnDestroy() {}
 
@@ -63,6 +65,7 @@ private:
     bool _enabled = true;
     bool _awake = false;
     bool _running = false;
+    bool _wasActive = false;
     bool _destroyed = false;
     bool _watchesPose = false;
     std::uint8_t _handlers = kFirstRun | kFixedStep | kUpdate | kLateUpdate;  ///< Those still to be called.
