@@ -92,7 +92,7 @@ void DrawQueue::AddModel(const PosedModel& posed) {
 }
 
 Instance DrawQueue::AddRows(const PosedModel& posed, const std::array<Vec4, kMaterialRows>& materialRows) {
-    const Instance instance{&posed.model, posed.slot, posed.material.onTop, DepthOf(posed.bounds.center), Count(rows)};
+    const Instance instance{&posed.model, posed.slot, posed.material.onTop, FarDepthOf(posed.bounds), Count(rows)};
     rows.insert(rows.end(), materialRows.begin(), materialRows.end());
     for (const Mat4& joint : posed.pose) {
         const Mat4 byRow = glm::transpose(joint);

@@ -95,6 +95,10 @@ public:
 
 private:
     float DepthOf(Vec3 point) const { return Dot(point - _viewPosition, _viewRotation * kForward); }
+    /// Models are sorted by it, so that a floor comes after what stands on it and hides it.
+    float FarDepthOf(const Bounds& box) const {
+        return DepthOf(box.center) + Dot(box.extents, glm::abs(_viewRotation * kForward));
+    }
     Instance AddRows(const PosedModel& posed, const std::array<Vec4, kMaterialRows>& materialRows);
     Quad QuadOf(const Mark& mark, const Material& material, int order) const;
     void Sort();

@@ -88,10 +88,9 @@ uniform highp sampler2DShadow shadowMap;
 in vec3 shade, sunlight, inShadowMap;
 out vec4 pixel;
 
-float Sun(float x, float y) { return texture(shadowMap, inShadowMap + vec3(x, y, 0.0) / 1024.0); }
-
 void main() {
-    float sun = 0.25 * (Sun(-0.7, -0.4) + Sun(0.4, -0.7) + Sun(0.7, 0.4) + Sun(-0.4, 0.7));
+    const vec3 halfTexel = vec3(0.5, 0.5, 0.0) / 1024.0;
+    float sun = 0.5 * (texture(shadowMap, inShadowMap + halfTexel) + texture(shadowMap, inShadowMap - halfTexel));
     pixel = vec4(shade + sunlight * sun, 1.0);
 }
 )";
@@ -104,6 +103,7 @@ void main() { pixel = vec4(shade + sunlight, 1.0); }
 )";
 
 inline constexpr std::string_view kOutlineVertex = R"(
+uniform vec3 eye;
 out vec3 shade, sunlight;
 
 void main() {
@@ -111,7 +111,11 @@ void main() {
     vec4 outline = MaterialRow(0);
     shade = outline.rgb;
     sunlight = vec3(0.0);
-    gl_Position = viewProjection * vec4(vec4(position, 1.0) * pose + WorldNormal(pose, swell) * outline.a, 1.0);
+    vec3 world = vec4(position, 1.0) * pose + WorldNormal(pose, swell) * outline.a;
+    // Pushed back, though not into the ground, so that no line runs between the model's own parts.
+    vec3 away = normalize(world - eye);
+    world += away * min(16.0 * outline.a, max(world.y - 0.1, 0.0) / max(-away.y, 0.001));
+    gl_Position = viewProjection * vec4(world, 1.0);
 }
 )";
 

@@ -7,21 +7,28 @@
 namespace engine {
 namespace {
 
-constexpr float kGround = -0.5f;       // Nothing lower than this needs shadows.
-constexpr float kTallestReceiver = 8;  // Nor anything higher, when the camera looks down on it.
-constexpr float kCasterReach = 60;     // How far towards the sun a caster may be.
-constexpr float kSizeStep = 8;         // The box grows in steps, since every change makes the shadows' edges crawl.
+// Heights. Nothing outside them casts a shadow, and a camera that looks down gets none on what is above the middle one.
+constexpr float kLowest = -4, kTallestReceiver = 8, kHighest = 60;
+constexpr float kSizeStep = 8;       // The box grows in steps, since every change makes the shadows' edges crawl.
+constexpr float kLeastDescent = 0.2f;  // Of the sun's direction; a lower sun would cast endless shadows.
 
-/// The box round the part of the view that is near the ground, in the frame that `toSun` turns into.
-Bounds SeenFromSun(const Camera& camera, float distance, Quat toSun) {
+/// Gives the x and z at which a point's shadow meets the ground, and how far below the ground the point is.
+/// The map's pixels then line up with the world's axes, and so the shadows of walls have no steps.
+Mat4 OntoGround(Vec3 sunlight) {
+    const Vec2 drift = Vec2(sunlight.x, sunlight.z) / std::max(-sunlight.y, kLeastDescent);
+    return {Vec4(1, 0, 0, 0), Vec4(drift, -1, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1)};
+}
+
+/// The box round the part of the view that is near the ground.
+Bounds SeenFromSun(const Camera& camera, float distance, const Mat4& ontoGround) {
     const Vec3 eye = camera.GetObject().Position();
     std::optional<Bounds> box;
     for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Vec3 end = camera.ViewportToWorldPoint({corner, std::min(distance, camera.FarClip())});
-        for (const float height : {kGround, kTallestReceiver}) {
-            const bool descends = end.y < eye.y && eye.y > kGround;
-            const float fraction = descends ? InverseLerp(eye.y, end.y, height) : height == kGround ? 1 : 0;
-            const Vec3 point = toSun * Lerp(eye, end, fraction);
+        const bool descends = end.y < eye.y && eye.y > 0;
+        const auto fractionAt = [&](float height) { return InverseLerp(eye.y, end.y, height); };
+        for (const float fraction : {descends ? fractionAt(kTallestReceiver) : 0, descends ? fractionAt(0) : 1}) {
+            const Vec3 point = MultiplyPoint(ontoGround, Lerp(eye, end, fraction));
             if (!box) box = {point, kZero};
             box->Encapsulate(point);
         }
@@ -32,14 +39,14 @@ Bounds SeenFromSun(const Camera& camera, float distance, Quat toSun) {
 }  // namespace
 
 SunView SunView::Covering(const Camera& camera, const Daylight& daylight) {
-    const Quat toSun = Inverse(daylight.sunAngles);
-    const Bounds seen = SeenFromSun(camera, daylight.shadowDistance, toSun);
+    const Mat4 ontoGround = OntoGround(daylight.sunAngles * kForward);
+    const Bounds seen = SeenFromSun(camera, daylight.shadowDistance, ontoGround);
     const Vec2 size = glm::ceil(Vec2(seen.Size()) / kSizeStep + 0.25f) * kSizeStep;
     const Vec2 texel = size / static_cast<float>(ShadowMap::kDrawnSide);
     // The box moves by whole pixels, so that the edges stand still while the camera pans.
-    const Vec3 center(glm::round(Vec2(seen.center) / texel) * texel, seen.center.z - kCasterReach * 0.5f);
-    const Vec3 scale = 2.0f / Vec3(size, seen.Size().z + kCasterReach + kSizeStep);
-    return {Compose(-center * scale, kIdentity, scale) * glm::mat4_cast(toSun), std::max(texel.x, texel.y)};
+    const Vec3 center(glm::round(Vec2(seen.center) / texel) * texel, -0.5f * (kLowest + kHighest));
+    const Vec3 scale = 2.0f / Vec3(size, kHighest - kLowest);
+    return {Compose(-center * scale, kIdentity, scale) * ontoGround, std::max(texel.x, texel.y)};
 }
 
 ShadowMap::ShadowMap() {

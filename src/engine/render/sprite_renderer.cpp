@@ -23,7 +23,7 @@ Bounds SpriteRenderer::WorldBounds() const { return Place(kIdentity).WorldBounds
 
 void SpriteRenderer::Submit(DrawQueue& queue) {
     const Mark mark = Place(queue.ViewRotation());
-    if (queue.Sees(mark.WorldBounds())) queue.AddSprite(mark, MaterialOf(0), _order);
+    if (!_sprite && queue.Sees(mark.WorldBounds())) queue.AddSprite(mark, MaterialOf(0), _order);
 }
 
 }  // namespace engine

@@ -78,8 +78,7 @@ void WorldPass::DrawSolids(const SunView* sun) {
 /// The inside of a swollen copy shows only round the model.
 void WorldPass::DrawOutlines() {
     gl::State{.testsDepth = true, .writesDepth = true, .culls = GL_FRONT}.Apply();
-    _outline.Use();
-    _outline.Set("viewProjection", _viewProjection);
+    UseLit(_outline);
     DrawInstances(_outline, _queue.outlines);
 }
 

@@ -1,0 +1,131 @@
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/offscreen_painter.h"
+#include "engine/render/stage.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+using namespace engine;
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << "it is #" << ToHexWithAlpha(arg);
+    const Color miss = arg - expected;
+    return Length(Vec4(miss.r, miss.g, miss.b, miss.a)) < 0.04f;
+}
+
+/// Looks straight down on 20 by 20 units of black.
+class PainterTest : public test::EngineTest {
+protected:
+    PainterTest() { Screen::SetSize(100, 100); }
+
+    static Renderer& Add(std::string_view renderer, std::string_view fields) {
+        return Build(fmt::format(R"({{"components": {{"{}": {{{}}}}}}})", renderer, fields)).Require<Renderer>();
+    }
+
+    Color GroundAt(float x, float z) {
+        const Vec3 pixel = _camera.WorldToScreenPoint({x, 0, z});
+        return _painter.Shoot().ColorAt(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    }
+
+    OffscreenPainter _painter;
+    Camera& _camera = Build(R"({"position": [0, 10, 0], "rotation": [90, 0, 0],
+        "components": {"Camera": {"fieldOfView": 90, "background": "#000000", "exceptLayers": [9]}}})").Require<Camera>();
+};
+
+TEST_F(PainterTest, ASunlitFloorShowsItsOwnColourAndAShadowFallsAwayFromTheSun) {
+    Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
+    Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [0, 4, 0]})");
+    Build(R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
+
+    EXPECT_THAT(GroundAt(-4, 0), Shows(kGray));
+    EXPECT_THAT(GroundAt(4, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
+    Stage::Get().quality = {.shadows = false, .smoothEdges = false};
+    EXPECT_THAT(GroundAt(4, 0), Shows(kGray));
+}
+
+TEST_F(PainterTest, ModelsAndMarksGlowFillAndClearAlike) {
+    const std::pair<std::string_view, std::string_view> renderers[] = {
+        {"ModelRenderer", R"("model": {"shape": "Plane", "size": 16})"}, {"SpriteRenderer", R"("size": 16)"}};
+    for (const auto& [kind, fields] : renderers) {
+        SCOPED_TRACE(kind);
+        Renderer& renderer = Add(kind, fields);
+        renderer.SetMaterials({{.color = kRed, .lit = false}});
+        renderer.SetColor("_Emission", kGreen);
+        EXPECT_THAT(GroundAt(0, 0), Shows(kYellow));
+        renderer.SetFloat("_Albedo", 0.5f);
+        EXPECT_THAT(GroundAt(0, 0), Shows(Color{0.5f, 0.5f, 0}));
+
+        renderer.SetMaterials({{.fill = FillPath::Clockwise, .fillAmount = 0.25f, .emptyColor = kBlue, .lit = false}});
+        EXPECT_THAT(GroundAt(3, 3), Shows(kWhite));
+        EXPECT_THAT(GroundAt(3, -3), Shows(kBlue));
+        renderer.GetMaterial().fill = FillPath::X;
+        EXPECT_THAT(GroundAt(-5, 0), Shows(kWhite));
+        EXPECT_THAT(GroundAt(-3, 0), Shows(kBlue));
+
+        renderer.SetEnabled(false);
+        EXPECT_THAT(GroundAt(0, 0), Shows(kBlack));
+    }
+}
+
+TEST_F(PainterTest, CopiesShareDrawsAndWhatIsUnseenCostsNothing) {
+    const SceneObject& box = Add("ModelRenderer", R"("model": {}, "castsShadow": false)").GetObject();
+    for (int i = 1; i < 200; ++i) Instantiate(box);
+    Instantiate(box, {40, 0, 0}, kIdentity);
+    Instantiate(box).SetLayer(9);
+
+    _painter.Shoot();
+    EXPECT_EQ(_painter.Stats().drawCalls, 2);
+    EXPECT_EQ(_painter.Stats().triangles, 200 * 12);
+}
+
+TEST_F(PainterTest, AModelThatGrowsOrIsReplacedIsDrawnAnew) {
+    auto& renderer = SceneObject::Create("Tiles").AddComponent<ModelRenderer>();
+    for (const Color color : {kRed, kGreen, kBlue}) {
+        renderer.SetModel({});
+        renderer.SetModel(std::make_shared<Model>());
+        for (const float x : {-4.0f, 4.0f}) {
+            renderer.GetModel()->Add({.position = {x, 0, 0}, .color = color, .glow = 1});
+            EXPECT_THAT(GroundAt(x, 0), Shows(color));
+        }
+    }
+}
+
+TEST_F(PainterTest, AnOutlineRimsAModelWhileItRuns) {
+    SceneObject& object = Build(R"({"components": {"Outline": {"color": "#FF0000", "width": 2},
+        "ModelRenderer": {"model": {"size": [6, 0.1, 6], "glow": 1}}}})");
+    EXPECT_THAT(GroundAt(0, 0), Shows(kWhite));
+    EXPECT_THAT(GroundAt(3.5f, 0), Shows(kRed));
+    object.Components()[0]->SetEnabled(false);
+    EXPECT_THAT(GroundAt(3.5f, 0), Shows(kBlack));
+}
+
+TEST_F(PainterTest, ATrailFollowsItsObjectAndFades) {
+    SceneObject& runner = Add("TrailRenderer", R"("width": 3, "seconds": 2)").GetObject();
+    for (int step = 0; step < 8; ++step) {
+        runner.SetPosition(kRight * static_cast<float>(step));
+        RunFrames();
+    }
+    EXPECT_GT(GroundAt(4, 0).r, 0.9f);
+    RunSeconds(2);
+    EXPECT_THAT(GroundAt(4, 0), Shows(kBlack));
+}
+
+TEST_F(PainterTest, TheSampleSceneIsDrawnAtAnySizeAndSaved) {
+    Scenes::Get().LoadNow("render/scene");
+    RunSeconds(0.5f);
+    for (const auto& [width, height] : {std::pair(1, 1), {300, 2}, {54, 96}}) {
+        Screen::SetSize(width, height);
+        EXPECT_EQ(_painter.Shoot().Width(), width);
+    }
+    const test::TemporaryFolder folder;
+    _painter.Shoot().SavePng(folder.Path() / "frame.png");
+    EXPECT_GT(std::filesystem::file_size(folder.Path() / "frame.png"), 2000u);
+    EXPECT_THROW(_painter.Shoot().SavePng(folder.Path() / "absent" / "frame.png"), Error);
+}
+
+}  // namespace
