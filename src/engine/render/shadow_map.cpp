@@ -9,7 +9,7 @@ namespace {
 
 // Heights. Nothing outside them casts a shadow, and a camera that looks down gets none on what is above the middle one.
 constexpr float kLowest = -4, kTallestReceiver = 8, kHighest = 60;
-constexpr float kSizeStep = 8;       // The box grows in steps, since every change makes the shadows' edges crawl.
+constexpr float kSizeStep = 8;         // The box grows in steps, since every change makes the shadows' edges crawl.
 constexpr float kLeastDescent = 0.2f;  // Of the sun's direction; a lower sun would cast endless shadows.
 
 /// Gives the x and z at which a point's shadow meets the ground, and how far below the ground the point is.

@@ -13,7 +13,8 @@ using CameraTest = test::EngineTest;
 TEST_F(CameraTest, ADisabledCameraProjectsPointsInFrontAndBehind) {
     Screen::SetSize(100, 200);
     const Camera& camera = Build(R"({"position": [0, 0, -10], "scale": 3,
-        "components": {"Camera": {"fieldOfView": 90, "enabled": false}}})").Require<Camera>();
+        "components": {"Camera": {"fieldOfView": 90, "enabled": false}}})")
+                               .Require<Camera>();
 
     EXPECT_THAT(camera.WorldToViewportPoint({5, 10, 0}), IsNear(Vec3(1, 1, 10)));
     EXPECT_THAT(camera.WorldToScreenPoint({-2.5f, 0, 0}), IsNear(Vec3(25, 100, 10)));

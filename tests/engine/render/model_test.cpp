@@ -22,7 +22,8 @@ protected:
         const auto& [vertices, indices, bounds] = model.Sections().at(0);
         const auto corner = [&](std::size_t i) { return vertices[indices[i]].position + Vec3(3, 2, 1); };
         float volume = 0;
-        for (std::size_t i = 0; i < indices.size(); i += 3) volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));
+        for (std::size_t i = 0; i < indices.size(); i += 3)
+            volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));
         return volume / 6;
     }
 };
@@ -45,7 +46,8 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
         {R"("shape": "Extrusion", "points": [[0, 0], [0, 1], [0.5, 1], [0.5, 0.5], [1, 0.5], [1, 0]])", 6},
     };
     for (const auto& [fields, volume] : volumes) {
-        EXPECT_NEAR(VolumeOf(*Parse(fmt::format(R"({{"size": 2, "sides": 64, {}}})", fields))), volume, 0.03f) << fields;
+        EXPECT_NEAR(VolumeOf(*Parse(fmt::format(R"({{"size": 2, "sides": 64, {}}})", fields))), volume, 0.03f)
+            << fields;
     }
 }
 

@@ -34,13 +34,15 @@ protected:
 
     OffscreenPainter _painter;
     Camera& _camera = Build(R"({"position": [0, 10, 0], "rotation": [90, 0, 0],
-        "components": {"Camera": {"fieldOfView": 90, "background": "#000000", "exceptLayers": [9]}}})").Require<Camera>();
+        "components": {"Camera": {"fieldOfView": 90, "background": "#000000", "exceptLayers": [9]}}})")
+                          .Require<Camera>();
 };
 
 TEST_F(PainterTest, ASunlitFloorShowsItsOwnColourAndAShadowFallsAwayFromTheSun) {
     Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
     Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [0, 4, 0]})");
-    Build(R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
+    Build(
+        R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
 
     EXPECT_THAT(GroundAt(-4, 0), Shows(kGray));
     EXPECT_THAT(GroundAt(4, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
