@@ -15,9 +15,6 @@ class SceneObject;
 /// Steps the running animators, clip players, timelines and rigs, in the order in which they came to run.
 class Animation : public Module<Animation> {
 public:
-    /// A weight that is eased towards 0 never gets there, so one below this counts as 0.
-    static constexpr float kLeastWeight = 0.001f;
-
     Animation();
 
     /// Animators and clip players; timelines; rigs; events; the ends of timelines.

@@ -113,7 +113,7 @@ private:
 
     Transition ReadTransition(const TransitionSource& source) const {
         Transition transition{
-            .to = IndexOf(_stateNames, source.to.AsString()), .fade = source.fade, .exit = source.exit};
+            .to = IndexOf(_stateNames, source.to.AsString()), .fade = std::max(0.0f, source.fade), .exit = source.exit};
         if (transition.to < 0) source.to.Fail("there is no state '{}'", source.to.AsString());
         if (source.exit && *source.exit != Clamp01(*source.exit)) source.to.Fail("'exit' runs from 0 to 1");
         for (const Json& test : source.when.IsArray() ? source.when.Items() : std::vector{source.when}) {

@@ -2,8 +2,6 @@
 
 #include <ranges>
 
-#include "engine/animation/animation.h"
-
 namespace engine {
 namespace {
 
@@ -34,7 +32,7 @@ void LayerPlayer::Advance(float seconds, Values values, EventSink send, Function
         if (!due.transition) break;
         Pass(due.after, values, send);
         seconds -= due.after;
-        _runs.push_back({.state = due.transition->to, .fade = due.transition->fade});
+        FadeTo(due.transition->to, due.transition->fade);
         onTaken(*due.transition);
     }
     Pass(seconds, values, send);
@@ -69,18 +67,20 @@ float LayerPlayer::SecondsUntil(float exit, Values values) const {
 
 void LayerPlayer::Pass(float seconds, Values values, EventSink send) {
     const auto sendIfSeen = [&](const Clip::Event& event) {
-        if (_weight >= Animation::kLeastWeight) send(event);
+        if (_weight >= kLeastWeight) send(event);
     };
-    for (std::size_t i = _runs.size() - 1; i > 0; --i) {
-        if (_runs[i].Cover() < 1) continue;
-        _runs.erase(_runs.begin(), _runs.begin() + i);
-        break;
-    }
     for (Run& run : _runs) {
         const Blend blend = BlendOf(run, values);
-        run.playhead.Advance(blend.Leading(), seconds * RateOf(run, blend, values), sendIfSeen);
+        run.playhead.Advance(blend.Leading(), std::min(seconds, run.left) * RateOf(run, blend, values), sendIfSeen);
         run.played += seconds;
+        run.left -= seconds;
     }
+    std::erase_if(_runs, [](const Run& run) { return run.left <= 0; });
+}
+
+void LayerPlayer::FadeTo(int state, float seconds) {
+    for (Run& run : _runs) run.left = std::min(run.left, seconds);
+    _runs.push_back({.state = state, .fade = seconds});
 }
 
 LayerPlayer::Blend LayerPlayer::BlendOf(const Run& run, Values values) const {
@@ -102,7 +102,7 @@ float LayerPlayer::RateOf(const Run& run, const Blend& blend, Values values) con
 }
 
 void LayerPlayer::MixInto(Puppet& puppet, Values values) const {
-    if (_weight < Animation::kLeastWeight) return;
+    if (_weight < kLeastWeight) return;
     float uncovered = _weight;
     for (const Run& run : std::views::reverse(_runs)) {
         const float weight = uncovered * run.Cover();

@@ -6,6 +6,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/playhead.h"
 #include "engine/animation/puppet.h"
+#include "engine/animation/weight.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ public:
     LayerPlayer(const AnimatorController::Layer& layer, Puppet& puppet, SceneObject& root);
 
     float Weight() const { return _weight; }
-    void SetWeight(float weight) { _weight = weight > 0 ? std::min(weight, 1.0f) : 0; }
+    void SetWeight(float weight) { _weight = ClampWeight(weight); }
     const AnimatorController::State& CurrentState() const { return StateOf(_runs.back()); }
 
     void Restart();
@@ -32,8 +33,9 @@ private:
     struct Run {
         int state;
         Playhead playhead;
-        float fade = 0;    ///< Seconds in which it comes to cover the earlier runs.
-        float played = 0;  ///< Seconds.
+        float fade = 0;          ///< Seconds in which it comes to cover the earlier runs.
+        float played = 0;        ///< Seconds.
+        float left = kInfinity;  ///< Seconds until a later run has covered it. It sends its events until then.
 
         float Cover() const { return played >= fade ? 1 : played / fade; }
     };
@@ -59,6 +61,7 @@ private:
     Due FindDue(float seconds, Values values, bool timedOnly) const;
     float SecondsUntil(float exit, Values values) const;
     void Pass(float seconds, Values values, EventSink send);
+    void FadeTo(int state, float seconds);
 
     const AnimatorController::Layer* _layer;
     std::vector<std::vector<Puppet::Binding>> _bindings;  ///< By state and motion.

@@ -62,7 +62,7 @@ void Rig::OnEnable() { Animation::Get().Add(*this); }
 void Rig::Apply() {
     for (const Ref<RigConstraint> constraint : _constraints) {
         const float weight = constraint && constraint->IsRunning() ? _weight * constraint->Weight() : 0;
-        if (weight >= Animation::kLeastWeight) constraint->Apply(*this, weight);
+        if (weight >= kLeastWeight) constraint->Apply(*this, weight);
     }
 }
 

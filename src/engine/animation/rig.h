@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/weight.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class RigConstraint : public Component {
 public:
     float Weight() const { return _weight; }
     /// Clamped to 0..1.
-    void SetWeight(float weight) { _weight = weight > 0 ? std::min(weight, 1.0f) : 0; }
+    void SetWeight(float weight) { _weight = ClampWeight(weight); }
 
 private:
     friend class Rig;
@@ -75,7 +76,7 @@ class Rig final : public Component {
 public:
     float Weight() const { return _weight; }
     /// Clamped to 0..1.
-    void SetWeight(float weight) { _weight = weight > 0 ? std::min(weight, 1.0f) : 0; }
+    void SetWeight(float weight) { _weight = ClampWeight(weight); }
 
     /// For constraints: turns a joint by the part `weight` of a turn in world space.
     void Turn(SceneObject& joint, Quat turn, float weight);

@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
-#include "animation_test.h"
 #include "engine/scene/templates.h"
+#include "support/animation_test.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include "animation_test.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/timeline_player.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "support/animation_test.h"
 
 namespace engine {
 namespace {
