@@ -1,0 +1,15 @@
+#include "game/model/levels/level_database.h"
+
+#include "engine/assets/type_of.h"
+#include "korvane/core/keyed_list.h"
+
+namespace game {
+
+void KRLevelSequence::ReadJson(const Json& json, Reader& reader) { reader.Read(level, json); }
+
+void KRLevelDatabase::OnLoaded(const Json& source) const {
+    RequireDistinctKeys(source, "levelModeData", levelModeData, &LevelModeDataView::modeTag);
+    RequireDistinctKeys(source, "extraLevels", extraLevels, &ExtraLevelData::level);
+}
+
+}  // namespace game
