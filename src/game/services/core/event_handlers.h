@@ -27,6 +27,20 @@ public:
     virtual void HandleGameCaseOpen() = 0;
 };
 
+/// Something was put into the wallet.
+class IItemAddHandler {
+public:
+    virtual ~IItemAddHandler() = default;
+    virtual void HandleItemAdd(const KRTag& item, int amount) = 0;
+};
+
+/// Something was spent from the wallet.
+class IItemRemoveHandler {
+public:
+    virtual ~IItemRemoveHandler() = default;
+    virtual void HandleItemRemove(const KRTag& item, int amount) = 0;
+};
+
 class IComradeAbilityUseHandler {
 public:
     virtual ~IComradeAbilityUseHandler() = default;
