@@ -34,6 +34,9 @@ public:
     /// The body that it is part of: that of its object, or else of the nearest ancestor.
     Ref<Rigidbody> AttachedBody() const { return _body; }
 
+    /// The simulation moves it.
+    bool IsDynamic() const;
+
     /// Contacts are worked out only for the colliders that have been asked for this.
     ContactSignals& Contacts();
 
@@ -44,6 +47,7 @@ protected:
 private:
     friend class ColliderIndex;
     friend class Rigidbody;
+    friend class Simulation;
 
     /// Its part of the index of all colliders.
     struct Entry {
@@ -67,6 +71,7 @@ private:
     void OnParentChanged() final { FindBody(); }
 
     void FindBody();
+    void ReshapeBody();
 
     Vec3 _center;
     bool _isTrigger = false;
@@ -74,6 +79,7 @@ private:
 
     Entry _entry;
     Ref<Rigidbody> _body;
+    bool _changeNoted = false;  ///< By the simulation, for its next step.
     std::unique_ptr<ContactSignals> _contacts;
 };
 

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Collider;
+struct Shape;
 
 /// Force and Acceleration act during the next fixed step; Impulse and VelocityChange at once.
 /// Force and Impulse are divided by the mass.
@@ -51,6 +52,7 @@ public:
 
 private:
     friend class Collider;
+struct Shape;
     friend class SimulatedBody;
 
     void OnLoaded(const Json& source);
@@ -62,6 +64,9 @@ private:
 
     void Resimulate();
     void Disturb(Vec3& motion, Vec3 value);
+    /// Those of its solid colliders that are running.
+    std::vector<Shape> WorldShapes() const;
+    /// The mean of its shapes' centres.
     Vec3 CenterOfMass() const;
 
     bool _isKinematic = false;
@@ -81,6 +86,9 @@ private:
     std::vector<Ref<Collider>> _colliders;
     bool _simulated = false;
     bool _asleep = false;
+
+    // What the game has done to it since the last step.
+    bool _disturbed = false;
     bool _moved = false;
     bool _reshaped = false;
 };
