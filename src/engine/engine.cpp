@@ -14,6 +14,8 @@
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/graph/graphs.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/stage.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
@@ -48,6 +50,8 @@ struct Engine::Modules {
 
     // What moves them
     Graphs graphs{};
+    Physics physics{};
+    Navigation navigation{};
     Tweens tweens{};
     Animation animation{};
 
@@ -77,12 +81,14 @@ void Engine::RunFrame(float seconds) {
 
     while (m.time.NextFixedStep()) {
         m.scenes.FixedStep();
+        m.physics.Step();
     }
 
     m.scenes.Update();
     m.graphs.Step();
     m.tasks.ResumeAfterUpdate();
     m.tweens.Step();
+    m.navigation.Update();
     m.animation.Step();
 
     m.scenes.LateUpdate();

@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class NavMesh;
 class Route;
+struct CrowdMember;
 
 /// Walks its object over the navigation mesh, round the other agents.
 ///
@@ -58,6 +60,7 @@ public:
 
     /// Exactly zero at rest. Being pushed does not count.
     Vec3 Velocity() const { return _velocity; }
+    /// As of the last frame. True on a link too.
     bool IsOnMesh() const;
 
     /// Puts it on the mesh near that position, without a destination. False, and nothing changes, when it is not
@@ -72,10 +75,23 @@ public:
     void CompleteLink();
 
 private:
-    friend class Crowd;
+    friend class NavigationWorld;
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The three passes of a frame.
+    void Locate(NavMesh* mesh);
+    CrowdMember Plan(float seconds);
+    void Advance(const CrowdMember& member, float seconds);
+
+    bool PlaceNear(Vec3 feet, NavMesh* mesh);
+    void Accelerate(Vec3 wanted, float topSpeed, float seconds);
+    void Walk(Vec3 push, float seconds);
+    void CrossLink(float seconds);
+    void Turn(float seconds);
+    Vec3 Feet() const;
+    void PutFeetAt(Vec3 feet);
 
     float _speed = 8;
     float _acceleration = 40;
@@ -92,6 +108,7 @@ private:
     std::optional<Vec3> _destination;
     std::optional<Vec3> _linkEnd;
     Vec3 _velocity;
+    Vec3 _knownPosition;  ///< The object's; if it differs, the game has moved it.
     bool _stopped = false;
 };
 

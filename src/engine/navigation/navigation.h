@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct NavigationWorld;
+class NavigationWorld;
 
 enum class PathStatus {
     Complete,
@@ -41,7 +41,7 @@ public:
     void Update();
 
 private:
-    friend struct NavigationWorld;
+    friend class NavigationWorld;
 
     std::unique_ptr<NavigationWorld> _world;
 };

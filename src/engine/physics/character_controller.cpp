@@ -33,12 +33,13 @@ struct Walk {
         constexpr float kHarmless = 0.001f;
         bool stuck = true;
         for (int i = 0; i < kMostSlides && std::exchange(stuck, false); ++i) {
-            PhysicsWorld::Get().index.VisitNear(capsule.GetBounds(), Layers(), [&](Collider& other, const Shape& shape) {
-                const Gap gap = IsBlockedBy(other) ? GapBetween(capsule, shape) : Gap();
-                if (gap.distance > -kHarmless) return;
-                capsule.center -= gap.normal * gap.distance;
-                stuck = true;
-            });
+            PhysicsWorld::Get().index.VisitNear(
+                capsule.GetBounds(), Layers(), [&](Collider& other, const Shape& shape) {
+                    const Gap gap = IsBlockedBy(other) ? GapBetween(capsule, shape) : Gap();
+                    if (gap.distance > -kHarmless) return;
+                    capsule.center -= gap.normal * gap.distance;
+                    stuck = true;
+                });
         }
     }
 
@@ -48,7 +49,7 @@ struct Walk {
         float distance = Length(way);
         std::optional<Impact> first;
         const auto test = [&](Collider& other, const Shape& shape) {
-            const auto impact = IsBlockedBy(other) ? Sweep(capsule, direction, distance, shape) : std::nullopt;
+            const auto impact = IsBlockedBy(other) ? FirstImpact(capsule, direction, distance, shape) : std::nullopt;
             if (!impact) return distance;
             // Of two surfaces that it already touches, the one that it heads into more squarely.
             const bool isTie = first && impact->distance == first->distance;

@@ -43,7 +43,7 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 
     std::optional<RaycastHit> nearest;
     const auto test = [&](Collider& collider, const Shape& shape) {
-        const auto impact = IsSeen(collider) ? Sweep(point, heading, maxDistance, shape) : std::nullopt;
+        const auto impact = IsSeen(collider) ? FirstImpact(point, heading, maxDistance, shape) : std::nullopt;
         if (!impact || (impact->distance == 0 && GapBetween(point, shape).distance < 0)) return maxDistance;
         nearest = {collider, origin + heading * impact->distance, impact->normal, impact->distance};
         return maxDistance = impact->distance;
@@ -64,7 +64,7 @@ int Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction, std::span<
         if (!IsSeen(collider)) return maxDistance;
         const Gap gap = GapBetween(sphere, shape);
         const auto impact = gap.distance <= 0 ? Impact{0, gap.normal, gap.point}  //
-                                              : Sweep(sphere, heading, maxDistance, shape);
+                                              : FirstImpact(sphere, heading, maxDistance, shape);
         if (!impact) return maxDistance;
         world.found.push_back(
             {ColliderIndex::SerialOf(collider), {collider, impact->point, impact->normal, impact->distance}});

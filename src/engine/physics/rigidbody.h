@@ -52,7 +52,6 @@ public:
 
 private:
     friend class Collider;
-struct Shape;
     friend class SimulatedBody;
 
     void OnLoaded(const Json& source);

@@ -128,7 +128,7 @@ Gap GapBetween(const Shape& shape, const Shape& other) {
 }
 
 // Both shapes are convex, so advancing until the plane between them is reached can never overshoot.
-std::optional<Impact> Sweep(const Shape& round, Vec3 direction, float maxDistance, const Shape& other) {
+std::optional<Impact> FirstImpact(const Shape& round, Vec3 direction, float maxDistance, const Shape& other) {
     constexpr int kMostAdvances = 32;
     constexpr float kGrazing = 0.0001f;  // The sine of an angle that counts as parallel.
 

@@ -45,6 +45,6 @@ struct Impact {
 };
 
 /// Moves a round shape along a unit direction. If it touches `other` from the start, it hits only when heading into it.
-std::optional<Impact> Sweep(const Shape& round, Vec3 direction, float maxDistance, const Shape& other);
+std::optional<Impact> FirstImpact(const Shape& round, Vec3 direction, float maxDistance, const Shape& other);
 
 }  // namespace engine

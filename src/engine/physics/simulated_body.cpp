@@ -10,9 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr float kThinnest = 0.05f;          ///< Half a thickness.
-constexpr float kRestingSpeed = 0.3f;       ///< Slower for two seconds, in units or radians, a body falls asleep.
-constexpr float kRollingFriction = 0.04f;   ///< Without it a ball would never stop.
+constexpr float kThinnest = 0.05f;         ///< Half a thickness.
+constexpr float kRestingSpeed = 0.3f;      ///< Slower for two seconds, in units or radians, a body falls asleep.
+constexpr float kRollingFriction = 0.04f;  ///< Without it a ball would never stop.
 
 Vec3 Damped(Vec3 velocity, float drag) { return velocity * Clamp01(1 - drag * Time::kFixedStep); }
 
