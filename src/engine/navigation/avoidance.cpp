@@ -22,9 +22,15 @@ struct Bearing {
     float reach;  ///< The distance at which they touch.
 };
 
-/// Those who stand are pushed aside rather than waited for, or one in a doorway would close it.
-bool GivesWay(const CrowdMember& self, const CrowdMember& other) {
-    return !other.isPushable || (other.wanted != kZero && other.wayLeft < self.wayLeft);
+/// The other is about where it wants to be, and this one is headed beyond it.
+bool PassesBy(const CrowdMember& self, const CrowdMember& other, const Bearing& bearing) {
+    return other.wayLeft < bearing.reach && self.wayLeft > bearing.distance + other.wayLeft + kTouching;
+}
+
+/// One who stands, or would, is pushed aside rather than waited for: in a doorway it would close the way.
+bool GivesWay(const CrowdMember& self, const CrowdMember& other, const Bearing& bearing) {
+    if (!other.isPushable || PassesBy(other, self, bearing)) return true;
+    return other.wanted != kZero && other.wayLeft < self.wayLeft && !PassesBy(self, other, bearing);
 }
 
 /// Sideways, by as much as it takes to miss the other at their closest.
@@ -51,7 +57,7 @@ void React(CrowdMember& self, const CrowdMember& other, const Bearing& bearing) 
 
     // There is no way round one who stands at the destination.
     if (self.wayLeft > bearing.distance + bearing.reach / 2) self.swerve += Sidestep(self, other, bearing);
-    if (overlap > -kTouching && GivesWay(self, other)) {
+    if (overlap > -kTouching && GivesWay(self, other, bearing)) {
         const float otherRetreats = std::max(Dot(other.velocity, bearing.direction), 0.0f);
         const float closing = Dot(self.wanted + self.swerve, bearing.direction) - otherRetreats;
         if (closing > 0) self.swerve -= bearing.direction * closing;

@@ -13,8 +13,8 @@ struct CrowdMember {
     float radius = 0;
     bool isPushable = false;
     Vec3 velocity;
-    Vec3 wanted;             ///< Its velocity if it were alone.
-    float wayLeft = 0;       ///< Of two that walk, the one with less has the right of way.
+    Vec3 wanted;        ///< Its velocity if it were alone.
+    float wayLeft = 0;  ///< Of two that walk, the one with less has the right of way.
 
     // What the others do to it.
     Vec3 swerve;  ///< Added to the wanted velocity.

@@ -94,8 +94,8 @@ CrowdMember NavMeshAgent::Plan(float seconds) {
         _linkEnd = _route->Enter(leg.link);
         return {};
     }
-    member.wayLeft = leg.remaining;
-    const float room = leg.seesEnd ? leg.remaining - _stoppingDistance : kInfinity;
+    member.wayLeft = std::max(leg.remaining - _stoppingDistance, 0.0f);
+    const float room = leg.seesEnd ? member.wayLeft : kInfinity;
     if (room > kArrived && _speed > 0 && _acceleration > 0) {
         member.wanted = leg.direction * std::min({_speed, std::sqrt(2 * _acceleration * room), room / seconds});
     }
