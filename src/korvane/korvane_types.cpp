@@ -1,6 +1,11 @@
 #include "korvane/korvane_types.h"
 
 #include "korvane/ecs/authoring.h"
+#include "korvane/ecs/lifecycle.h"
+#include "korvane/localization/localization_database.h"
+#include "korvane/localization/localization_view.h"
+#include "korvane/physics/contact_providers.h"
+#include "korvane/pools/pools_database.h"
 #include "korvane/ecs/worlds_database.h"
 #include "korvane/events/events_database.h"
 #include "korvane/graph_tasks/task_types.h"
@@ -12,6 +17,10 @@ namespace korvane {
 
 void RegisterKorvaneTypes(TypeRegistry& types) {
     types.Add<KREntity, KREcsWorldsDatabase>();
+    AddProviders<Spawned, NeedInit, Init, AutoDestroy>(types);
+
+    types.Add<KRPoolsDatabase, KRPrefabData, KRSplitPrefabData>();
+    types.Add<KRLocalizationDatabase, KRLocalizationParsingDatabase, KRLocalizationView>();
 
     types.Add<KREventsDatabase, KRScenesDatabase>();
     RegisterUITypes(types);

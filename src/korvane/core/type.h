@@ -18,7 +18,7 @@ struct KRConstants {
 class KRTypeContainer {
 public:
     KRTypeContainer() = default;
-    explicit KRTypeContainer(std::string name) : _name(std::move(name)) {}
+    explicit KRTypeContainer(std::string name, std::string id = "") : _name(std::move(name)), _id(std::move(id)) {}
 
     const std::string& Name() const { return _name; }
     /// Saves hold it, so it never changes.

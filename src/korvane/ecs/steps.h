@@ -28,7 +28,7 @@ class TimerHereSystem final : public KRECSSystem {
 
     void Tick() override {
         for (const Entity carrier : _carriers) {
-            if ((carrier.Get<T>().Timer -= Time::Delta()) > 0) continue;
+            if (!CountDown(carrier.Get<T>().Timer)) continue;
             (carrier.Add<Callbacks>(), ...);
             carrier.Delete<T>();
         }

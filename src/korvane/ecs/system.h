@@ -62,6 +62,9 @@ private:
     void OnRun(SystemGroup&) final { Tick(); }
 };
 
+/// Takes the frame's scaled time off a countdown, and tells whether it has run out. What is no number has.
+inline bool CountDown(float& secondsLeft) { return !((secondsLeft -= Time::Delta()) > 0); }
+
 /// Starts a timer, or starts it again.
 template <std::derived_from<IKREcsTimer> Timer>
 void StartTimer(Entity entity, float seconds) {

@@ -3,6 +3,7 @@
 #include "korvane/core/container.h"
 #include "korvane/ecs/steps.h"
 #include "korvane/events/event_callback_system.h"
+#include "korvane/ecs/trackable_timer_system.h"
 
 namespace korvane {
 
@@ -35,6 +36,11 @@ public:
     template <class T, class... Callback>
     KRSystemGroup& TimerHere() {
         return Add<TimerHereSystem<T, Callback...>>();
+    }
+
+    template <class T>
+    KRSystemGroup& TrackableTimerHere() {
+        return Add<TrackableTimerSystem<T>>();
     }
 };
 

@@ -9,4 +9,8 @@ struct KRLocalizationKey : KRKind<KRLocalizationKey> {
     using KRKind::KRKind;
 };
 
+struct KRLocalizationKeyGroup : KRKind<KRLocalizationKeyGroup> {
+    using KRKind::KRKind;
+};
+
 }  // namespace korvane
