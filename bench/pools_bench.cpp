@@ -27,7 +27,8 @@ void ProvideTemplate() {
     [&]<int... N>(std::integer_sequence<int, N...>) {
         AddProviders<Stat<N>...>(TypeRegistry::Get());
         (components.Set(fmt::format("_Stat<{}>", N), Json::Object()), ...);
-    }(std::make_integer_sequence<int, 10>());
+    }
+    (std::make_integer_sequence<int, 10>());
     ContentFiles::Get().Provide("bullet", R"({"components": )" + components.Dump() + '}');
 }
 
@@ -38,7 +39,8 @@ void SpawnDespawn(benchmark::State& state) {
 
     KRContainer container;
     Bind(container, R"({"type": "KREcsWorldsDatabase", "containers": [{"name": "Default", "id": "w"}]})");
-    Bind(container, R"({"type": "KRPoolsDatabase", "prefabsGroupContainers": [{"name": "Ammo", "id": "g", "prefabContainers": [
+    Bind(container,
+         R"({"type": "KRPoolsDatabase", "prefabsGroupContainers": [{"name": "Ammo", "id": "g", "prefabContainers": [
         {"name": "Bullet", "id": "b", "prefabData": {"prefabAssetReference": "bullet", "spawnOnInitCount": 10}}]}]})");
     const auto& worlds = container.Create<IKRWorldsService, KRWorldsService>();
     auto& pools = container.Create<IKRPoolsService, KRDefaultPoolsService>();

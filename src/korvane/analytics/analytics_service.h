@@ -15,7 +15,8 @@ public:
     virtual void SendCustomAnalyticsEvent(const KRCustomAnalyticsEvent& event) = 0;
 };
 
-/// Hands each call to every provider, in the order of registration. A provider's error ends that and reaches the caller.
+/// Hands each call to every provider, in the order of registration. A provider's error ends that and reaches the
+/// caller.
 class IKRAnalyticsService : public IKRService {
 public:
     /// Its owner keeps it alive; one that is gone is skipped.

@@ -25,7 +25,8 @@ Ref<T> KRInstantiate(Ref<T> original, Ref<SceneObject> parent = {}, bool instant
 template <std::derived_from<Component> T>
 Ref<T> KRInstantiate(Ref<T> original, Vec3 position, Quat rotation = kIdentity, Ref<SceneObject> parent = {}) {
     if (!original) return {};
-    return static_cast<T&>(detail::InjectTwin(*original, Instantiate(original->GetObject(), position, rotation, parent)));
+    return static_cast<T&>(
+        detail::InjectTwin(*original, Instantiate(original->GetObject(), position, rotation, parent)));
 }
 
 /// Injects all components of the copy but those of its inactive descendants.

@@ -2,8 +2,8 @@
 
 #include "korvane/core/container.h"
 #include "korvane/ecs/steps.h"
-#include "korvane/events/event_callback_system.h"
 #include "korvane/ecs/trackable_timer_system.h"
+#include "korvane/events/event_callback_system.h"
 
 namespace korvane {
 

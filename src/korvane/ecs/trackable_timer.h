@@ -19,7 +19,8 @@ class IKRTimerRegistry {
 public:
     virtual ~IKRTimerRegistry() = default;
     /// The last report of a countdown may be below zero.
-    virtual void UpdateTimer(const KRTag& timerTag, PackedEntity packedEntity, float startTime, float remainingTime) = 0;
+    virtual void UpdateTimer(const KRTag& timerTag, PackedEntity packedEntity, float startTime,
+                             float remainingTime) = 0;
     virtual void DeleteTimer(const KRTag& timerTag, PackedEntity packedEntity) = 0;
 };
 

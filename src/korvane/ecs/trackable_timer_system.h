@@ -26,7 +26,8 @@ class TrackableTimerSystem final : public KRECSSystem {
 
     void Advance(ITrackableTimer& timer, PackedEntity carrier) const {
         timer.RemainingTime -= Time::Delta();
-        if (timer.TimerTag.IsSet()) _registry->UpdateTimer(timer.TimerTag, carrier, timer.StartTime, timer.RemainingTime);
+        if (timer.TimerTag.IsSet())
+            _registry->UpdateTimer(timer.TimerTag, carrier, timer.StartTime, timer.RemainingTime);
     }
 };
 

@@ -28,7 +28,8 @@ void RecordTrigger(std::optional<Entity> entity, ContactPhase phase, Ref<Collide
 void RecordCollision(std::optional<Entity> entity, ContactPhase phase, const Collision& collision) {
     const auto other = EntityBehind(collision.collider);
     if (!entity || !other) return;
-    auto& event = EventFor<KRCollision3DEvent, KRCollision3D_Enter, KRCollision3D_Stay, KRCollision3D_Exit>(phase, *entity);
+    auto& event =
+        EventFor<KRCollision3DEvent, KRCollision3D_Enter, KRCollision3D_Stay, KRCollision3D_Exit>(phase, *entity);
     if (event.Other.Add(*other)) event.Collisions.push_back(collision);
 }
 
@@ -37,13 +38,15 @@ void RecordCollision(std::optional<Entity> entity, ContactPhase phase, const Col
 void KRTriggerEventsProvider::Setup(World& world, PackedEntity packedEntity) {
     KRAuthoring::Setup(world, packedEntity);
     const auto record = [this](ContactPhase phase, Ref<Collider> other) { RecordTrigger(GetEntity(), phase, other); };
-    for (const auto& collider : GetObject().GetComponents<Collider>()) collider->Contacts().Triggered.Subscribe(*this, record);
+    for (const auto& collider : GetObject().GetComponents<Collider>())
+        collider->Contacts().Triggered.Subscribe(*this, record);
 }
 
 void KRCollisionEventsProvider::Setup(World& world, PackedEntity packedEntity) {
     KRAuthoring::Setup(world, packedEntity);
     const auto record = [this](ContactPhase phase, const Collision& hit) { RecordCollision(GetEntity(), phase, hit); };
-    for (const auto& collider : GetObject().GetComponents<Collider>()) collider->Contacts().Collided.Subscribe(*this, record);
+    for (const auto& collider : GetObject().GetComponents<Collider>())
+        collider->Contacts().Collided.Subscribe(*this, record);
 }
 
 void KRTriggerCastEventsProvider::OnFixedStep() {

@@ -10,7 +10,8 @@ namespace korvane {
 void ContactTracker::Update(Entity trigger, std::span<const Ref<Collider>> found) {
     for (Contact& contact : _contacts) contact.found = false;
     for (const Ref<Collider>& collider : found) {
-        if (const auto other = KREntityMappingService::GetEntityPacked(collider->GetObject())) Classify(trigger, *other);
+        if (const auto other = KREntityMappingService::GetEntityPacked(collider->GetObject()))
+            Classify(trigger, *other);
     }
     for (const Contact& contact : _contacts) {
         if (!contact.found) trigger.GetOrAdd<KRTrigger3D_Exit>().Other.Add(contact.other);

@@ -62,8 +62,8 @@ class Physics3DTriggerInterpolationCastSystem final : public KRECSSystem {
         const Vec3 way = PositionOf(trigger) - sweep.previousPosition;
         const float radius = trigger.Get<KRSphereTriggerCastEvent>().radius;
         _hits.resize(std::max(sweep.hitCount, 0));
-        _hits.resize(
-            Physics::SphereCastAll(sweep.previousPosition, radius, Normalized(way), _hits, Length(way), sweep.layerMask));
+        _hits.resize(Physics::SphereCastAll(sweep.previousPosition, radius, Normalized(way), _hits, Length(way),
+                                            sweep.layerMask));
         _colliders.clear();
         for (const RaycastHit& hit : _hits) _colliders.push_back(hit.collider);
         sweep.contacts.Update(trigger, _colliders);

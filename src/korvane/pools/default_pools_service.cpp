@@ -22,7 +22,8 @@ std::vector<KRDefaultPoolsService::Plan> KRDefaultPoolsService::Plans() const {
     for (const KRPrefabsGroupContainer& group : _krPoolsDatabase->prefabsGroupContainers) {
         for (const KRPrefabContainer& record : group.prefabContainers) {
             const KRPrefabData* data = record.prefabData.get();
-            plans.push_back({KRPrefab::FromContainer(group, record), data, data ? data->sizes : KRPoolSizes(), _poolParent});
+            plans.push_back(
+                {KRPrefab::FromContainer(group, record), data, data ? data->sizes : KRPoolSizes(), _poolParent});
         }
     }
     return plans;

@@ -63,7 +63,8 @@ public:
 
 private:
     std::vector<KRGenerationData> Generate() const override {
-        return {KRGenerationData::Of<KRPrefab>("KRPrefabs", prefabsGroupContainers, &KRPrefabsGroupContainer::prefabContainers)};
+        return {KRGenerationData::Of<KRPrefab>("KRPrefabs", prefabsGroupContainers,
+                                               &KRPrefabsGroupContainer::prefabContainers)};
     }
 };
 

@@ -20,19 +20,22 @@ Task<> KRSplitPoolService::StartSceneLoad(KRScene scene) {
     ++_scenesBuilding;
     co_await WaitUntil([this] { return _isPreInitialized; });
 
-    if (!_sceneToPool.Contains(scene)) _sceneToPool[scene].parent = SceneObject::Create(fmt::format("~{}~", scene), _poolParent);
+    if (!_sceneToPool.Contains(scene))
+        _sceneToPool[scene].parent = SceneObject::Create(fmt::format("~{}~", scene), _poolParent);
     const std::vector<Plan> plans = PlansFor(scene, _sceneToPool.At(scene).parent);
     co_await Build(plans);
 
     const bool unloadedMeanwhile = !_sceneToPool.Contains(scene);
     for (const Plan& plan : plans) {
-        if (const auto pool = _krPrefabToPool.GetOr(plan.prefab, nullptr)) _sceneToPool[scene].pools.push_back({plan.prefab, pool});
+        if (const auto pool = _krPrefabToPool.GetOr(plan.prefab, nullptr))
+            _sceneToPool[scene].pools.push_back({plan.prefab, pool});
     }
     if (unloadedMeanwhile) StartSceneUnload(scene);
     _isInitialized = --_scenesBuilding == 0;
 }
 
-std::vector<KRSplitPoolService::Plan> KRSplitPoolService::PlansFor(const KRScene& scene, Ref<SceneObject> parent) const {
+std::vector<KRSplitPoolService::Plan> KRSplitPoolService::PlansFor(const KRScene& scene,
+                                                                   Ref<SceneObject> parent) const {
     std::vector<Plan> plans;
     for (const Plan& plan : Plans()) {
         const auto* split = dynamic_cast<const KRSplitPrefabData*>(plan.data);

@@ -8,7 +8,9 @@ struct Finish : KRCustomAnalyticsEvent {
     std::string Name() const override { return "finish"; }
     std::vector<KRAnalyticsParameter> AnalyticsParameters() const override {
         using enum KRAnalyticsEventParameterTypes;
-        return {{Double, "time", 1.5f}, {Long, "level", {}}, {String, "kills", KRAnalyticsParameter::Counts{{"b", 2}, {"a", 1}}}};
+        return {{Double, "time", 1.5f},
+                {Long, "level", {}},
+                {String, "kills", KRAnalyticsParameter::Counts{{"b", 2}, {"a", 1}}}};
     }
 };
 
@@ -29,8 +31,9 @@ TEST_F(AnalyticsTest, FansOutInOrderUntilAProviderFails) {
         service.RegisterProvider(provider);
     }
     EXPECT_THROW(service.SendCustomAnalyticsEvent(Finish()), Error);
-    EXPECT_THAT(lines, testing::ElementsAre("[ANALYTICS] - EVENT <color=yellow>finish</color> SENT\ntime - 1.5\nlevel - \n"
-                                            R"(kills - {"b":2,"a":1})"));
+    EXPECT_THAT(lines,
+                testing::ElementsAre("[ANALYTICS] - EVENT <color=yellow>finish</color> SENT\ntime - 1.5\nlevel - \n"
+                                     R"(kills - {"b":2,"a":1})"));
 }
 
 }  // namespace

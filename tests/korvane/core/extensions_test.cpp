@@ -15,8 +15,9 @@ struct Cell : KRView {
 };
 
 TEST(KRExtensions, FormatsNumbersAndTimes) {
-    const std::pair<int, const char*> numbers[] = {{0, "0"}, {-100, "-100"}, {-1234567, "-1,234,567"}, {9999, "9,999"}, {10000, "10k"},
-        {12340, "12.34k"}, {123456, "123.5k"}, {999999, "1000k"}, {1234567, "1.23M"}, {123456789, "123.5M"}};
+    const std::pair<int, const char*> numbers[] = {
+        {0, "0"},          {-100, "-100"},     {-1234567, "-1,234,567"}, {9999, "9,999"},    {10000, "10k"},
+        {12340, "12.34k"}, {123456, "123.5k"}, {999999, "1000k"},        {1234567, "1.23M"}, {123456789, "123.5M"}};
     for (const auto& [number, text] : numbers) EXPECT_EQ(FormatNumber(number), text);
     EXPECT_EQ(FormatTime(59.9f, false), "59s");
     EXPECT_EQ(FormatTime(7200, false), "120m 00s");
@@ -25,7 +26,8 @@ TEST(KRExtensions, FormatsNumbersAndTimes) {
 }
 
 TEST(KRMathfx, CLerpTakesTheShortWayWithoutWrappingAndASegmentHasEnds) {
-    EXPECT_EQ(KRMathfxHelper::CurvedValue(TweenAnimationCurve::Clerp, Vec2(350, 10), Vec2(10, 350), 0.5f), Vec2(360, 0));
+    EXPECT_EQ(KRMathfxHelper::CurvedValue(TweenAnimationCurve::Clerp, Vec2(350, 10), Vec2(10, 350), 0.5f),
+              Vec2(360, 0));
     EXPECT_EQ(KRMathfx::NearestPointStrict(kZero, kUp, {3, 9, 0}), kUp);
     EXPECT_EQ(KRMathfx::NearestPointStrict(kUp, kUp, {3, 9, 0}), kUp);
     EXPECT_EQ(KRMathfx::SmoothStep(Vec2(1, 5), 0, 2), Vec2(0.5f, 1));

@@ -7,7 +7,9 @@ struct Countdown : ITrackableTimer {};
 
 struct Registry : IKRService, IKRTimerRegistry {
     std::string reports;
-    void UpdateTimer(const KRTag& tag, PackedEntity, float, float left) override { reports += fmt::format("{}={} ", tag, left); }
+    void UpdateTimer(const KRTag& tag, PackedEntity, float, float left) override {
+        reports += fmt::format("{}={} ", tag, left);
+    }
     void DeleteTimer(const KRTag& tag, PackedEntity) override { reports += fmt::format("{}! ", tag); }
 };
 

@@ -51,7 +51,8 @@ TEST_F(LocalizationTest, SpeaksTheDevicesLanguageAndAdmitsWhatItLacks) {
 
 TEST_F(LocalizationTest, AViewWaitsForTheServiceAndFollowsASwitchOnceHoweverOftenItWasInjected) {
     SlowLocalization& texts = StartService();
-    SceneObject& label = Build(R"({"components": {"Text": {}, "KRLocalizationView": {"localizationKey": "Menu/Play"}}})");
+    SceneObject& label =
+        Build(R"({"components": {"Text": {}, "KRLocalizationView": {"localizationKey": "Menu/Play"}}})");
     RunFrames(2);
     Container().Inject(label, false);
     EXPECT_EQ(label.Require<Text>().GetText(), "");
@@ -68,7 +69,8 @@ TEST_F(LocalizationTest, AViewWaitsForTheServiceAndFollowsASwitchOnceHoweverOfte
 TEST_F(LocalizationTest, AKeyWithoutATextInAnOfferedLanguageIsRefused) {
     Provide("texts", kTexts);
     Provide("offered", R"({"extends": "texts", "activeLanguages": [{"language": "Ukranian", "active": true}]})");
-    EXPECT_EQ(test::ThrownBy([] { Asset<KRDatabase>::Load("offered"); }), "texts.json:3: 'Menu/Quit' has no text in Ukranian");
+    EXPECT_EQ(test::ThrownBy([] { Asset<KRDatabase>::Load("offered"); }),
+              "texts.json:3: 'Menu/Quit' has no text in Ukranian");
 }
 
 }  // namespace

@@ -19,11 +19,14 @@ protected:
     IKRPoolsService& StartPools() {
         AddProviders<Charge>(TypeRegistry::Get());
         Provide("yard", "{}");
-        Provide("shell", R"({"components": {"KREntity": {}, "_NeedInit": {}, "_AutoDestroy": {"delay": 0.1}, "_Charge": {"left": 3}}})");
+        Provide(
+            "shell",
+            R"({"components": {"KREntity": {}, "_NeedInit": {}, "_AutoDestroy": {"delay": 0.1}, "_Charge": {"left": 3}}})");
         Root& root = Start([](IKRContainer& container) {
             container.Bind(Database(R"({"type": "KRScenesDatabase", "groups": [
                 {"name": "Levels", "id": "g", "scenes": [{"name": "Yard", "id": "s1", "scene": "yard"}]}]})"));
-            container.Bind(Database(R"({"type": "KRPoolsDatabase", "prefabsGroupContainers": [{"name": "Ammo", "id": "a", "prefabContainers": [
+            container.Bind(Database(
+                R"({"type": "KRPoolsDatabase", "prefabsGroupContainers": [{"name": "Ammo", "id": "a", "prefabContainers": [
                 {"name": "Shell", "id": "p1", "prefabData": {"prefabAssetReference": "shell", "maxPoolSize": 2, "spawnOnInitCount": 3}},
                 {"name": "Unmade", "id": "p2"},
                 {"name": "Crate", "id": "p3", "prefabData": {"type": "KRSplitPrefabData", "prefabAssetReference": "shell",
@@ -31,7 +34,10 @@ protected:
             container.Create<IKRScenesService, KRScenesService>();
             container.Create<IKRPoolsService, Service>();
         });
-        root.update->Add<AutoDestroySystem>().Add<InitSystem>().TimerHere<InitDelayTimer>().template Add<DestroyTimerSystem>();
+        root.update->Add<AutoDestroySystem>()
+            .Add<InitSystem>()
+            .TimerHere<InitDelayTimer>()
+            .template Add<DestroyTimerSystem>();
         root.late->Add<DestroySystem>();
 
         auto& pools = Container().Require<IKRPoolsService>();
