@@ -39,15 +39,25 @@ Brush::Brush(UiDrawList& list, const Canvas& canvas)
       _worldToClip(canvas.GetCamera() ? canvas.GetCamera()->ViewProjection() : PixelsToClip(_screenSize)),
       _clip{Screen::Area().Grown(1)} {}
 
-void Brush::MoveTo(const SceneObject& object) {
-    _toClip = _worldToClip * object.WorldMatrix();
+Brush::Brush(UiDrawList& list, const Camera& camera)
+    : _list(&list),
+      _screenSize(Screen::Size()),
+      _isOverlay(false),
+      _canvasScale(1),
+      _worldToClip(camera.ViewProjection()),
+      _clip{Screen::Area().Grown(1)} {}
+
+void Brush::MoveTo(const SceneObject& object) { MoveTo(object.WorldMatrix()); }
+
+void Brush::MoveTo(const Mat4& toWorld) {
+    _toClip = _worldToClip * toWorld;
     // The derivative of the perspective division at the origin, along the longer of the two axes.
     const Vec4 origin = _toClip[3];
     const auto pixelsAlong = [&](Vec4 axis) {
         return Length((Vec2(axis) - Vec2(origin) * axis.w / origin.w) / origin.w * _screenSize / 2.0f);
     };
     _pixelsPerUnit = origin.w > 0 ? std::max(pixelsAlong(_toClip[0]), pixelsAlong(_toClip[1])) : 0;
-    _object = &object;
+    _toWorld = toWorld;
 }
 
 void Brush::Shift(Vec2 origin, float degrees) {
@@ -56,9 +66,9 @@ void Brush::Shift(Vec2 origin, float degrees) {
 }
 
 void Brush::ScaleAbout(Vec2 point, float scale) {
-    const Vec3 center = _object->TransformPoint({point, 0});
+    const Vec3 center = MultiplyPoint(_toWorld, {point, 0});
     _worldToClip = _worldToClip * Compose(center * (1 - scale), kIdentity, Vec3(scale));
-    MoveTo(*_object);
+    MoveTo(_toWorld);
 }
 
 void Brush::ClipTo(const Clip& clip) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class SceneObject;
 
@@ -47,8 +48,11 @@ struct Clip {
 class Brush {
 public:
     Brush(UiDrawList& list, const Canvas& canvas);
+    /// For something in the world that is on no canvas.
+    Brush(UiDrawList& list, const Camera& camera);
 
     void MoveTo(const SceneObject& object);
+    void MoveTo(const Mat4& toWorld);
     /// Moves the origin and turns the axes, until the next MoveTo.
     void Shift(Vec2 origin, float degrees);
     /// Lasts for all objects below, as do the next two.
@@ -88,7 +92,7 @@ private:
     bool _isOverlay;
     float _canvasScale;
     Mat4 _worldToClip;
-    const SceneObject* _object = nullptr;
+    Mat4 _toWorld;
     Mat4 _toClip;
     float _pixelsPerUnit = 1;
     Color _tint;

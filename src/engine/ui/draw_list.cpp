@@ -1,5 +1,8 @@
 #include "engine/ui/draw_list.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/stage.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -24,6 +27,22 @@ void PaintTree(const SceneObject& object, Brush brush, const Canvas& layer) {
     for (int i = 0; i < object.ChildCount(); ++i) PaintTree(object.Child(i), brush, layer);
 }
 
+/// A sprite is described in canvas units, of which a sprite renderer shows this many each way.
+constexpr float kSpriteSide = 100;
+
+void PaintWorldSprites(UiDrawList& list, const Camera& camera) {
+    for (const Renderer* renderer : Stage::Get().renderers.All()) {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+        if (!sprite || !sprite->GetSprite() || !camera.SeenLayers().Contains(sprite->GetObject().Layer())) continue;
+        const Mark mark = sprite->Place(camera.GetObject().Rotation());
+        constexpr float kHalf = kSpriteSide / 2;
+        Brush brush(list, camera);
+        brush.MoveTo(Mat4(Vec4(mark.right / kHalf, 0), Vec4(mark.up / kHalf, 0), Vec4(), Vec4(mark.center, 1)));
+        brush.Tint(sprite->GetColor());
+        if (brush.LeavesMarks()) sprite->GetSprite().Paint(brush, {-kHalf, -kHalf, kSpriteSide, kSpriteSide});
+    }
+}
+
 }  // namespace
 
 void UiDrawList::Fill() {
@@ -37,6 +56,7 @@ void UiDrawList::Fill() {
 void UiDrawList::PaintCanvases() {
     _vertices.clear();
     _batches.clear();
+    if (const Ref<Camera> camera = Stage::Get().ScreenCamera()) PaintWorldSprites(*this, *camera);
     for (const Canvas* canvas : Ui::Get().CanvasesBackToFront()) {
         const SceneObject& top = canvas->GetObject();
         if (!canvas->CanShow(top.Position())) continue;

@@ -117,6 +117,25 @@ TEST_F(PainterTest, ATrailFollowsItsObjectAndFades) {
     EXPECT_THAT(GroundAt(4, 0), Shows(kBlack));
 }
 
+TEST_F(PainterTest, ASpriteRendererShowsASpriteInItsColour) {
+    Add("SpriteRenderer", R"("size": [8, 4], "sprite": {"color": "#FFFF00"})").SetColor(Color{0, 1, 1});
+    EXPECT_THAT(GroundAt(3, 1), Shows(kGreen));
+    EXPECT_THAT(GroundAt(1, 3), Shows(kBlack));
+}
+
+TEST_F(PainterTest, ACameraDrawsItsOwnLayersIntoTheInterface) {
+    Provide("portrait", R"({"width": 32, "height": 32})");
+    Build(R"({"layer": 9, "children": [
+        {"components": {"Camera": {"layers": [9], "target": "portrait"}}},
+        {"position": [0, 2, 5], "components": {"ModelRenderer": {"model": {"size": [9, 3, 1], "color": "#00FF00", "glow": 1}}}}]})");
+    Build(R"({"components": {"RectTransform": {}, "Canvas": {}, "RawImage": {"texture": "portrait"}}})");
+    Add("SpriteRenderer", R"("size": 30, "materials": [{"color": "#FF0000"}])");
+    RunFrames();
+
+    EXPECT_THAT(GroundAt(0, 6), Shows(kGreen));
+    EXPECT_THAT(GroundAt(0, -6), Shows(kRed));
+}
+
 TEST_F(PainterTest, TheSampleSceneIsDrawnAtAnySizeAndSaved) {
     Scenes::Get().LoadNow("render/scene");
     RunSeconds(0.5f);
