@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     app::AddSizeOption(command, options.size);
     app::AddContentOption(command, options.contentFolder);
     command.add_option("--seconds", options.seconds, "How long it runs first")->check(CLI::Range(0.0, 600.0));
+    command.add_flag("--overview", options.viewpoint.overview, "Add a camera even if it has its own");
     command.add_option("--pitch", options.viewpoint.pitch, "Degrees that an added camera looks down");
     command.add_option("--yaw", options.viewpoint.yaw, "Degrees that it is turned; 180 looks a figure in the face");
     command.add_option("--zoom", options.viewpoint.zoom, "How much nearer it stands")->check(CLI::PositiveNumber);

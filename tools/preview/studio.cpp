@@ -15,6 +15,7 @@ namespace {
 using namespace engine;
 
 constexpr float kFieldOfView = 30;  // degrees
+constexpr float kShareOfPicture = 0.92f;
 constexpr Color kFloorColor{0.72f, 0.76f, 0.80f};
 
 bool IsModel(const Json& file) { return file.Find("parts") || file.Find("shape"); }
@@ -39,9 +40,15 @@ void AddFloor(const Bounds& subject, float width) {
 
 /// The least distance from the box's centre at which the camera sees all its corners.
 float DistanceToSee(const Bounds& box, const Camera& camera) {
-    const Bounds seen = box.Transformed(glm::mat4_cast(Inverse(camera.GetObject().Rotation())));
-    const float reach = std::max(seen.extents.x / camera.Aspect(), seen.extents.y);
-    return std::max(reach / std::tan(kFieldOfView * 0.5f * kDegToRad) + seen.extents.z * 0.5f, 2.0f);
+    const Vec2 spread = Vec2(camera.Aspect(), 1) * std::tan(kFieldOfView * 0.5f * kDegToRad) * kShareOfPicture;
+    float distance = 1;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 seen = Inverse(camera.GetObject().Rotation()) * (box.extents * sign);
+        const Vec2 needed = glm::abs(Vec2(seen)) / spread - seen.z;
+        distance = std::max({distance, needed.x, needed.y});
+    }
+    return distance;
 }
 
 }  // namespace
@@ -58,7 +65,8 @@ void PlaceSubject(const std::string& key) {
 
 void EnsureCamera(const Viewpoint& viewpoint) {
     const std::optional<Bounds> subject = BoundsOfAll();
-    if (Stage::Get().ScreenCamera() || !subject) return;
+    if (!subject || (Stage::Get().ScreenCamera() && !viewpoint.overview)) return;
+    while (const Ref<Camera> own = Stage::Get().ScreenCamera()) own->SetEnabled(false);
 
     SceneObject& object = SceneObject::Create("Camera");
     Camera& camera = object.AddComponent<Camera>();

@@ -8,6 +8,7 @@ struct Viewpoint {
     float pitch = 25;  ///< Degrees.
     float yaw = 150;
     float zoom = 1;
+    bool overview = false;  ///< In place of the subject's own camera.
 };
 
 /// Puts what a content file describes into the scene, and shows it even if it starts hidden.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/ordered_map.h"
 #include "engine/device/input.h"
@@ -20,6 +21,8 @@ constexpr float kPointsPerInch = 200;   // As if it were a phone, whose picture 
 class Video {
 public:
     explicit Video(bool offscreen) {
+        // Left to itself, SDL would fall back on a driver that shows nothing. The environment can still name any.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -28,13 +31,6 @@ public:
     }
     Video(const Video&) = delete;
     ~Video() { SDL_Quit(); }
-
-    /// Without a display, SDL falls back on a driver that shows nothing.
-    static void RequireDisplay() {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        const bool showsNothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-        if (showsNothing && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) Fail("There is no display to open a window on");
-    }
 };
 
 glm::ivec2 FittedToDesktop(glm::ivec2 size) {
@@ -45,7 +41,6 @@ glm::ivec2 FittedToDesktop(glm::ivec2 size) {
 }
 
 SDL_Window* OpenWindow(const WindowSettings& settings) {
-    Video::RequireDisplay();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// Switched off below `top`, whether or not `top` itself is active.
+/// While `top` itself is inactive its joints still count, so that it has bounds.
 bool IsHidden(Ref<SceneObject> joint, const SceneObject& top) {
     return !joint || (top.IsActiveInHierarchy() && !joint->IsActiveInHierarchy());
 }
