@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/engine.h"
+#include "engine/ui/fonts.h"
 #include "game/root/start.h"
 
 namespace {
@@ -18,6 +19,7 @@ int Play(const WindowSettings& windowSettings, EngineSettings settings) {
 
     Window window(windowSettings);
     Engine engine(std::move(settings));
+    Fonts::Get().CheckInstalled();
     if (!window.PumpEvents()) return EXIT_SUCCESS;  // The game starts knowing the size of its screen.
     game::StartGame();
     app::RunMainLoop(engine, window);

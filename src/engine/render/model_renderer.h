@@ -24,6 +24,8 @@ public:
     void SetCastsShadow(bool casts) { _castsShadow = casts; }
     void SetOutline(Ref<Outline> outline) { _outline = outline; }
 
+    /// Writes each joint's world matrix and returns the world bounds.
+    Bounds Pose(std::span<Mat4> matrices) const;
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;
 
@@ -33,8 +35,6 @@ private:
 
     /// The objects that the model's joints follow, found at first use.
     const std::vector<Ref<SceneObject>>& JointObjects() const;
-    /// Writes each joint's world matrix and returns the world bounds.
-    Bounds Pose(std::span<Mat4> matrices) const;
 
     Asset<Model> _model;
     bool _castsShadow = true;

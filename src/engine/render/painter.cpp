@@ -22,11 +22,14 @@ public:
     DrawStats DrawFrame() {
         _stats = {};
         _textures.DropOrphans();
+        _ui.Prepare();
         for (const Camera* camera : Stage::Get().cameras.All()) {
             if (camera->Target()) DrawView(camera, TargetOf(*camera->Target()));
         }
         const glm::ivec2 size(Screen::Width(), Screen::Height());
-        DrawView(Stage::Get().ScreenCamera().Get(), Fitted(_screen, size, Stage::Get().quality.smoothEdges));
+        RenderTarget& screen = Fitted(_screen, size, Stage::Get().quality.smoothEdges);
+        if (!_ui.CoversScreen()) DrawView(Stage::Get().ScreenCamera().Get(), screen);
+        screen.BeginOverlay();
         _ui.Draw([&](const RenderTexture& texture) -> auto& { return TargetOf(texture).Texture(); });
         return _stats;
     }

@@ -55,7 +55,11 @@ void RenderTarget::BeginView(Color background) {
 
 void RenderTarget::EndView() {
     if (_smooth) Copy(_smooth->framebuffer, _framebuffer);
+}
+
+void RenderTarget::BeginOverlay() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, Size().x, Size().y);
 }
 
 void RenderTarget::CopyToWindow() const { Copy(_framebuffer, 0); }

@@ -22,8 +22,10 @@ public:
 
     /// Binds it for a view of the world, and clears it.
     void BeginView(Color background);
-    /// Brings the view into the texture and binds that, for what is laid over the view.
+    /// Brings the view into the texture.
     void EndView();
+    /// Binds the texture itself, for what is laid over the view.
+    void BeginOverlay();
 
     void CopyToWindow() const;
     Picture Read() const;

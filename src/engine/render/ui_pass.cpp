@@ -67,14 +67,22 @@ UiPass::UiPass(DrawStats& stats)
       _plain(kVertexShader, kFragmentShader, "#define PLAIN"),
       _picture(kVertexShader, kFragmentShader, "#define PICTURE") {}
 
-void UiPass::Draw(TextureFinder textureOf) {
+void UiPass::Prepare() {
     _list.Fill();
     UploadAtlas();
     UploadQuads();
+    _models.DropOrphans();
+    for (const UiDrawList::Batch& batch : _list.Batches()) {
+        if (batch.texture.model) _models.TextureOf(*batch.texture.model, batch.texture.side);
+    }
+}
+
+void UiPass::Draw(TextureFinder textureOf) {
     gl::State{.blends = true}.Apply();
     int firstIndex = 0;
     for (const UiDrawList::Batch& batch : _list.Batches()) {
-        (batch.picture ? textureOf(*batch.picture) : _atlas).Bind();
+        const auto& [view, model, side] = batch.texture;
+        (view ? textureOf(*view) : model ? _models.TextureOf(*model, side) : _atlas).Bind();
         ProgramFor(batch.shading).Use();
         _quads.DrawRange(_stats, firstIndex, batch.quadCount * kIndicesPerQuad);
         firstIndex += batch.quadCount * kIndicesPerQuad;

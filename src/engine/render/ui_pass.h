@@ -4,6 +4,7 @@
 
 #include "engine/core/function_ref.h"
 #include "engine/render/gl.h"
+#include "engine/render/model_picture_pass.h"
 #include "engine/ui/draw_list.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ public:
 
     explicit UiPass(DrawStats& stats);
 
+    /// Before the frame's other passes, since it draws into targets of its own.
+    void Prepare();
+    /// Whether the prepared interface hides all of the world.
+    bool CoversScreen() const { return _list.CoversScreen(); }
     void Draw(TextureFinder textureOf);
 
 private:
@@ -26,6 +31,7 @@ private:
     gl::Program _full, _plain, _picture;
     gl::Texture _atlas{glm::ivec2(GlyphAtlas::kSide), GL_R8};
     gl::Geometry _quads{4, 4, 4, 4, 4, 4, 4};
+    ModelPicturePass _models{_stats};
     UiDrawList _list;
     std::vector<std::uint32_t> _indices;
 };

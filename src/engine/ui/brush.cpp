@@ -14,6 +14,14 @@ constexpr float kSmallestPlainArea = 40000;  // pixels
 constexpr float kLargestGlyph = 256;         // pixels; larger ones are magnified
 constexpr float kGlyphSizesPerOctave = 4;    // while the size is changing
 constexpr float kGlyphPhases = 3;            // places within a pixel
+constexpr float kSmallestPicture = 32;       // pixels, as is the next
+constexpr float kLargestPicture = 512;
+constexpr float kPictureSizesPerOctave = 2;
+
+/// The next of a few sizes, so that what grows is not drawn anew in every frame.
+float SteppedUp(float size, float stepsPerOctave) {
+    return std::exp2(std::ceil(std::log2(size) * stepsPerOctave) / stepsPerOctave);
+}
 
 /// Flattens the world onto the screen, a unit to a pixel.
 Mat4 PixelsToClip(Vec2 screenSize) { return Compose({-1, -1, 0}, kIdentity, {2.0f / screenSize, 0}); }
@@ -135,12 +143,23 @@ void Brush::DrawBox(const RoundedBox& box, Gradient ink) const {
     const Rect reach = box.rect.Grown(box.blur / 2 + PixelSize());
     if (box.rect.IsEmpty() || (ink.top.a <= 0 && ink.bottom.a <= 0) || !Shows(reach)) return;
 
+    if (HidesScreen(box, ink)) _list->DropAllBehind();
+
     const Rect hollow = box.rect.Grown(-box.thickness - CornerInset(box.Radius()) - box.blur - PixelSize());
     const Rect plain = PlainPartOf(box);
     const Rect apart = !box.covered.IsEmpty() ? box.covered.Intersection(reach) : !hollow.IsEmpty() ? hollow : plain;
     if (apart.IsEmpty()) return DrawPart(box, ink, reach, Shading::Full);
     if (apart == plain) DrawPart(box, ink, plain, Shading::Plain);
     for (const Rect& part : Around(reach, apart)) DrawPart(box, ink, part, Shading::Full);
+}
+
+bool Brush::HidesScreen(const RoundedBox& box, Gradient ink) const {
+    const bool isOpaque = std::min({ink.top.a, ink.bottom.a, _tint.a}) >= 1 && box.blur == 0 && box.IsSolid();
+    const bool isWhole = box.radius == 0 && !_isClipped && _wedge == Vec4() && box.covered.IsEmpty();
+    const bool isUpright = _isOverlay && _toClip[0].y == 0 && _toClip[1].x == 0;
+    if (!isOpaque || !isWhole || !isUpright) return false;
+    const Rect pixels = ToPixels(_toClip, box.rect).Grown(0.01f);
+    return pixels.Contains({}) && pixels.Contains(_screenSize);
 }
 
 Rect Brush::PlainPartOf(const RoundedBox& box) const {
@@ -182,8 +201,7 @@ void Brush::DrawGlyph(const PlacedGlyph& placed, Gradient ink) const {
     const bool isExact = IsSteady() && size <= kLargestGlyph &&
                          Distance(ToPixels(_toClip, placed.pen + placed.up), pen + Vec2(0, size)) < 0.05f &&
                          Distance(ToPixels(_toClip, placed.pen + placed.right), pen + Vec2(size, 0)) < 0.05f;
-    const float stepped = std::exp2(std::ceil(std::log2(size) * kGlyphSizesPerOctave) / kGlyphSizesPerOctave);
-    const float drawn = isExact ? size : std::min(stepped, kLargestGlyph);
+    const float drawn = isExact ? size : std::min(SteppedUp(size, kGlyphSizesPerOctave), kLargestGlyph);
     const float x = Round(pen.x * kGlyphPhases) / kGlyphPhases;
     const Vec2 snap = isExact ? Vec2(std::floor(x), Round(pen.y)) - pen : Vec2();
 
@@ -198,13 +216,19 @@ void Brush::DrawGlyph(const PlacedGlyph& placed, Gradient ink) const {
     _list->Add(quad, Shading::Full);
 }
 
-void Brush::DrawPicture(const RenderTexture& picture, const Rect& rect, const Rect& textureRect) const {
+void Brush::DrawPicture(UiTexture texture, const Rect& rect, const Rect& textureRect, Color color) const {
     if (!Shows(rect)) return;
     Quad quad;
     for (std::size_t i = 0; i < quad.size(); ++i) {
-        quad[i] = VertexAt(rect.PointAt(kCorners[i]), textureRect.PointAt(kCorners[i]), kWhite);
+        quad[i] = VertexAt(rect.PointAt(kCorners[i]), textureRect.PointAt(kCorners[i]), color);
     }
-    _list->Add(quad, Shading::Picture, &picture);
+    _list->Add(quad, Shading::Picture, texture);
+}
+
+void Brush::DrawModel(const ModelPicture& picture, const Rect& square, Color color) const {
+    const float side = Clamp(square.width * _pixelsPerUnit, kSmallestPicture, kLargestPicture);
+    DrawPicture({.model = &picture, .side = CeilToInt(SteppedUp(side, kPictureSizesPerOctave))}, square, {0, 0, 1, 1},
+                color);
 }
 
 }  // namespace engine

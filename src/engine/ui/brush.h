@@ -71,7 +71,8 @@ public:
 
     void DrawBox(const RoundedBox& box, Gradient ink) const;
     void DrawGlyph(const PlacedGlyph& placed, Gradient ink) const;
-    void DrawPicture(const RenderTexture& picture, const Rect& rect, const Rect& textureRect) const;
+    void DrawPicture(UiTexture texture, const Rect& rect, const Rect& textureRect, Color color = kWhite) const;
+    void DrawModel(const ModelPicture& picture, const Rect& square, Color color) const;
 
 private:
     using Quad = std::array<UiVertex, 4>;
@@ -84,6 +85,7 @@ private:
     void DrawPart(const RoundedBox& box, Gradient ink, const Rect& part, UiDrawList::Shading shading) const;
     /// The inside of a box, if it is large enough to be worth a draw of its own and nothing cuts it.
     Rect PlainPartOf(const RoundedBox& box) const;
+    bool HidesScreen(const RoundedBox& box, Gradient ink) const;
     /// Whether glyphs keep their size from frame to frame, so that it pays to rasterise them at exactly that.
     bool IsSteady() const;
 

@@ -54,8 +54,8 @@ void UiDrawList::Fill() {
 }
 
 void UiDrawList::PaintCanvases() {
-    _vertices.clear();
-    _batches.clear();
+    DropAllBehind();
+    _coversScreen = false;
     if (const Ref<Camera> camera = Stage::Get().ScreenCamera()) PaintWorldSprites(*this, *camera);
     for (const Canvas* canvas : Ui::Get().CanvasesBackToFront()) {
         const SceneObject& top = canvas->GetObject();
@@ -66,9 +66,15 @@ void UiDrawList::PaintCanvases() {
     }
 }
 
-void UiDrawList::Add(const std::array<UiVertex, 4>& quad, Shading shading, const RenderTexture* picture) {
-    if (_batches.empty() || _batches.back().shading != shading || _batches.back().picture != picture) {
-        _batches.push_back({shading, picture, 0});
+void UiDrawList::DropAllBehind() {
+    _vertices.clear();
+    _batches.clear();
+    _coversScreen = true;
+}
+
+void UiDrawList::Add(const std::array<UiVertex, 4>& quad, Shading shading, UiTexture texture) {
+    if (_batches.empty() || _batches.back().shading != shading || _batches.back().texture != texture) {
+        _batches.push_back({shading, texture, 0});
     }
     ++_batches.back().quadCount;
     _vertices.insert(_vertices.end(), quad.begin(), quad.end());

@@ -7,7 +7,17 @@
 
 namespace engine {
 
+class ModelPicture;
 class RenderTexture;
+
+/// The texture of a quad: one of the two, or else the glyph atlas.
+struct UiTexture {
+    const RenderTexture* view = nullptr;
+    const ModelPicture* model = nullptr;
+    int side = 0;  ///< Of the model's picture, in pixels.
+
+    bool operator==(const UiTexture&) const = default;
+};
 
 /// What covers a pixel is the product of four things: a texture, a rounded box, a wedge and a clip. Any of them can
 /// be made to cover all, so shapes, glyphs and fills are one kind of quad and share their draws.
@@ -33,14 +43,19 @@ public:
 
     struct Batch {
         Shading shading;
-        const RenderTexture* picture;  ///< Without one, the atlas.
+        UiTexture texture;
         int quadCount;
     };
 
     /// Paints every canvas anew.
     void Fill();
 
-    void Add(const std::array<UiVertex, 4>& quad, Shading shading, const RenderTexture* picture = nullptr);
+    void Add(const std::array<UiVertex, 4>& quad, Shading shading, UiTexture texture = {});
+    /// For something opaque that is about to fill the screen.
+    void DropAllBehind();
+
+    /// Nothing of the world shows through.
+    bool CoversScreen() const { return _coversScreen; }
 
     /// Four for each quad, going round it.
     const std::vector<UiVertex>& Vertices() const { return _vertices; }
@@ -52,6 +67,7 @@ private:
 
     std::vector<UiVertex> _vertices;
     std::vector<Batch> _batches;
+    bool _coversScreen = false;
     GlyphAtlas _atlas;
 };
 

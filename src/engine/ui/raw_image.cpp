@@ -7,7 +7,7 @@ namespace engine {
 void RawImage::Paint(const Brush& brush) const {
     Brush tinted = brush;
     tinted.Tint(GetColor());
-    if (_texture) tinted.DrawPicture(*_texture, GetRect().LocalRect(), _textureRect);
+    if (_texture) tinted.DrawPicture({_texture.Get()}, GetRect().LocalRect(), _textureRect);
     if (_pattern) PaintPattern(tinted);
 }
 

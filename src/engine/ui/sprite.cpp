@@ -3,6 +3,7 @@
 #include "engine/assets/type_of.h"
 #include "engine/core/utf8.h"
 #include "engine/ui/fonts.h"
+#include "engine/ui/model_picture.h"
 
 namespace engine {
 

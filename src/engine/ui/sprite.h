@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/assets/fields.h"
 #include "engine/core/enum.h"
 #include "engine/math/color.h"
@@ -15,14 +16,16 @@
 namespace engine {
 
 class Brush;
+class ModelPicture;
 
 /// A box fills the rectangle; a circle and a ring are as large as fits.
 KR_ENUM(SpriteShape, Box, Circle, Ring);
 
-/// One part of a sprite: an icon, a character or else a shape. Lengths are canvas units.
+/// One part of a sprite: an icon, a character, a picture of a model or else a shape. Lengths are canvas units.
 struct SpriteLayer {
     std::string icon;       ///< The name of a Material Icons glyph.
     std::string character;  ///< One character of the text font, at its heaviest.
+    Asset<ModelPicture> picture;
     SpriteShape shape = SpriteShape::Box;
     float radius = 0;     ///< Of a box's corners; a large one makes a pill.
     float thickness = 8;  ///< Of a ring.
@@ -41,8 +44,8 @@ struct SpriteLayer {
     Vec2 scale{1, 1};
     Vec2 offset;         ///< In fractions of the rectangle.
     float rotation = 0;  ///< Degrees, counter-clockwise.
-    KR_FIELDS(icon, character, shape, radius, thickness, color, bottomColor, blur, border, borderColor, lip, lipColor,
-              shadow, shadowColor, margin, scale, offset, rotation);
+    KR_FIELDS(icon, character, Optional(picture), shape, radius, thickness, color, bottomColor, blur, border,
+              borderColor, lip, lipColor, shadow, shadowColor, margin, scale, offset, rotation);
 
     char32_t glyph = 0;  ///< The code point of the icon or the character.
 

@@ -1,4 +1,5 @@
 #include "engine/ui/brush.h"
+#include "engine/ui/model_picture.h"
 #include "engine/ui/sprite.h"
 
 namespace engine {
@@ -81,10 +82,11 @@ void PaintLayer(Brush brush, const SpriteLayer& layer, const Rect& frame, Fill f
     const Rect inside = layer.margin.Inside(frame);
     brush.Shift(inside.Center() + layer.offset * frame.Size(), layer.rotation);
     const Rect rect = Centered(inside.Size() * layer.scale);
-    const bool isBox = !layer.glyph && layer.shape == SpriteShape::Box;
+    const bool isBox = !layer.glyph && !layer.picture && layer.shape == SpriteShape::Box;
     if (isBox && !fill.IsRound()) return PaintShape(brush, layer, Shortened({rect, layer.radius}, fill));
 
     brush.FillOnly(fill, isBox ? rect : SquareIn(rect));
+    if (layer.picture) return brush.DrawModel(*layer.picture, SquareIn(rect), layer.color);
     if (layer.glyph) return PaintGlyph(brush, layer, rect);
     PaintShape(brush, layer, isBox ? rect : SquareIn(rect));
 }

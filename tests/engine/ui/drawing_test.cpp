@@ -69,6 +69,16 @@ TEST_F(UiDrawing, ARawImageShowsWhatACameraDrew) {
     EXPECT_THAT(At(Shoot(R"("RawImage": {"texture": "preview"})"), 0, 0), Looks(kGreen));
 }
 
+TEST_F(UiDrawing, APictureShowsAFigureFromTheFrontAndAsLargeAsFits) {
+    Provide("figure", R"({"children": {"Hand": {"position": [1, 0, 0]}}, "components": {"ModelRenderer": {"model": {
+        "parts": [{"color": "#FF0000"}, {"color": "#00FF00", "joint": "Hand"},
+                  {"color": "#0000FF", "position": [0, 0, -1]}]}}}})");
+    const Picture picture = Shoot(R"("Image": {"sprite": {"picture": {"figure": "figure", "turn": 0, "tilt": 0}}})");
+    EXPECT_GT(At(picture, 90, 40).r, 0.7f);
+    EXPECT_GT(At(picture, -90, -40).g, 0.7f);
+    EXPECT_THAT(At(picture, 0, 60), Looks(kBlack));
+}
+
 TEST_F(UiDrawing, CanvasesInFrontOfACameraAreSeenAndHitThroughIt) {
     AddCamera();
     int clicks = 0;
@@ -106,6 +116,24 @@ TEST_F(UiDrawLists, ManyBarsInTheWorldShareOneDrawAndThoseOutOfSightTakeNone) {
     list.Fill();
     ASSERT_EQ(list.Batches().size(), 1);
     EXPECT_EQ(list.Batches()[0].quadCount, 90);
+}
+
+TEST_F(UiDrawLists, NothingIsDrawnBehindWhatHidesTheWholeScreen) {
+    Show(R"({"Behind": {"components": {"Text": {"text": "hidden"}}}, "Page": {"components": {"Image": {}}}})");
+    UiDrawList list;
+    list.Fill();
+    EXPECT_TRUE(list.CoversScreen());
+    const std::size_t pageAlone = list.Vertices().size();
+
+    The<Image>("Page").SetAlpha(0.99f);
+    list.Fill();
+    EXPECT_FALSE(list.CoversScreen());
+    EXPECT_GT(list.Vertices().size(), pageAlone);
+
+    The<Image>("Page").SetAlpha(1);
+    The("Page").SetAnchoredPosition({0, 1});
+    list.Fill();
+    EXPECT_FALSE(list.CoversScreen());
 }
 
 TEST_F(UiDrawLists, AFullAtlasIsStartedAnew) {
