@@ -49,7 +49,8 @@ protected:
     /// A viewport from 280 to 680 up the screen, with a button at the top of 1000 units of content.
     ScrollView& ShowList() {
         Show(
-            R"({"List": {"components": {"RectTransform": {"size": 400}, "Mask": {}, "ScrollView": {"content": "Content"}},
+            R"({"List": {"components": {"RectTransform": {"size": 400}, "Mask": {},
+                                       "ScrollView": {"content": "Content"}},
             "children": {"Content": {"components": {"RectTransform": {"anchor": "top", "height": 1000}},
                 "children": {"Button": {"components": {"RectTransform": {"anchor": "top", "height": 300},
                                                        "Button": {}}}}}}}})");
