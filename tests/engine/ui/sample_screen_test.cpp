@@ -12,6 +12,7 @@ protected:
     SampleScreen() : EngineTest({.contentFolder = "content"}) { test::ProvideSampleScreen(); }
 };
 
+// It leaves its pictures in the temporary folder, to be looked at.
 TEST_F(SampleScreen, IsUsableAtEverySize) {
     SceneObject& screen = Build(R"({"extends": "ui/sample_screen"})");
     const auto reaches = [&](std::string_view name) {
@@ -25,8 +26,8 @@ TEST_F(SampleScreen, IsUsableAtEverySize) {
             RunFrames();
             EXPECT_EQ(reaches("Play"), !withPopup);
             EXPECT_EQ(reaches("Done"), withPopup);
-            painter.Shoot().SavePng(
-                fmt::format("build/sample_{}_{}x{}.png", withPopup ? "popup" : "screen", width, height));
+            painter.Shoot().SavePng(fmt::format("{}sample_{}_{}x{}.png", testing::TempDir(),
+                                                withPopup ? "popup" : "screen", width, height));
             EXPECT_LT(painter.Stats().drawCalls, 30);
         }
     }
