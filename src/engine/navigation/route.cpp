@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kSamePlace = 0.01f;
 constexpr float kSameFloor = 3;  ///< A destination further above or below may belong to another.
-constexpr int kCornersAhead = 5;
+constexpr int kCornersAhead = 4;
+constexpr float kStraighteningStride = 1;
 
 float LevelDistance(Vec3 a, Vec3 b) { return Length(Flat(a - b)); }
 
@@ -29,19 +30,20 @@ Vec3 Route::End() const { return glm::make_vec3(_corridor.getTarget()); }
 
 void Route::MoveBy(Vec3 offset) {
     const Vec3 goal = Position() + offset;
+    _unstraightened += Length(offset);
     _corridor.movePosition(&goal.x, _mesh->Query(), _mesh->Filter());
 }
 
 void Route::AimAt(Vec3 destination) {
-    // A destination matters the less exactly, the further it is out of reach; and a way that has been bent after a
-    // moving one stays good the longer, the further that is away.
-    constexpr float kNegligibleShare = 0.05f;
+    // The further away a destination is, the less exactly it matters, and the longer a way that has been bent after
+    // it stays good.
+    constexpr float kNegligibleShare = 0.03f;
     constexpr float kDriftShare = 0.3f;
     constexpr float kLeastDrift = 2;
 
     if (_isCutShort && _corridor.getPathCount() < kCornersAhead) _aim.reset();
     const float change = _aim ? Distance(*_aim, destination) : kInfinity;
-    if (_aim && change <= kSamePlace + kNegligibleShare * LevelDistance(*_aim, End())) return;
+    if (_aim && change <= kSamePlace + kNegligibleShare * LevelDistance(destination, Position())) return;
     _aim = destination;
     _drift += change;
 
@@ -61,6 +63,7 @@ void Route::Search(const MeshPoint& goal) {
     _corridor.setCorridor(&end.position.x, polygons.data(), Count(polygons));
     _isCutShort = end.polygon != goal.polygon;
     _drift = 0;
+    _unstraightened = kStraighteningStride;
 }
 
 Route::Leg Route::NextLeg() {
@@ -78,7 +81,8 @@ Route::Leg Route::NextLeg() {
     if (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) leg.link = polygons[0];
 
     // Where tiles meet, a corridor may bend round nothing. It is straightened once the next corner is in sight.
-    if (count > 1) {
+    if (count > 1 && _unstraightened >= kStraighteningStride) {
+        _unstraightened = 0;
         const float range = std::max(LevelDistance(corners[1], Position()) - 5 * kSamePlace, kSamePlace);
         _corridor.optimizePathVisibility(&corners[1].x, range, _mesh->Query(), _mesh->Filter());
     }

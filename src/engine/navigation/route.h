@@ -42,8 +42,9 @@ private:
 
     Ref<NavMesh> _mesh;
     dtPathCorridor _corridor;
-    std::optional<Vec3> _aim;  ///< The destination that the way was made for.
-    float _drift = 0;          ///< How far that has moved since the last search.
+    std::optional<Vec3> _aim;   ///< The destination that the way was made for.
+    float _drift = 0;           ///< How far that has moved since the last search.
+    float _unstraightened = 0;  ///< How far it has walked since it last looked for a short cut.
     bool _isCutShort = false;
 };
 
