@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "engine/assets/content_files.h"
+#include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/engine.h"
@@ -21,6 +22,7 @@ int Play(const WindowSettings& windowSettings, EngineSettings settings) {
     Engine engine(std::move(settings));
     Fonts::Get().CheckInstalled();
     if (!window.PumpEvents()) return EXIT_SUCCESS;  // The game starts knowing the size of its screen.
+    Audio::Get().OpenDevice();
     game::StartGame();
     app::RunMainLoop(engine, window);
     return EXIT_SUCCESS;

@@ -4,7 +4,7 @@
 #include "engine/device/screen.h"
 #include "engine/engine.h"
 #include "engine/render/offscreen_painter.h"
-#include "game/root/start.h"
+#include "game/root/game_types.h"
 #include "preview/studio.h"
 
 namespace {
@@ -26,7 +26,7 @@ int Preview(const Options& options) {
     Engine engine({.contentFolder = options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder,
                    .startTime = DateTime(2030, 1, 31, 9)});
     Screen::SetSize(options.size.x, options.size.y);
-    game::RegisterContentTypes();
+    game::RegisterGame();
 
     preview::PlaceSubject(options.key);
     for (int frame = std::max(1, RoundToInt(options.seconds / kFrame)); frame > 0; --frame) engine.RunFrame(kFrame);

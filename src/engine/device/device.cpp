@@ -60,6 +60,11 @@ bool Device::IsNetworkReachable() const {
     return _simulatedNetwork ? *_simulatedNetwork : !IsOnScreen() || HasConnectedInterface();
 }
 
+int Device::MemoryMegabytes() {
+    constexpr int kWithoutScreen = 3000;
+    return IsOnScreen() ? SDL_GetSystemRAM() : kWithoutScreen;
+}
+
 void Device::KeepScreenAwake(bool keep) {
     _keepsScreenAwake = keep;
     if (IsOnScreen()) keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

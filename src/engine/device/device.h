@@ -13,7 +13,7 @@ namespace engine {
 /// What the game may know and ask of the machine that it runs on.
 ///
 /// Without a window on a screen the machine is left out of it, so that a run is the same everywhere: the language
-/// is English, the network is reachable, and requests are only recorded.
+/// is English, the memory is 3000 MB, the network is reachable, and requests are only recorded.
 class Device {
 public:
     static Device& Get() { return PerRun<Device>(); }
@@ -29,6 +29,8 @@ public:
     /// Whether any network is connected. Nothing is sent to find out.
     bool IsNetworkReachable() const;
     void SimulateNetwork(bool isReachable) { _simulatedNetwork = isReachable; }
+
+    static int MemoryMegabytes();
 
     static constexpr int kUncapped = -1;
     /// The most frames a second that the main loop should run.

@@ -1,6 +1,7 @@
 #include "game/services/core/time_service.h"
 
 #include "engine/core/format.h"
+#include "engine/core/text.h"
 #include "engine/device/clock.h"
 
 namespace game {
@@ -40,6 +41,16 @@ void TimeService::SetTimer(const KRTag& tag, int seconds) {
 float TimeService::GetTimer(const KRTag& tag) const {
     const Countdown* timer = _timers.Find(tag);
     return timer ? static_cast<float>(timer->Seconds + (timer->StartTime - Now()).TotalSeconds()) : 0;
+}
+
+std::string TimeService::GetTimeFormat(float seconds, bool wrap) const {
+    const TimeSpan time = TimeSpan::FromSeconds(seconds);
+    std::vector<std::string> parts;
+    if (time.Hours() > 0) parts.push_back(ToText(time.Hours()) + _views->GetHourLocalizationText());
+    if (time.Hours() > 0 || time.Minutes() > 0)
+        parts.push_back(ToText(time.Minutes(), "00") + _views->GetMinuteLocalizationText());
+    parts.push_back(ToText(time.Seconds(), "00") + _views->GetSecondLocalizationText());
+    return Join(parts, wrap ? "\n" : " ");
 }
 
 std::string FormatTimeToMinutesAndSeconds(int seconds) { return Format("{0:00}:{1:00}", seconds / 60, seconds % 60); }

@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 #include "game/services/core/save_service.h"
+#include "game/services/core/views_service.h"
 #include "korvane/core/service.h"
 #include "korvane/tags/tag.h"
 
@@ -24,6 +25,9 @@ public:
     /// The seconds left: negative once it has run out, and 0 for a tag that has no countdown.
     float GetTimer(const KRTag& tag) const;
 
+    /// "3h 05m 09s", "05m 09s" or "09s" in the current language, leaving out whole days. `wrap` gives each part a line.
+    std::string GetTimeFormat(float seconds, bool wrap) const;
+
 private:
     struct Countdown {
         DateTime StartTime;
@@ -35,6 +39,7 @@ private:
     void CheckNewDay();
 
     KRInject<ISaveService> _saves{*this};
+    KRInject<ViewsService> _views{*this};
 
     OrderedMap<KRTag, Countdown> _timers;
     DateTime _lastResetDay;

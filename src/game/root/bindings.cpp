@@ -1,0 +1,72 @@
+#include "game/root/bindings.h"
+
+#include "engine/core/per_run.h"
+#include "game/services/core/audio_service.h"
+#include "game/services/core/input_service.h"
+#include "game/services/core/localization_service.h"
+#include "game/services/core/performance_service.h"
+#include "game/services/core/review_service.h"
+#include "game/services/core/save_service.h"
+#include "game/services/core/service_settings_service.h"
+#include "game/services/core/settings_service.h"
+#include "game/services/core/tech_service.h"
+#include "game/services/core/time_service.h"
+#include "game/services/core/trackable_timers_service.h"
+#include "game/services/core/tutorial_fade_service.h"
+#include "game/services/core/tutorial_service.h"
+#include "game/services/core/vibration_service.h"
+#include "game/services/core/views_service.h"
+#include "game/services/level/ecs_pool_service.h"
+#include "korvane/analytics/analytics_service.h"
+#include "korvane/ecs/worlds_service.h"
+#include "korvane/events/events_service.h"
+#include "korvane/scenes/scenes_service.h"
+#include "korvane/tags/tags_service.h"
+#include "korvane/ui/ui_service.h"
+
+namespace game {
+
+// A service may hold any other, but its Init may rely only on those above it.
+void BindServices(IKRContainer& container) {
+    // The framework
+    container.Create<ServiceSettingsService>();
+    container.Create<IKRScenesService, KRScenesService>();
+    container.Create<IKRUIService, KRUIService>();
+    container.Create<IKRTagsService, KRTagsService>();
+    container.Create<IKRWorldsService, KRWorldsService>();
+    container.Create<IKREventsService, KREventsService>();
+    container.Create<IKRAnalyticsService, KRAnalyticsService>();
+    container.Create<IKRPoolsService, EcsPoolService>();
+    container.Create<IKRLocalizationService, LocalizationService>();  // It reads the save, which needs no Init.
+
+    // The shell. The technical data hears of a pause before the notifications do.
+    container.Create<ISaveService, SaveService>();
+    container.Create<SettingsService>();
+    container.Create<TimeService>();
+    container.Create<TechService>();
+    container.Create<PerformanceService>();
+    container.Create<IAudioService, AudioService>();
+    container.Create<IVibrationService, VibrationService>();
+    container.Create<IInputService, InputService>();
+    container.Create<IReviewService, ReviewService>();
+    container.Create<ViewsService>();
+    container.Create<TutorialFadeService>();
+
+    // What the player owns: the wallet, then comrades, gear and bonus gear, with nothing between them.
+
+    // The level. The mission's loot comes right after the timers.
+    container.Create<TutorialService>();
+    container.Create<TrackableTimersService>();
+
+    // Rewards: advertisements, their skip item, the shop, rewards, drop chances, offers, then loot boxes.
+
+    // Last of all: daily tasks, achievements, then the beginners' path.
+}
+
+void ConnectAnalytics(IKRContainer& container) {
+    auto& analytics = container.Require<IKRAnalyticsService>();
+    analytics.RegisterProvider(PerRun<KRAnalyticsProvider>());
+    analytics.Connect();
+}
+
+}  // namespace game

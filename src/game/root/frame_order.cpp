@@ -1,0 +1,288 @@
+#include "game/root/frame_order.h"
+
+#include "game/ids/events.h"
+#include "game/model/abilities/hit_effects.h"
+#include "game/model/abilities/passives.h"
+#include "game/model/abilities/strikes.h"
+#include "game/model/abilities/support.h"
+#include "game/model/abilities/throws.h"
+#include "game/model/battle/aiming.h"
+#include "game/model/battle/damage.h"
+#include "game/model/battle/death.h"
+#include "game/model/battle/hazards.h"
+#include "game/model/battle/healing.h"
+#include "game/model/battle/melee.h"
+#include "game/model/battle/projectiles.h"
+#include "game/model/battle/shooting.h"
+#include "game/model/battle/targeting.h"
+#include "game/model/boss/actions.h"
+#include "game/model/boss/boss.h"
+#include "game/model/boss/skills.h"
+#include "game/model/camera/focus.h"
+#include "game/model/camera/shake.h"
+#include "game/model/effects/materials.h"
+#include "game/model/effects/motion.h"
+#include "game/model/effects/sounds.h"
+#include "game/model/guidance/notifications.h"
+#include "game/model/levels/level.h"
+#include "game/model/map/levels_map.h"
+#include "game/model/movement/patrol.h"
+#include "game/model/objectives/breaching.h"
+#include "game/model/objectives/level_items.h"
+#include "game/model/objectives/loot.h"
+#include "game/model/objectives/mission_items.h"
+#include "game/model/objectives/pickups.h"
+#include "game/model/objectives/zones.h"
+#include "game/model/objects/visibility.h"
+#include "game/model/player/player.h"
+#include "game/model/rewards/bubbles.h"
+#include "game/model/spawning/drops.h"
+#include "game/model/spawning/spawn_points.h"
+#include "game/model/squad/entry.h"
+#include "game/model/squad/squad.h"
+#include "game/model/timelines/timelines.h"
+#include "game/model/waves/waves.h"
+#include "korvane/ecs/lifecycle.h"
+#include "korvane/ecs/lifecycle_systems.h"
+#include "korvane/physics/physics_systems.h"
+
+namespace game {
+namespace {
+
+void AddMovement(KRSystemGroup& update) { update.DelHere<Input>(); }
+
+void AddShooting(KRSystemGroup& update) {
+    update.DelHere<StartSlowdownRequest>();
+    update.DelHere<ShotAvailableStatusRequest>();
+    update.DelHere<ShotRequest>();
+}
+
+void AddWaves(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Game__StartWaves);
+    update.EventCallbackHere(KREvents::Game__MissionItemCollected);
+    update.TimerHere<SpawnComradeOnLevelTimer>();
+    update.TrackableTimerHere<TrackableWaveTimer>();
+    update.DelHere<MissionWinRequest>();
+    update.TimerHere<BossWaveDelayTimer>();
+    update.TimerHere<LoopSpawnPointDelay>();
+    update.TimerHere<MineActivateDelay>();
+    update.TimerHere<SpawnPhantomActionTime>();
+}
+
+void AddAlarmAndLastingDamage(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Game__AlarmStart);
+    update.EventCallbackHere(KREvents::Game__AlarmExpired);
+    update.EventCallbackHere(KREvents::Game__PlayerRevived);
+    update.DelHere<DamageBonusRequest>();
+    update.TimerHere<DamageBonusTimer>();
+    update.TimerHere<ArsonEffectDelay>();
+    update.TimerHere<BleedingEffectDelay>();
+}
+
+void AddSpawning(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Game__StartMission);
+    update.EventCallbackHere(KREvents::Game__SpawnAllPlayerUnits);
+    update.EventCallbackHere(KREvents::Game__SpawnPlayer);
+    update.EventCallbackHere(KREvents::Game__StuffChanged);
+    update.EventCallbackHere(KREvents::Game__StuffUpgraded);
+    update.EventCallbackHere(KREvents::Game__BonusStuffChanged);
+    update.EventCallbackHere(KREvents::Game__Squad_Updated);
+}
+
+void AddInitialisation(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
+    update.DelHere<AttachToAreaRequest>();
+    update.TimerHere<TargetNotificatorActivationTimer>();
+}
+
+void AddMapAndPresentation(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Game__EnableLevelsMap);
+    update.EventCallbackHere(KREvents::Game__HideLevelsMap);
+    update.EventCallbackHere(KREvents::UI__StartBossAnimation);
+    update.EventCallbackHere(KREvents::UI__SelectLevel);
+    update.EventCallbackHere(KREvents::UI__DeselectLevel);
+    update.DelHere<MapCameraAdjustPositionRequest>();
+    update.EventCallbackHere(KREvents::UI__OpenInventory);
+    update.DelHere<UpdateAbilitiesStaticDataRequest>();
+    update.EventCallbackHere<KRTag, float>(KREvents::Cameras__TutorialCameraFocusWithoutDelay);
+    update.EventCallbackHere<KRTag, float, float>(KREvents::Cameras__TutorialCameraFocusWithDelay);
+    update.TimerHere<FocusDelayTimer>();
+}
+
+void AddPickups(KRSystemGroup& update) {
+    update.DelHere<HideSaveZoneRequest>();
+    update.TrackableTimerHere<TrackablePickupTimer>();
+    update.DelHere<IncreaseTemporaryItemRequest>();
+    update.DelHere<IncreaseItemRequest>();
+    update.DelHere<StartDragRequest>();
+    update.DelHere<StopDragRequest>();
+    update.DelHere<CollectLevelItemRequest>();
+    update.DelHere<MissionItemCollectRequest>();
+    update.DelHere<DeactivateTargetNotificationRequest>();
+}
+
+void AddRewardsAndInteractions(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::UI__OfferClaimed);
+    update.TimerHere<DeactivateDelay>();
+    update.DelHere<UnlockClosedAreaRequest>();
+}
+
+void AddBosses(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Boss__BossPreviewEnded);
+    update.EventCallbackHere(KREvents::Boss__BossActivated);
+    update.EventCallbackHere(KREvents::Game__StuffPickupped);
+    update.DelHere<ChangeBossPhaseRequest>();
+    update.TimerHere<DisappearDelay>();
+    update.TimerHere<AppearDelay>();
+    update.TimerHere<DashPreparationTime>();
+    update.TimerHere<DashDurationTimer>();
+    update.TimerHere<TeleportDelay>();
+    update.TimerHere<LockInputTimer>();
+    update.TimerHere<EntryTimer>();
+}
+
+void AddKamikazesAndDropZones(KRSystemGroup& update) {
+    update.DelHere<DropRequest>();
+    update.DelHere<PayRequest>();
+}
+
+void AddAbilities(KRSystemGroup& update) {
+    update.TimerHere<BombingDelayTimer>();
+    update.TimerHere<MolotovDelayTimer>();
+    update.TimerHere<ElectricBombDelayTimer>();
+    update.TimerHere<ShieldDurationTimer>();
+    update.TimerHere<ShieldCooldownTimer>();
+    update.TimerHere<EarthquakeDurationTimer>();
+    update.TimerHere<EarthquakeCooldownTimer>();
+    update.TimerHere<FreshmeatCooldownTimer>();
+    update.TimerHere<FreshmeatPreparationTimer>();
+    update.TimerHere<FreshmeatAttackTimer>();
+    update.TimerHere<FreshmeatDurationTimer>();
+    update.TimerHere<HeavyShootCooldown>();
+    update.TimerHere<CuttingBoomerangCooldownTimer>();
+    update.TimerHere<DecelerationDuration>();
+    update.TimerHere<HealDelayTimer>();
+}
+
+void AddDamageAndDeath(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Game__PlayerUpgraded);
+    update.DelHere<DamageRequest>();
+    update.DelHere<DamageSelfRequest>();
+    update.DelHere<HealSelfRequest>();
+    update.DelHere<UpdateHealthBarRequest>();
+    update.DelHere<ChangeHitAvailableStatusRequest>();
+    update.DelHere<ChangeHitNonAvailableStatusRequest>();
+    update.Add<AutoDestroySystem>();
+}
+
+void AddTutorialAndCutScenes(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Game__MissionWon);
+    update.TimerHere<TimelineActivateDelayTimer>();
+    update.TimerHere<AfterTimelineDelayTimer>();
+    update.Add<InitSystem>();
+}
+
+void AddInvulnerability(KRSystemGroup& update) {
+    update.DelHere<InvulnerabilityRequest>();
+    update.TimerHere<InvulnerabilityDuration>();
+    update.TimerHere<InvulnerabilityDelay>();
+    update.DelHere<ChangeMaterialRequest>();
+}
+
+void AddGeneralTimers(KRSystemGroup& update) {
+    update.TimerHere<InitDelayTimer>();
+    update.TimerHere<ActionDelayTimer>();
+    update.TimerHere<WeaponReloadTimer>();
+    update.TimerHere<AttackCooldown>();
+    update.TimerHere<StrafeOnAimTimer>();
+    update.TimerHere<DropDelayTimer>();
+    update.TimerHere<IgnoreInteractTimer>();
+    update.TimerHere<IgnorePickUpTimer>();
+    update.TimerHere<FocusOnCameraTargetTag>();
+    update.TimerHere<ImpactFeedbackTimer>();
+    update.TimerHere<SpawnPointCooldownTimer>();
+    update.TimerHere<IgnoreUpgradeTimer>();
+    update.TimerHere<DeathGraphicTimer>();
+    update.TimerHere<IgnoreFollowTargetTimer>();
+    update.TimerHere<RefillDelayTimer>();
+    update.TimerHere<IdleTimer>();
+    update.TimerHere<PickupFailedTimer>();
+    update.TimerHere<SFXPlayDelayTimer>();
+    update.TimerHere<SpawnDelayTimer>();
+    update.TimerHere<AttackTargetAggressiveTimer>();
+    update.TimerHere<FindAttackTargetTimer>();
+    update.TimerHere<SlowdownEffectTimer>();
+    update.TimerHere<TemporaryDamageTimer>();
+    update.TimerHere<DashDelay>();
+    update.TimerHere<DamageOnStayDelay>();
+    update.DelHere<SpawnedEvent>();
+    update.DelHere<PickupAction>();
+    update.DelHere<VisibilityChangeEvent>();
+    update.TrackableTimerHere<TrackableInteractionTimer>();
+}
+
+void AddDropsAndEffects(KRSystemGroup& update) {
+    update.Add<DestroyTimerSystem>();
+    update.DelHere<SpawnRequest>();
+    update.DelHere<StuffDropRequest>();
+    update.DelHere<LootBoxDropRequest>();
+    update.DelHere<CameraShakeRequest>();
+    update.DelHere<SlowMoRequest>();
+    update.DelHere<SlowMoCancelRequest>();
+    update.TimerHere<SlowMoIgnoreTimer>();
+}
+
+void AddLevelExit(KRSystemGroup& update) {
+    update.EventCallbackHere(KREvents::Game__DespawnPlayer);
+    update.EventCallbackHere(KREvents::Game__DespawnComrades);
+    update.EventCallbackHere(KREvents::Game__DespawnEntities);
+    update.EventCallbackHere(KREvents::Game__Pause);
+    update.EventCallbackHere(KREvents::Game__PauseGameLoop);
+    update.EventCallbackHere(KREvents::Game__ResumeGameLoop);
+    update.EventCallbackHere(KREvents::Game__FinishLevel);
+}
+
+void AddEventCleanUp(KRSystemGroup& update) {
+    update.DelHere<KREventCallback<>>();
+    update.DelHere<KREventCallback<KRTag>>();
+    update.DelHere<KREventCallback<KRTag, float>>();
+    update.DelHere<KREventCallback<KRTag, float, float>>();
+}
+
+}  // namespace
+
+void FillFixedGroup(KRSystemGroup& fixed) {
+    fixed.Add<KRPhysics3DTriggerCastSystem>();
+    fixed.Add<KRPhysics3DTriggerInactiveCastSystem>();
+    fixed.Add<Physics3DTriggerInterpolationCastSystem>();
+    fixed.Add<Physics3DTriggerInactiveInterpolationCastSystem>();
+    fixed.DelHere<ChangeBounceTargetRequest>();
+    fixed.DelHere<CompleteInteractionRequest>();
+    fixed.Add<KRPhysics3DCleanSystem>();
+}
+
+void FillUpdateGroup(KRSystemGroup& update) {
+    AddMovement(update);
+    AddShooting(update);
+    AddWaves(update);
+    AddAlarmAndLastingDamage(update);
+    AddSpawning(update);
+    AddInitialisation(update);
+    AddMapAndPresentation(update);
+    AddPickups(update);
+    AddRewardsAndInteractions(update);
+    AddBosses(update);
+    AddKamikazesAndDropZones(update);
+    AddAbilities(update);
+    AddDamageAndDeath(update);
+    AddTutorialAndCutScenes(update);
+    AddInvulnerability(update);
+    AddGeneralTimers(update);
+    AddDropsAndEffects(update);
+    AddLevelExit(update);
+    AddEventCleanUp(update);
+}
+
+void FillLateGroup(KRSystemGroup& late) { late.Add<DestroySystem>(); }
+
+}  // namespace game

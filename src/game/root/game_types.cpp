@@ -1,0 +1,23 @@
+#include "game/root/game_types.h"
+
+#include "engine/assets/identifier_catalog.h"
+#include "engine/assets/type_registry.h"
+#include "game/ids/register_identifiers.h"
+#include "game/model/database_types.h"
+#include "game/root/context_root.h"
+#include "korvane/korvane_types.h"
+
+namespace game {
+
+void RegisterGame() {
+    RegisterIdentifiers(IdentifierCatalog::Get());
+
+    TypeRegistry& types = TypeRegistry::Get();
+    RegisterKorvaneTypes(types);
+    RegisterDatabaseTypes(types);
+    types.Add<ContextRoot>();
+
+    Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
+}
+
+}  // namespace game

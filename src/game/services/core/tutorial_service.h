@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/model/tutorial/tutorial_database.h"
+#include "game/services/core/save_service.h"
+#include "game/services/level/item_service.h"
+#include "korvane/analytics/analytics_service.h"
+
+namespace game {
+
+/// Walks the tutorial's steps. Each waits to start, runs until it is completed, and may fall back to waiting.
+/// Only the index is saved, so after a restart the current step waits again.
+class TutorialService final : public IKRService {
+public:
+    static constexpr int kFinished = -1;
+
+    Signal<KRTag> StepChanged;  ///< A step has started.
+
+    int GetCurrentTutorialStepIndex() const { return _stepIndex; }
+    /// The last step's once the tutorial is over.
+    const TutorialStepData& GetCurrentTutorialStepData() const;
+
+    void CheckCurrentTutorialStepStarted(World& world, IKRContainer& container);
+    void CheckCurrentTutorialStepCompleted(World& world, IKRContainer& container);
+    void CheckCurrentTutorialStepRevert(World& world, IKRContainer& container);
+
+private:
+    void Init() override;
+    void Complete(const TutorialStepData& step);
+
+    KRInject<TutorialDatabase> _database{*this};
+    KRInject<ISaveService> _saves{*this};
+    KRInject<IItemService<int>> _wallet{*this};
+    KRInject<IKRAnalyticsService> _analytics{*this};
+    int _stepIndex = 0;
+    bool _isStepStarted = false;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/game_test.h"
+
+#include "engine/device/clock.h"
+#include "engine/scene/scenes.h"
+#include "game/root/context_root.h"
+#include "game/root/game_types.h"
+#include "korvane/ecs/worlds_service.h"
+
+namespace game {
+namespace {
+
+constexpr int kMostLoadingFrames = 2000;
+
+const Object* FirstStillLoading(const IKRContainer& container) {
+    for (const Object* binding : container.Bindings()) {
+        const auto* service = dynamic_cast<const IKRInitializable*>(binding);
+        if (service && !service->IsInitialized()) return binding;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameTest::GameTest() : EngineTest(SettingsFor(Path(), *DefaultSettings().startTime)) { Boot(); }
+
+EngineSettings GameTest::SettingsFor(const std::filesystem::path& saveFolder, DateTime now) {
+    return {.contentFolder = "content", .saveFolder = saveFolder, .startTime = now};
+}
+
+void GameTest::Boot() {
+    RegisterGame();
+    _context = Scenes::Get().RootOf(Scenes::Get().LoadNow("scenes/context"));
+    RunFrames();
+    for (int frame = 0; const Object* loading = FirstStillLoading(Container()); ++frame) {
+        if (frame == kMostLoadingFrames) Fail("{} never finishes loading", TypeName(typeid(*loading)));
+        RunFrames();
+    }
+}
+
+void GameTest::Restart(FunctionRef<void()> prepare) {
+    const DateTime now = Clock::Get().Now();
+    _engine.emplace(SettingsFor(SaveFolder(), now));
+    prepare();
+    Boot();
+}
+
+void GameTest::Restart() {
+    Restart([] {});
+}
+
+ContextRoot& GameTest::Root() const { return *_context->GetComponentInChildren<ContextRoot>(); }
+
+World& GameTest::GetWorld() { return *Get<IKRWorldsService>().Default(); }
+
+void GameTest::AdvanceClock(TimeSpan span) { Clock::Get().Set(Clock::Get().Now() + span); }
+
+}  // namespace game
