@@ -18,6 +18,7 @@ namespace korvane {
 void RegisterKorvaneTypes(TypeRegistry& types) {
     types.Add<KREntity, KREcsWorldsDatabase>();
     AddProviders<Spawned, NeedInit, Init, AutoDestroy>(types);
+    RegisterPhysicsProviders(types);
 
     types.Add<KRPoolsDatabase, KRPrefabData, KRSplitPrefabData>();
     types.Add<KRLocalizationDatabase, KRLocalizationParsingDatabase, KRLocalizationView>();
