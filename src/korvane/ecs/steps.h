@@ -1,41 +1,56 @@
 #pragma once
 
-#include "engine/core/type_name.h"
 #include "korvane/ecs/system.h"
 
 namespace korvane {
 
-/// Ends every `T` at its place in the frame.
-template <class T>
+// The game has over a hundred of these steps, so they take their component as a value and are compiled once.
+
+/// Ends every component of one kind at its place in the frame.
 class DelHereSystem final : public KRECSSystem {
-    Filter<With<T>> _carriers{*this};
+public:
+    /// `carriers` is the filter of that kind alone.
+    explicit DelHereSystem(Composition& carriers) : _kind(carriers.with.front()), _carriers(*this, carriers) {}
 
-    std::string Name() const override { return "DelHere<" + TypeName<T>() + '>'; }
+private:
+    std::string Name() const override;
+    void Tick() override;
 
-    void Tick() override {
-        for (const Entity carrier : _carriers) carrier.Delete<T>();
-    }
+    ComponentType _kind;
+    SystemFilter _carriers;
 };
 
-/// Counts every `T` down and deletes it when it has run out. The entity gets `Callbacks` first.
-template <std::derived_from<IKREcsTimer> T, class... Callbacks>
-class TimerHereSystem final : public KRECSSystem {
-    Filter<With<T>> _carriers{*this};
+/// Counts every timer of one kind down, and deletes it when it has run out.
+class TimerHereSystem : public KRECSSystem {
+public:
+    using TimerOf = float& (*)(Entity carrier);
 
-    std::string Name() const override {
-        return ("TimerHere<" + TypeName<T>()) + (std::string() + ... + (',' + TypeName<Callbacks>())) + '>';
-    }
+    TimerHereSystem(Composition& carriers, TimerOf timerOf)
+        : _kind(carriers.with.front()), _timerOf(timerOf), _carriers(*this, carriers) {}
 
-    void Tick() override {
-        for (const Entity carrier : _carriers) {
-            if (!CountDown(carrier.Get<T>().Timer)) continue;
-            (carrier.Add<Callbacks>(), ...);
-            carrier.Delete<T>();
-        }
-    }
+protected:
+    ComponentType _kind;
+
+private:
+    virtual void OnRunOut(Entity) {}
+    std::string Name() const override;
+    void Tick() final;
+
+    TimerOf _timerOf;
+    SystemFilter _carriers;
 };
 
-template <class T, class TK>
-using TimerHereCallbackSystem = TimerHereSystem<T, TK>;
+/// A timer step that gives the entity another component just before its timer goes.
+class TimerHereCallbackSystem final : public TimerHereSystem {
+public:
+    TimerHereCallbackSystem(Composition& carriers, TimerOf timerOf, ComponentType callback)
+        : TimerHereSystem(carriers, timerOf), _callback(callback) {}
+
+private:
+    void OnRunOut(Entity carrier) override { carrier.AddDefault(_callback); }
+    std::string Name() const override;
+
+    ComponentType _callback;
+};
 
 }  // namespace korvane

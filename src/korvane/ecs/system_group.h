@@ -30,17 +30,33 @@ public:
 
     template <class T>
     KRSystemGroup& DelHere() {
-        return Add<DelHereSystem<T>>();
+        return Add<DelHereSystem>(CarriersOf<T>());
     }
 
-    template <class T, class... Callback>
+    template <std::derived_from<IKREcsTimer> T>
     KRSystemGroup& TimerHere() {
-        return Add<TimerHereSystem<T, Callback...>>();
+        return Add<TimerHereSystem>(CarriersOf<T>(), &TimerOf<T>);
+    }
+
+    template <std::derived_from<IKREcsTimer> T, class Callback>
+    KRSystemGroup& TimerHere() {
+        return Add<TimerHereCallbackSystem>(CarriersOf<T>(), &TimerOf<T>, ComponentType::Of<Callback>());
     }
 
     template <class T>
     KRSystemGroup& TrackableTimerHere() {
         return Add<TrackableTimerSystem<T>>();
+    }
+
+private:
+    template <class T>
+    static Composition& CarriersOf() {
+        return engine::detail::CompositionOf<With<T>, Without<>>::value;
+    }
+
+    template <class T>
+    static float& TimerOf(Entity carrier) {
+        return carrier.Get<T>().Timer;
     }
 };
 

@@ -13,7 +13,8 @@ struct EventLog : KRECSSystem {
 
     template <class Event>
     void Note(char letter) {
-        for (const Entity entity : GetWorld().Query<With<Event>>()) log.append(entity.Get<Event>().Other.size(), letter);
+        for (const Entity entity : GetWorld().Query<With<Event>>())
+            log.append(entity.Get<Event>().Other.size(), letter);
     }
 
     void Tick() override {
@@ -33,7 +34,9 @@ protected:
         fixed.Add<Physics3DTriggerInterpolationCastSystem>().Add<Physics3DTriggerInactiveInterpolationCastSystem>();
         fixed.Add<EventLog>(_log).Add<KRPhysics3DCleanSystem>();
         Provide("body", R"({"components": {"KREntity": {}, "BoxCollider": {}}})");
-        Provide("trigger", R"({"components": {"KREntity": {}, "_KRTrigger3D_Active": {}, "_KRTriggerCastEvent": {"layerMask": "Default"}}})");
+        Provide(
+            "trigger",
+            R"({"components": {"KREntity": {}, "_KRTrigger3D_Active": {}, "_KRTriggerCastEvent": {"layerMask": "Default"}}})");
         RunFrames(1, 0);
     }
 
@@ -75,13 +78,15 @@ TEST_F(TriggersTest, TheBoxSystemTurnsWithItsObjectAndTheBoxProviderDoesNot) {
     Place(R"({"rotation": [0, 90, 0], "components": {"KREntity": {},
               "KRBoxTriggerCastEventsProvider": {"layerMask": "Default", "bounds": {"size": [10, 1, 1]}}}})");
     EXPECT_EQ(Steps(3), "|||");
-    Place(R"({"extends": "trigger", "rotation": [0, 90, 0], "components": {"_KRBoxTriggerCastEvent": {"bounds": {"size": [10, 1, 1]}}}})");
+    Place(
+        R"({"extends": "trigger", "rotation": [0, 90, 0], "components": {"_KRBoxTriggerCastEvent": {"bounds": {"size": [10, 1, 1]}}}})");
     EXPECT_EQ(Steps(1), "e|");
 }
 
 TEST_F(TriggersTest, ASweepFindsTheWallThatItCrossedButNotTheWayBackFromThePool) {
     Place(R"({"extends": "body", "position": [5, 0, 0]})");
-    SceneObject& bullet = Place(R"({"components": {"KREntity": {}, "_KRTrigger3D_Active": {}, "_KRSphereTriggerCastEvent": {"radius": 0.1},
+    SceneObject& bullet = Place(
+        R"({"components": {"KREntity": {}, "_KRTrigger3D_Active": {}, "_KRSphereTriggerCastEvent": {"radius": 0.1},
                                     "_TriggerInterpolationCastEvent": {"hitCount": 4, "layerMask": "Default"}}})");
     EXPECT_EQ(Steps(1), "|");
     bullet.SetPosition({10, 0, 0});
@@ -93,7 +98,8 @@ TEST_F(TriggersTest, ASweepFindsTheWallThatItCrossedButNotTheWayBackFromThePool)
 
 TEST_F(TriggersTest, TheEnginesOwnContactsWaitForTheNextPass) {
     Place(R"({"extends": "body", "components": {"KRCollisionEventsProvider": {}}})");
-    Place(R"({"extends": "body", "position": [0, 2, 0], "components": {"BoxCollider": {"isTrigger": true}, "KRTriggerEventsProvider": {}}})");
+    Place(
+        R"({"extends": "body", "position": [0, 2, 0], "components": {"BoxCollider": {"isTrigger": true}, "KRTriggerEventsProvider": {}}})");
     Place(R"({"extends": "body", "position": [0, 4, 0], "components": {"Rigidbody": {}}})");
     EXPECT_THAT(Steps(100), testing::MatchesRegex(R"(\|+e\|(s\|)+x?\|*c?x?\|+.*)"));
 }
