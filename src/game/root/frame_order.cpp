@@ -42,6 +42,7 @@
 #include "game/model/squad/squad.h"
 #include "game/model/timelines/timelines.h"
 #include "game/model/waves/waves.h"
+#include "game/systems/battle/shooting_systems.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/lifecycle_systems.h"
 #include "korvane/physics/physics_systems.h"
@@ -52,6 +53,10 @@ namespace {
 void AddMovement(KRSystemGroup& update) { update.DelHere<Input>(); }
 
 void AddShooting(KRSystemGroup& update) {
+    update.Add<ShotCooldownHandlerSystem>();
+    update.Add<ShotAnimationHandlerSystem>();
+    update.Add<ShotRequestHandlerSystem>();
+    update.Add<AutoReloadSystem>();
     update.DelHere<StartSlowdownRequest>();
     update.DelHere<ShotAvailableStatusRequest>();
     update.DelHere<ShotRequest>();
@@ -283,6 +288,9 @@ void FillUpdateGroup(KRSystemGroup& update) {
     AddEventCleanUp(update);
 }
 
-void FillLateGroup(KRSystemGroup& late) { late.Add<DestroySystem>(); }
+void FillLateGroup(KRSystemGroup& late) {
+    late.Add<CharacterReloadWeaponAnimationSystem>();
+    late.Add<DestroySystem>();
+}
 
 }  // namespace game

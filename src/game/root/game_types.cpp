@@ -5,6 +5,7 @@
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
 #include "game/root/context_root.h"
+#include "game/views/common/screen_bound_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -16,6 +17,9 @@ void RegisterGame() {
     RegisterKorvaneTypes(types);
     RegisterDatabaseTypes(types);
     types.Add<ContextRoot>();
+
+    // Views and graph tasks
+    RegisterScreenBoundViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
