@@ -16,7 +16,15 @@
 #include "game/services/core/tutorial_service.h"
 #include "game/services/core/vibration_service.h"
 #include "game/services/core/views_service.h"
+#include "game/services/level/boss_service.h"
+#include "game/services/level/campaign_level_service.h"
 #include "game/services/level/ecs_pool_service.h"
+#include "game/services/level/enemy_service.h"
+#include "game/services/level/item_service.h"
+#include "game/services/level/level_stats_service.h"
+#include "game/services/level/player_service.h"
+#include "game/services/level/rendering_service.h"
+#include "game/services/level/vfx_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/ecs/worlds_service.h"
 #include "korvane/events/events_service.h"
@@ -53,8 +61,16 @@ void BindServices(IKRContainer& container) {
     container.Create<TutorialFadeService>();
 
     // What the player owns: the wallet, then comrades, gear and bonus gear, with nothing between them.
+    container.Create<IItemService<int>, ItemService>();
 
     // The level. The mission's loot comes right after the timers.
+    container.Create<IKRLevelService, KRLevelService>();
+    container.Create<IKRLevelStatsService, KRLevelStatsService>();
+    container.Create<PlayerService>();
+    container.Create<EnemyService>();
+    container.Create<BossService>();
+    container.Create<VFXService>();
+    container.Create<RenderingService>();
     container.Create<TutorialService>();
     container.Create<TrackableTimersService>();
 
