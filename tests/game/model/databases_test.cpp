@@ -16,7 +16,8 @@ namespace {
 class DatabasesTest : public GameTest {
 protected:
     template <class Entry>
-    static void ExpectAnEntryForEachTag(const std::string& groupName, const std::vector<Entry>& entries, KRTag Entry::*key) {
+    static void ExpectAnEntryForEachTag(const std::string& groupName, const std::vector<Entry>& entries,
+                                        KRTag Entry::*key) {
         const auto* group = FindBy(Get<KRTagsDatabase>().groups, &KRTypeContainer::Name, groupName);
         for (const KRTagContainer& tag : group->tags) {
             EXPECT_TRUE(FindBy(entries, key, KRTag::FromContainer(tag))) << groupName << '/' << tag.Name();

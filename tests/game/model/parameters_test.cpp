@@ -1,8 +1,8 @@
+#include "game/model/parameters/parameters.h"
 #include "engine/assets/type_of.h"
 #include "game/game_test.h"
 #include "game/ids/tags.h"
 #include "game/model/parameters/parameter.h"
-#include "game/model/parameters/parameters.h"
 
 namespace game {
 namespace {

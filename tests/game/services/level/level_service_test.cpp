@@ -1,3 +1,4 @@
+#include "game/services/level/level_service.h"
 #include "game/game_test.h"
 #include "game/ids/levels.h"
 #include "game/ids/tags.h"
@@ -5,7 +6,6 @@
 #include "game/model/levels/level.h"
 #include "game/services/core/save_service.h"
 #include "game/services/level/factories.h"
-#include "game/services/level/level_service.h"
 #include "game/services/level/level_stats_service.h"
 
 namespace game {
