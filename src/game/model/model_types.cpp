@@ -14,7 +14,9 @@ void RegisterModelTypes(TypeRegistry& types) {
     AddLevelProviders(types);
     AddObjectiveProviders(types);
     AddPresentationProviders(types);
-    types.Add<SendRequestHitAvailableStatusAnimEventAuthoring, SendRequestHitNonAvailableStatusAnimEventAuthoring, SendRequestShotAvailableStatusAnimEventAuthoring, SwingToolStartEventAuthoring, SwingToolCompleteEventAuthoring, KRTriggerCastActivatorProvider>();
+    types.Add<SendRequestHitAvailableStatusAnimEventAuthoring, SendRequestHitNonAvailableStatusAnimEventAuthoring,
+              SendRequestShotAvailableStatusAnimEventAuthoring, SwingToolStartEventAuthoring,
+              SwingToolCompleteEventAuthoring, KRTriggerCastActivatorProvider>();
 }
 
 }  // namespace game

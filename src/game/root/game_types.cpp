@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
+#include "game/model/model_types.h"
 #include "game/root/context_root.h"
 #include "game/views/common/screen_bound_views.h"
 #include "korvane/korvane_types.h"
@@ -16,6 +17,7 @@ void RegisterGame() {
     TypeRegistry& types = TypeRegistry::Get();
     RegisterKorvaneTypes(types);
     RegisterDatabaseTypes(types);
+    RegisterModelTypes(types);
     types.Add<ContextRoot>();
 
     // Views and graph tasks

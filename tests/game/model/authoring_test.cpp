@@ -37,14 +37,14 @@ TEST_F(AuthoringTest, AnAnimationEventGoesToTheRootOwnerButOnlyFromAnEntity) {
     const SceneObject& body = ObjectOf(owner).Child(1);
     Raise(body, "StartSwing", "Swing");
     EXPECT_TRUE(owner.Has<StartToolSwingRequest>());
-    EXPECT_FALSE(EntityOf(body)->Has<StartToolSwingRequest>());
+    EXPECT_FALSE(MappedEntity(body).Has<StartToolSwingRequest>());
 }
 
 TEST_F(AuthoringTest, ATriggerCastsOnlyWhileItsObjectIsActive) {
     const Entity root = Spawn(R"("_Character": {})",
                               R"("Zone": {"components": {"KREntity": {}, "KRTriggerCastActivatorProvider": {}}})");
-    RunFrames();
-    const Entity zone = EntityOf(ObjectOf(root).Child(0)).value();
+    RunFrames(2);
+    const Entity zone = MappedEntity(ObjectOf(root).Child(0));
     EXPECT_TRUE(zone.Has<KRTrigger3D_Active>());
 
     for (const bool active : {false, true}) {

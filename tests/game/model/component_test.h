@@ -1,28 +1,28 @@
 #pragma once
 
-#include "game/model/model_types.h"
-#include "game/ids/register_identifiers.h"
+#include "engine/assets/type_registry.h"
+#include "engine/scene/templates.h"
+#include "game/game_test.h"
+#include "korvane/ecs/entity_mapping_service.h"
 #include "korvane/ecs/object_refs.h"
-#include "korvane/korvane_test.h"
 
 namespace game {
 
-/// A test in which content can name every identifier and place every component.
-class ComponentTest : public KorvaneTest {
+class ComponentTest : public GameTest {
 protected:
-    ComponentTest() {
-        RegisterIdentifiers(IdentifierCatalog::Get());
-        RegisterModelTypes(TypeRegistry::Get());
-        Start();
+    static Entity MappedEntity(const SceneObject& object) {
+        return KREntityMappingService::GetEntity(object, GetWorld()).value();
     }
 
     /// A copy, as a pool makes one, of an object with a KREntity, these components and these children.
-    Entity Spawn(std::string_view components, std::string_view children = "") {
-        constexpr const char* kTree = R"({{"active": false, "components": {{"KREntity": {{}}, {}}}, "children": {{{}}}}})";
-        SceneObject& copy = Instantiate(Build(fmt::format(kTree, components, children)));
+    /// No frame runs, so no system has seen it.
+    static Entity Spawn(std::string_view components, std::string_view children = "") {
+        SceneObject& copy = Instantiate(
+            Build(fmt::format(R"({{"active": false, "components": {{"KREntity": {{}}, {}}}, "children": {{{}}}}})",
+                              components, children)));
         copy.SetActive(true);
-        RunFrames();
-        return EntityOf(copy).value();
+        Container().Inject(copy, true);
+        return MappedEntity(copy);
     }
 };
 

@@ -22,13 +22,13 @@ protected:
         for (const Ref<IKRPoolReset>& reset : ObjectOf(entity).GetComponents<IKRPoolReset>()) reset->PoolReset();
     }
 
-    /// The provider with only its required references, all to one object.
+    /// The provider with only its required fields, and all references to one object.
     static std::string LeastJson(const std::string& provider, const char* path) {
         const RegisteredType& type = *TypeRegistry::Get().Find(provider);
         const std::unique_ptr<Object> instance = type.create();
         Json fields = Json::Object();
         for (const Field& field : type.record().Fields(dynamic_cast<void*>(instance.get()))) {
-            if (field.IsRequired()) fields.Set(field.name, path);
+            if (field.IsRequired()) fields.Set(field.name, &field.type() == &TypeOf<int>() ? Json(1) : Json(path));
         }
         return fmt::format(R"("{}": {})", provider, fields.Dump());
     }
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ProvidersTest, EveryProviderCanBeAuthoredAndAddsItsOwnComponent) {
     constexpr const char* kParts = R"("Parts": {"active": false, "components": {
-        "Animator": {"controller": {}}, "TimelinePlayer": {}, "RotationConstraint": {}, "Camera": {}, "Outline": {},
+        "Animator": {"controller": {"states": {"Idle": {}}}}, "TimelinePlayer": {}, "RotationConstraint": {}, "Camera": {}, "Outline": {},
         "ParticleSystem": {}, "CharacterController": {}, "Rigidbody": {}, "NavMeshAgent": {}, "NavMeshObstacle": {},
         "RectTransform": {}, "Canvas": {}, "Image": {}, "Text": {}}})";
     int count = 0;

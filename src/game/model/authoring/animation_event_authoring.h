@@ -41,11 +41,13 @@ private:
     std::string_view _method;
 };
 
-struct SendRequestHitAvailableStatusAnimEventAuthoring final : AnimationEventAuthoring<ChangeHitAvailableStatusRequest> {
+struct SendRequestHitAvailableStatusAnimEventAuthoring final
+    : AnimationEventAuthoring<ChangeHitAvailableStatusRequest> {
     SendRequestHitAvailableStatusAnimEventAuthoring() : AnimationEventAuthoring("Send") {}
 };
 
-struct SendRequestHitNonAvailableStatusAnimEventAuthoring final : AnimationEventAuthoring<ChangeHitNonAvailableStatusRequest> {
+struct SendRequestHitNonAvailableStatusAnimEventAuthoring final
+    : AnimationEventAuthoring<ChangeHitNonAvailableStatusRequest> {
     SendRequestHitNonAvailableStatusAnimEventAuthoring() : AnimationEventAuthoring("Stop") {}
 };
 

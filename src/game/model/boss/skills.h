@@ -34,8 +34,12 @@ struct DashEffectRef {
     KR_FIELDS(PreparationEffectObject, ActiveEffectObject);
 };
 
+/// Until the next dash.
 struct DashPreparationTime : IKREcsTimer {};
+
 struct DashDurationTimer : IKREcsTimer {};
+
+/// The wind-up.
 struct DashDelay : IKREcsTimer {};
 
 struct SpawnPhantomsSkillComponent : IKRPoolRemove, ISkillComponent {

@@ -79,7 +79,7 @@ struct LootCase {
     Ref<ParticleSystem> spawnFX;
     KRTag audioTag;
     KR_FIELDS(Optional(caseRoot), Optional(caseLid), Optional(content), openAnimationDuration, spawnDelayValue,
-              caseRootEase, caseLidEase, Optional(spawnFX), audioTag);
+              caseRootEase, caseLidEase, spawnFX, audioTag);
 };
 
 }  // namespace game

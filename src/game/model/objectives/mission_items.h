@@ -62,7 +62,7 @@ struct StopDragRequest : IKREcsRequest {};
 /// Where carriers hand over their loads.
 struct SaveCiviliansZone {};
 
-/// It is being handed over.
+/// On the carrier, once it has been sent to the evacuation point.
 struct Saving : IKRPoolRemove {};
 
 struct EvacuationZone {

@@ -31,7 +31,7 @@ struct CanInteract : IKRPoolRemove {
     OrderedSet<PackedEntity> InteractingPackedEntities;
 };
 
-/// Zones do not admit it yet.
+/// Zones do not admit it yet, and it does not hand over its load.
 struct IgnoreInteractTimer : IKREcsTimer {};
 
 struct IgnoreUpgradeTimer : IKREcsTimer {};

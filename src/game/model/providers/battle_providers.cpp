@@ -18,11 +18,14 @@
 namespace game {
 
 void AddBattleProviders(TypeRegistry& types) {
-    AddProviders<Enemy, EnemyLevel, CanAttackedTarget, FindTargetLayerMask, AttackTargetChecker, CanFollowTarget, MarkerSettings>(types);
+    AddProviders<Enemy, EnemyLevel, CanAttackedTarget, FindTargetLayerMask, AttackTargetChecker, CanFollowTarget,
+                 MarkerSettings>(types);
     AddProviders<Aim, IKRigRef, StrafeOnAim>(types);
-    AddProviders<WeaponContainer, WeaponSettings, WeaponGraphic, SFXOnShot, AttackIndicator, AnimationDrivenShooting, MobilityFireAvailable, AutoReload>(types);
+    AddProviders<WeaponContainer, WeaponSettings, WeaponGraphic, SFXOnShot, AttackIndicator, AnimationDrivenShooting,
+                 MobilityFireAvailable, AutoReload>(types);
     AddProviders<WeaponOwnerLink, HitResult, HitEffectRef, Tool>(types);
-    AddProviders<Projectile, LinearMovement, PhysicsMovement, BounceMovement, AnimationMovement, DirectDamage, DelayedDamage, BounceDamage, CollisionDestroy, CollideSpawnData, DelaySpawnData>(types);
+    AddProviders<Projectile, LinearMovement, PhysicsMovement, BounceMovement, AnimationMovement, DirectDamage,
+                 DelayedDamage, BounceDamage, CollisionDestroy, CollideSpawnData, DelaySpawnData>(types);
     AddProviders<DamageOnContact, TemporaryDamage, DamageOnStay, KillOtherOnContact>(types);
     AddProviders<Explosion, Kamikaze, Mine, MineVFXGraphic, DecelerationZone>(types);
     AddProviders<MedicineChest, MedicalDevice, HealthBar>(types);

@@ -12,9 +12,13 @@
 namespace game {
 
 void AddCharacterProviders(TypeRegistry& types) {
-    AddProviders<Health, HealthRefill, MoveSpeed, Acceleration, AngularSpeed, Damage, DamageMultiplier, CriticalChance, CriticalValue, Range, FindTargetRange, AttackSpeed, RateOfFire, ReloadTime, ClipSize, ProjectileCountPerShot, SpreadAngle, AddItemOnDie, SpawnOnDie>(types);
-    AddProviders<Character, Player, PlayerSpawnPoint, CanControl, CharacterVisual, StuffRef, StuffVisual, CharacterMoveTrail>(types);
-    AddProviders<Comrade, ComradeRef, ComradePreview, Assistant, WeaponlessData, ComradeHelicopterSpawner, HelicopterTargetPoint>(types);
+    AddProviders<Health, HealthRefill, MoveSpeed, Acceleration, AngularSpeed, Damage, DamageMultiplier, CriticalChance,
+                 CriticalValue, Range, FindTargetRange, AttackSpeed, RateOfFire, ReloadTime, ClipSize,
+                 ProjectileCountPerShot, SpreadAngle, AddItemOnDie, SpawnOnDie>(types);
+    AddProviders<Character, Player, PlayerSpawnPoint, CanControl, CharacterVisual, StuffRef, StuffVisual,
+                 CharacterMoveTrail>(types);
+    AddProviders<Comrade, ComradeRef, ComradePreview, Assistant, WeaponlessData, ComradeHelicopterSpawner,
+                 HelicopterTargetPoint>(types);
     AddProviders<SquadEntryPointsHolder, ComradeEntryPoint, TacticalData, TacticIKRigRef>(types);
     AddProviders<Movement, LookGoal, OffMeshLinkMovement>(types);
     AddProviders<PatrolZone, BoundsRef, PatrolPath, IdleZone, IdleTimer, ChasePlayer>(types);

@@ -19,10 +19,15 @@ void AddLevelProviders(TypeRegistry& types) {
     AddProviders<Permanent, UnlockOnLevel, CanWork, Lock, ActionDelay>(types);
     AddProviders<AlarmExplosionEffects>(types);
     AddProviders<WaveTarget, EnemySpawnPoint, FinalSpawnPoint, FinalWaveObstacle>(types);
-    AddProviders<SpawnPoint, SpawnPointOneTime, ScaleAndRotationSpawnSettings, SpawnWithScaleAnimation, DestroyWithScaleAnimation, SpawnAnimScale>(types);
-    AddProviders<SpawnOnDestroy, SpawnOnRequest, RelativelyGround, StuffDrop, ManualStuffDrop, LootBoxDrop, ManualLootBoxDrop>(types);
-    AddProviders<RewardPlacement, RewardPlacementSpawnPoint, CashCase, CashCaseView, CashCaseSpawnPoints, ExtraCashRewardView, StuffChest, StuffChestView, StuffChestSpawnPoint, RewardLootBox, RewardLootBoxView, RewardLootBoxSpawnPoint>(types);
-    AddProviders<LockByTutorialSteps, UnlockByTutorialSteps, DeactivateColliderOnTutorialStep, DeactivateInteractionOnTutorialStep>(types);
+    AddProviders<SpawnPoint, SpawnPointOneTime, ScaleAndRotationSpawnSettings, SpawnWithScaleAnimation,
+                 DestroyWithScaleAnimation, SpawnAnimScale>(types);
+    AddProviders<SpawnOnDestroy, SpawnOnRequest, RelativelyGround, StuffDrop, ManualStuffDrop, LootBoxDrop,
+                 ManualLootBoxDrop>(types);
+    AddProviders<RewardPlacement, RewardPlacementSpawnPoint, CashCase, CashCaseView, CashCaseSpawnPoints,
+                 ExtraCashRewardView, StuffChest, StuffChestView, StuffChestSpawnPoint, RewardLootBox,
+                 RewardLootBoxView, RewardLootBoxSpawnPoint>(types);
+    AddProviders<LockByTutorialSteps, UnlockByTutorialSteps, DeactivateColliderOnTutorialStep,
+                 DeactivateInteractionOnTutorialStep>(types);
     AddProviders<TargetNotification, NotificationArrow, NotificationBorder, ViewOffset, HintTarget, ArrowHolder>(types);
 }
 

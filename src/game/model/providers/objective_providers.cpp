@@ -13,12 +13,18 @@
 namespace game {
 
 void AddObjectiveProviders(TypeRegistry& types) {
-    AddProviders<Pickup, Collectable, CollectItemsZone, PickupObserverPriorityList, SaveProgress, Inventory, Capacity>(types);
+    AddProviders<Pickup, Collectable, CollectItemsZone, PickupObserverPriorityList, SaveProgress, Inventory, Capacity>(
+        types);
     AddProviders<Cost, TemporaryItem, LootBox, RarityRef, StuffGraphicData, BlueprintGraphicData, LootCase>(types);
-    AddProviders<LevelItem, CollectedItemsViewsHolder, CollectedItemView, RestrictedZone, RequiredUnlockItemsData>(types);
-    AddProviders<MissionItem, Civilian, Bomb, BombData, Draggable, ChangeGraphicData, DragHolderPoint, SaveCiviliansZone, EvacuationZone, SwatVan>(types);
-    AddProviders<InteractionZone, Trackable, InteractOnStay, WithInteractingProgressBar, CircleFillProgressBar, ZoneBounceScale, InteractionZoneScreenUI, InteractionZoneSetTransform, LobbyExitZone, SlidingDoor, DropZone, PayZone>(types);
-    AddProviders<Door, Wall, Explosive, DestructibleGraphic, DestroyDoorOnContact, InteractiveEnvir, ClosedArea, UnlockClosedArea, AttachToArea>(types);
+    AddProviders<LevelItem, CollectedItemsViewsHolder, CollectedItemView, RestrictedZone, RequiredUnlockItemsData>(
+        types);
+    AddProviders<MissionItem, Civilian, Bomb, BombData, Draggable, ChangeGraphicData, DragHolderPoint,
+                 SaveCiviliansZone, EvacuationZone, SwatVan>(types);
+    AddProviders<InteractionZone, Trackable, InteractOnStay, WithInteractingProgressBar, CircleFillProgressBar,
+                 ZoneBounceScale, InteractionZoneScreenUI, InteractionZoneSetTransform, LobbyExitZone, SlidingDoor,
+                 DropZone, PayZone>(types);
+    AddProviders<Door, Wall, Explosive, DestructibleGraphic, DestroyDoorOnContact, InteractiveEnvir, ClosedArea,
+                 UnlockClosedArea, AttachToArea>(types);
 }
 
 }  // namespace game

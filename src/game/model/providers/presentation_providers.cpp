@@ -30,12 +30,16 @@
 namespace game {
 
 void AddPresentationProviders(TypeRegistry& types) {
-    AddProviders<AnimatorRef, CameraRef, CanvasRef, CharacterControllerRef, ColliderRef, ImageRef, NavMeshAgentRef, NavMeshObstacleRef, OutlineRef, ParticleSystemsRef, RendererRef, TextRef, ParentLink>(types);
+    AddProviders<AnimatorRef, CameraRef, CanvasRef, CharacterControllerRef, ColliderRef, ImageRef, NavMeshAgentRef,
+                 NavMeshObstacleRef, OutlineRef, ParticleSystemsRef, RendererRef, TextRef, ParentLink>(types);
     AddProviders<VisibilityBounds, IsVisible, IgnoreAnimatorVisibility>(types);
-    AddProviders<MainCamera, RenderCamera, CameraTarget, CameraSettings, ExtraMovementRotation, BattleCameraSettings, BattleCameraTarget, DynamicCameraSettings, DynamicCameraZone, DirectionOffset>(types);
-    AddProviders<CameraFocusByTag, FocusOnCameraTargetTag, FocusDelayTimer, InteractionZoneCameraTarget, ScreenCameraTarget>(types);
+    AddProviders<MainCamera, RenderCamera, CameraTarget, CameraSettings, ExtraMovementRotation, BattleCameraSettings,
+                 BattleCameraTarget, DynamicCameraSettings, DynamicCameraZone, DirectionOffset>(types);
+    AddProviders<CameraFocusByTag, FocusOnCameraTargetTag, FocusDelayTimer, InteractionZoneCameraTarget,
+                 ScreenCameraTarget>(types);
     AddProviders<CameraShakeOnRequest>(types);
-    AddProviders<LevelsMap, FogOfWar, LevelPoint, ExtraLevelPoint, LevelPointOutline, LevelsMapPath, LevelsMapPathSegment, MapCamera, MoveTarget>(types);
+    AddProviders<LevelsMap, FogOfWar, LevelPoint, ExtraLevelPoint, LevelPointOutline, LevelsMapPath,
+                 LevelsMapPathSegment, MapCamera, MoveTarget>(types);
     AddProviders<VFXOnInit, VFXOnDamage, VFXOnHeal, VFXOnDie, VFXOnDestroy, DeathVFX, BoneTrigger, VFXOnRequest>(types);
     AddProviders<AudioOnAction, AudioOnDamage, AudioOnDie, SoundOnRequest, AudioObjectToggle>(types);
     AddProviders<MaterialTypeRef>(types);
