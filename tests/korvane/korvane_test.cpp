@@ -20,7 +20,10 @@ KorvaneTest::Root& KorvaneTest::Start(Bindings bind) {
 }
 
 std::shared_ptr<KRDatabase> KorvaneTest::Database(std::string_view json) {
-    auto database = FromJson<std::shared_ptr<KRDatabase>>(Json::Parse(json));
+    return Database(FromJson<std::shared_ptr<KRDatabase>>(Json::Parse(json)));
+}
+
+std::shared_ptr<KRDatabase> KorvaneTest::Database(std::shared_ptr<KRDatabase> database) {
     for (const KRGenerationData& table : database->GetGenerationData()) {
         for (const auto& [id, path] : table.Properties) IdentifierCatalog::Get().Add(*table.KRType, {id, path});
     }

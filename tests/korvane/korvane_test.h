@@ -39,6 +39,7 @@ protected:
 
     /// Loads a database from JSON with its "type", and lets content name the identifiers that it defines.
     static std::shared_ptr<KRDatabase> Database(std::string_view json);
+    static std::shared_ptr<KRDatabase> Database(std::shared_ptr<KRDatabase> database);
 
     static IKRContainer& Container() { return KRContextRoot::Container(); }
     static World& GetWorld() { return *Container().Require<IKRWorldsService>().Default(); }
