@@ -25,6 +25,7 @@
 #include "game/services/level/player_service.h"
 #include "game/services/level/rendering_service.h"
 #include "game/services/level/vfx_service.h"
+#include "game/services/meta/product_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/ecs/worlds_service.h"
 #include "korvane/events/events_service.h"
@@ -75,6 +76,7 @@ void BindServices(IKRContainer& container) {
     container.Create<TrackableTimersService>();
 
     // Rewards: advertisements, their skip item, the shop, rewards, drop chances, offers, then loot boxes.
+    container.Create<ProductService>();
 
     // Last of all: daily tasks, achievements, then the beginners' path.
 }

@@ -2,7 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/render/stage.h"
-#include "game/services/core/core_analytics_events.h"
+#include "game/services/analytics/general_events.h"
 #include "korvane/core/debug.h"
 
 namespace game {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <string>
-#include "engine/core/enum.h"
+#include "game/model/settings/ad_type.h"
 #include "game/model/settings/service_settings_database.h"
 #include "korvane/core/service.h"
 
 namespace game {
-
-KR_ENUM(AdType, Banner, Interstitial, Reward);
 
 /// What the advertising and analytics kits need on the running platform. What the database lacks is an empty text.
 class ServiceSettingsService final : public IKRService {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/list.h"
-#include "game/services/core/core_analytics_events.h"
+#include "game/services/analytics/general_events.h"
 
 namespace game {
 namespace {
