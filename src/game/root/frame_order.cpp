@@ -42,7 +42,11 @@
 #include "game/model/squad/squad.h"
 #include "game/model/timelines/timelines.h"
 #include "game/model/waves/waves.h"
+#include "game/systems/battle/aiming_systems.h"
+#include "game/systems/battle/combatant_systems.h"
+#include "game/systems/battle/health_systems.h"
 #include "game/systems/battle/shooting_systems.h"
+#include "game/systems/battle/targeting_systems.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/lifecycle_systems.h"
 #include "korvane/physics/physics_systems.h"
@@ -50,9 +54,13 @@
 namespace game {
 namespace {
 
-void AddMovement(KRSystemGroup& update) { update.DelHere<Input>(); }
+void AddMovement(KRSystemGroup& update) {
+    update.Add<FollowTargetSystem>();
+    update.DelHere<Input>();
+}
 
 void AddShooting(KRSystemGroup& update) {
+    update.Add<FindTargetSystem>();
     update.Add<ShotCooldownHandlerSystem>();
     update.Add<ShotAnimationHandlerSystem>();
     update.Add<ShotRequestHandlerSystem>();
@@ -95,6 +103,7 @@ void AddSpawning(KRSystemGroup& update) {
 }
 
 void AddInitialisation(KRSystemGroup& update) {
+    update.Add<InitEnemySystem>();
     update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
     update.DelHere<AttachToAreaRequest>();
     update.TimerHere<TargetNotificatorActivationTimer>();
@@ -149,6 +158,7 @@ void AddBosses(KRSystemGroup& update) {
 void AddKamikazesAndDropZones(KRSystemGroup& update) {
     update.DelHere<DropRequest>();
     update.DelHere<PayRequest>();
+    update.Add<CharacterWorkGraphicOnChangeVisibilitySystem>();
 }
 
 void AddAbilities(KRSystemGroup& update) {
@@ -166,18 +176,30 @@ void AddAbilities(KRSystemGroup& update) {
     update.TimerHere<HeavyShootCooldown>();
     update.TimerHere<CuttingBoomerangCooldownTimer>();
     update.TimerHere<DecelerationDuration>();
+    update.Add<HealZoneSystem>();
     update.TimerHere<HealDelayTimer>();
 }
 
 void AddDamageAndDeath(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__PlayerUpgraded);
+    update.Add<AttachRefillDelaySystem>();
+    update.Add<DamageSystem>();
+    update.Add<HealthRefillSystem>();
+    update.Add<HealSystem>();
+    update.Add<HealthSystem>();
     update.DelHere<DamageRequest>();
     update.DelHere<DamageSelfRequest>();
     update.DelHere<HealSelfRequest>();
     update.DelHere<UpdateHealthBarRequest>();
     update.DelHere<ChangeHitAvailableStatusRequest>();
     update.DelHere<ChangeHitNonAvailableStatusRequest>();
+    update.Add<EnableAttackTargetMarkerSystem>();
+    update.Add<ProcessAttackTargetMarkerSystem>();
+    update.Add<DisableAttackTargetMarkerSystem>();
+    update.Add<AttackIndicatorSystem>();
     update.Add<AutoDestroySystem>();
+    update.Add<DeathSystem>();
+    update.Add<EnemyDeathSystem>();
 }
 
 void AddTutorialAndCutScenes(KRSystemGroup& update) {
@@ -289,6 +311,10 @@ void FillUpdateGroup(KRSystemGroup& update) {
 }
 
 void FillLateGroup(KRSystemGroup& late) {
+    late.Add<CharacterTacticsAnimationsSystem>();
+    late.Add<CharacterIKRigAimSystem>();
+    late.Add<CharacterWithoutIKRigAimSystem>();
+    late.Add<ControlAnimationAttackSystem>();
     late.Add<CharacterReloadWeaponAnimationSystem>();
     late.Add<DestroySystem>();
 }

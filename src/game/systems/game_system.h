@@ -40,4 +40,14 @@ private:
     KRInject<IAudioService> _audio{*this};
 };
 
+/// Puts a component without fields on the entity, or takes it off.
+template <class Tag>
+void SetTag(Entity entity, bool present) {
+    if (present) {
+        entity.GetOrAdd<Tag>();
+    } else {
+        entity.Delete<Tag>();
+    }
+}
+
 }  // namespace game
