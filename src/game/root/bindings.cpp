@@ -25,6 +25,7 @@
 #include "game/services/level/player_service.h"
 #include "game/services/level/rendering_service.h"
 #include "game/services/level/vfx_service.h"
+#include "game/services/meta/comrade_service.h"
 #include "game/services/meta/product_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/ecs/worlds_service.h"
@@ -63,6 +64,7 @@ void BindServices(IKRContainer& container) {
 
     // What the player owns: the wallet, then comrades, gear and bonus gear, with nothing between them.
     container.Create<IItemService<int>, ItemService>();
+    container.Create<KRComradeService>();
 
     // The level. The mission's loot comes right after the timers.
     container.Create<IKRLevelService, KRLevelService>();
