@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/device/clock.h"
 #include "engine/device/input.h"
+#include "engine/device/local/local_kits.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/graph/graphs.h"
@@ -60,6 +61,9 @@ struct Engine::Modules {
     Ui ui{};
     Audio audio{};
 
+    // What a phone would add
+    LocalKits kits{settings.saveFolder};
+
     // The layers above
     PerRunStore perRun{};
 };
@@ -101,6 +105,7 @@ void Engine::RunFrame(float seconds) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     _modules->audio.SetPaused(paused);
+    if (paused) _modules->kits.notifications.ForgetOpening();
     Guarded("Application pause", [&] { PauseChanged.Raise(paused); });
 }
 

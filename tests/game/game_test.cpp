@@ -11,10 +11,16 @@ namespace {
 
 constexpr int kMostLoadingFrames = 2000;
 
+/// A loader has the last word: the ad service lets the game start without it.
+bool IsLoading(const Object* binding) {
+    if (const auto* loader = dynamic_cast<const IKRLoader*>(binding)) return loader->GetLoadValue() < 1;
+    const auto* service = dynamic_cast<const IKRInitializable*>(binding);
+    return service && !service->IsInitialized();
+}
+
 const Object* FirstStillLoading(const IKRContainer& container) {
     for (const Object* binding : container.Bindings()) {
-        const auto* service = dynamic_cast<const IKRInitializable*>(binding);
-        if (service && !service->IsInitialized()) return binding;
+        if (IsLoading(binding)) return binding;
     }
     return nullptr;
 }

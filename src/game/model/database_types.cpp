@@ -14,6 +14,7 @@
 #include "game/model/levels/level_editor_database.h"
 #include "game/model/levels/level_modifiers.h"
 #include "game/model/loot_boxes/loot_box_database.h"
+#include "game/model/notifications/notifications_database.h"
 #include "game/model/offers/offers_database.h"
 #include "game/model/offers/products_database.h"
 #include "game/model/parameters/parameter_kinds.h"
@@ -30,7 +31,7 @@ void RegisterDatabaseTypes(TypeRegistry& types) {
     types.Add<AudioDatabase, ServiceSettingsDatabase, TutorialDatabase, VibrationsDatabase, ViewsDatabase>();
     types.Add<BossDatabase, EnemyDatabase, KRLevelDatabase, KRLevelEditorDatabase, PlayerDatabase, VFXDatabase>();
     types.Add<ItemsDatabase, KRBonusStuffDatabase, KRComradeDatabase, KRStuffDatabase, LootBoxDatabase>();
-    types.Add<KRProductsDatabase, OffersDatabase, RewardsDatabase>();
+    types.Add<KRNotificationsDatabase, KRProductsDatabase, OffersDatabase, RewardsDatabase>();
     types.Add<AchievementsDatabase, BeginnersPathDatabase, DailyTasksDatabase>();
 
     RegisterParameterKinds(types);

@@ -1,6 +1,9 @@
 #include "game/root/bindings.h"
 
 #include "engine/core/per_run.h"
+#include "game/services/ads/mediation_ads_service.h"
+#include "game/services/ads/skip_ads_service.h"
+#include "game/services/analytics/analytics_providers.h"
 #include "game/services/core/audio_service.h"
 #include "game/services/core/input_service.h"
 #include "game/services/core/localization_service.h"
@@ -27,6 +30,7 @@
 #include "game/services/level/vfx_service.h"
 #include "game/services/meta/comrade_service.h"
 #include "game/services/meta/product_service.h"
+#include "game/services/notifications/android_notification_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/ecs/worlds_service.h"
 #include "korvane/events/events_service.h"
@@ -59,6 +63,7 @@ void BindServices(IKRContainer& container) {
     container.Create<IVibrationService, VibrationService>();
     container.Create<IInputService, InputService>();
     container.Create<IReviewService, ReviewService>();
+    container.Create<IKRNotificationService, AndroidNotificationService>();
     container.Create<ViewsService>();
     container.Create<TutorialFadeService>();
 
@@ -79,6 +84,8 @@ void BindServices(IKRContainer& container) {
 
     // Rewards: advertisements, their skip item, the shop, rewards, drop chances, offers, then loot boxes.
     container.Create<ProductService>();
+    container.Create<IAdsService, MediationAdsService>();
+    container.Create<SkipAdsService>();
 
     // Last of all: daily tasks, achievements, then the beginners' path.
 }
@@ -86,6 +93,9 @@ void BindServices(IKRContainer& container) {
 void ConnectAnalytics(IKRContainer& container) {
     auto& analytics = container.Require<IKRAnalyticsService>();
     analytics.RegisterProvider(PerRun<KRAnalyticsProvider>());
+    analytics.RegisterProvider(PerRun<EventKitAnalyticsProvider>());
+    analytics.RegisterProvider(AttributionAnalyticsProvider::Instance());
+    analytics.RegisterProvider(PerRun<TypedKitAnalyticsProvider>());
     analytics.Connect();
 }
 

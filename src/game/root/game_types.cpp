@@ -6,6 +6,7 @@
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
 #include "game/root/context_root.h"
+#include "game/services/analytics/analytics_providers.h"
 #include "game/views/common/screen_bound_views.h"
 #include "korvane/korvane_types.h"
 
@@ -18,7 +19,7 @@ void RegisterGame() {
     RegisterKorvaneTypes(types);
     RegisterDatabaseTypes(types);
     RegisterModelTypes(types);
-    types.Add<ContextRoot>();
+    types.Add<ContextRoot, AttributionAnalyticsProvider>();
 
     // Views and graph tasks
     RegisterScreenBoundViews(types);
