@@ -28,8 +28,13 @@
 #include "game/services/level/player_service.h"
 #include "game/services/level/rendering_service.h"
 #include "game/services/level/vfx_service.h"
+#include "game/services/meta/bonus_stuff_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/drop_chance_service.h"
+#include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/product_service.h"
+#include "game/services/meta/stuff_service.h"
+#include "game/services/meta/temporary_item_service.h"
 #include "game/services/notifications/android_notification_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/ecs/worlds_service.h"
@@ -70,6 +75,8 @@ void BindServices(IKRContainer& container) {
     // What the player owns: the wallet, then comrades, gear and bonus gear, with nothing between them.
     container.Create<IItemService<int>, ItemService>();
     container.Create<KRComradeService>();
+    container.Create<KRStuffService>();
+    container.Create<KRBonusStuffService>();
 
     // The level. The mission's loot comes right after the timers.
     container.Create<IKRLevelService, KRLevelService>();
@@ -81,11 +88,14 @@ void BindServices(IKRContainer& container) {
     container.Create<RenderingService>();
     container.Create<TutorialService>();
     container.Create<TrackableTimersService>();
+    container.Create<TemporaryItemService>();
 
     // Rewards: advertisements, their skip item, the shop, rewards, drop chances, offers, then loot boxes.
     container.Create<ProductService>();
     container.Create<IAdsService, MediationAdsService>();
     container.Create<SkipAdsService>();
+    container.Create<DropChanceService>();
+    container.Create<LootBoxService>();
 
     // Last of all: daily tasks, achievements, then the beginners' path.
 }

@@ -68,6 +68,9 @@ public:
 
 private:
     void OnLoaded(const Json& source) const {
+        RequireDistinctKeys(source, "groups", groups, &KRStuffsGroupContainer::blueprintTag);
+        RequireDistinctKeys(source, "levelToBlueprintCount", levelToBlueprintCount, &LevelToCount::level);
+        RequireDistinctKeys(source, "levelToCashCount", levelToCashCount, &LevelToCount::level);
         RequireDistinctKeys(source, "stuffRarityData", stuffRarityData, &RarityData::rarity);
         RequireDistinctKeys(source, "dropChance", dropChance, &ItemChanceDrop::objectTag);
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ids/kinds.h"
+#include "game/model/gear/stuff_copy.h"
 #include "game/model/items/item_data.h"
 #include "game/model/rarity_data.h"
 #include "korvane/core/database.h"
@@ -23,13 +23,13 @@ struct LootBoxData {
     std::vector<RarityData> rarityData;
     LootBoxGuaranteeData lootBoxGuaranteeData;
     KR_FIELDS(Required(lootBoxTag), lootBoxRarity, price, rarityData, lootBoxGuaranteeData);
+
+    void OnLoaded(const Json& source) const {
+        RequireDistinctKeys(source, "rarityData", rarityData, &RarityData::rarity);
+    }
 };
 
-struct LootBoxStuffData {
-    KRStuff stuff;
-    Rarity rarity = Rarity::Common;
-    KR_FIELDS(Required(stuff), rarity);
-};
+using LootBoxStuffData = StuffPiece;
 
 /// The fixed result of one of the player's first openings.
 struct TutorialLootBoxData {

@@ -1,0 +1,61 @@
+#include "game/services/meta/stuff_service.h"
+
+#include "game/services/ads/ads_service.h"
+#include "game/services/ads/skip_ads_service.h"
+#include "game/services/meta/drop_chance_service.h"
+#include "game/services/meta/stuff_comparers.h"
+
+namespace game {
+namespace {
+
+std::vector<StuffCopy> Sorted(const KRStuffService& gear, const KRStuffsGroup& group, StuffComparer comesBefore) {
+    std::vector<StuffCopy> copies = gear.GetAvailableStuff(group);
+    std::ranges::stable_sort(copies, std::bind_front(comesBefore, std::cref(gear)));
+    return copies;
+}
+
+}  // namespace
+
+KRStuffService::KRStuffService() : _dropChanceService(*this), _adsService(*this), _skipAdsService(*this) {
+    ResetMerge();
+}
+
+void KRStuffService::Init() {
+    StuffInventory::Init();
+    LoadSortMethod();
+    BuildPriceTable();
+    WatchBlueprints();
+}
+
+std::vector<StuffCopy> KRStuffService::GetAvailableStuffForInventory(const KRStuffsGroup& group) const {
+    return Sorted(*this, group, _sortMethod == SortMethod::ByType ? StuffComparerByType : StuffComparerByRarity);
+}
+
+std::vector<StuffCopy> KRStuffService::GetAvailableStuffForMerge(const KRStuffsGroup& group) const {
+    return Sorted(*this, group,
+                  _sortMethod == SortMethod::ByType ? StuffMergeComparerByType : StuffMergeComparerByRarity);
+}
+
+void KRStuffService::LoadSortMethod() {
+    const std::optional<SortMethod> saved = ParseEnum<SortMethod>(_saveService->Load<std::string>(kSortMethodKey));
+    SetSortMethod(saved == SortMethod::ByRarity ? SortMethod::ByRarity : SortMethod::ByType);
+}
+
+void KRStuffService::SetSortMethod(SortMethod method) {
+    if (method != SortMethod::ByType && method != SortMethod::ByRarity) {
+        Fail("Gear cannot be sorted {}", EnumName(method));
+    }
+    _sortMethod = method;
+    _saveService->Save(kSortMethodKey, EnumName(method));
+    StuffSortMethodChanged.Raise();
+}
+
+void KRStuffService::SortMethodChange() {
+    SetSortMethod(_sortMethod == SortMethod::ByType ? SortMethod::ByRarity : SortMethod::ByType);
+}
+
+std::string KRStuffService::GetSortMethodTitle() const {
+    return TextOf(_sortMethod == SortMethod::ByType ? _database->slotSortKey : _database->qualitySortKey);
+}
+
+}  // namespace game
