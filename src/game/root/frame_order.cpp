@@ -44,7 +44,10 @@
 #include "game/model/waves/waves.h"
 #include "game/systems/battle/aiming_systems.h"
 #include "game/systems/battle/combatant_systems.h"
+#include "game/systems/battle/hazard_systems.h"
 #include "game/systems/battle/health_systems.h"
+#include "game/systems/battle/melee_systems.h"
+#include "game/systems/battle/projectile_systems.h"
 #include "game/systems/battle/shooting_systems.h"
 #include "game/systems/battle/targeting_systems.h"
 #include "korvane/ecs/lifecycle.h"
@@ -68,6 +71,9 @@ void AddShooting(KRSystemGroup& update) {
     update.DelHere<StartSlowdownRequest>();
     update.DelHere<ShotAvailableStatusRequest>();
     update.DelHere<ShotRequest>();
+    update.Add<ProjectileLinearMovementSystem>();
+    update.Add<ProjectilePhysicsMovementSystem>();
+    update.Add<ProjectileBounceMovementSystem>();
 }
 
 void AddWaves(KRSystemGroup& update) {
@@ -78,6 +84,8 @@ void AddWaves(KRSystemGroup& update) {
     update.DelHere<MissionWinRequest>();
     update.TimerHere<BossWaveDelayTimer>();
     update.TimerHere<LoopSpawnPointDelay>();
+    update.Add<MineStartActivateHandlerSystem>();
+    update.Add<MineExplosionHandlerSystem>();
     update.TimerHere<MineActivateDelay>();
     update.TimerHere<SpawnPhantomActionTime>();
 }
@@ -104,7 +112,10 @@ void AddSpawning(KRSystemGroup& update) {
 
 void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitEnemySystem>();
+    update.Add<InitMeleeWeaponSystem>();
     update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
+    update.Add<InitMineSystem>();
+    update.Add<InitExplosionSystem>();
     update.DelHere<AttachToAreaRequest>();
     update.TimerHere<TargetNotificatorActivationTimer>();
 }
@@ -156,6 +167,8 @@ void AddBosses(KRSystemGroup& update) {
 }
 
 void AddKamikazesAndDropZones(KRSystemGroup& update) {
+    update.Add<KamikazeBehaviourSystem>();
+    update.Add<KamikazeExplosionSystem>();
     update.DelHere<DropRequest>();
     update.DelHere<PayRequest>();
     update.Add<CharacterWorkGraphicOnChangeVisibilitySystem>();
@@ -175,6 +188,7 @@ void AddAbilities(KRSystemGroup& update) {
     update.TimerHere<FreshmeatDurationTimer>();
     update.TimerHere<HeavyShootCooldown>();
     update.TimerHere<CuttingBoomerangCooldownTimer>();
+    update.Add<ApplyDecelerationSystem>();
     update.TimerHere<DecelerationDuration>();
     update.Add<HealZoneSystem>();
     update.TimerHere<HealDelayTimer>();
@@ -191,6 +205,7 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.DelHere<DamageSelfRequest>();
     update.DelHere<HealSelfRequest>();
     update.DelHere<UpdateHealthBarRequest>();
+    update.Add<ChangeHitAvailableStatusSystem>();
     update.DelHere<ChangeHitAvailableStatusRequest>();
     update.DelHere<ChangeHitNonAvailableStatusRequest>();
     update.Add<EnableAttackTargetMarkerSystem>();
@@ -283,7 +298,18 @@ void FillFixedGroup(KRSystemGroup& fixed) {
     fixed.Add<KRPhysics3DTriggerInactiveCastSystem>();
     fixed.Add<Physics3DTriggerInterpolationCastSystem>();
     fixed.Add<Physics3DTriggerInactiveInterpolationCastSystem>();
+    fixed.Add<ProjectileDirectDamageSystem>();
+    fixed.Add<ProjectileCollideDamageSystem>();
+    fixed.Add<ProjectileDelayedDamageSystem>();
+    fixed.Add<ProjectileBounceDamageSystem>();
+    fixed.Add<ProjectileBounceChangeTargetSystem>();
     fixed.DelHere<ChangeBounceTargetRequest>();
+    fixed.Add<BoneTriggerSystem>();
+    fixed.Add<MeleeWeaponContactSystem>();
+    fixed.Add<KillOtherOnContactSystem>();
+    fixed.Add<DamageOtherOnContactSystem>();
+    fixed.Add<DamageOtherOnStaySystem>();
+    fixed.Add<StartDecelerationZoneSystem>();
     fixed.DelHere<CompleteInteractionRequest>();
     fixed.Add<KRPhysics3DCleanSystem>();
 }
@@ -315,6 +341,7 @@ void FillLateGroup(KRSystemGroup& late) {
     late.Add<CharacterIKRigAimSystem>();
     late.Add<CharacterWithoutIKRigAimSystem>();
     late.Add<ControlAnimationAttackSystem>();
+    late.Add<CharacterMeleeHitSystem>();
     late.Add<CharacterReloadWeaponAnimationSystem>();
     late.Add<DestroySystem>();
 }

@@ -21,6 +21,9 @@ protected:
         return _audio->PlaySound(sound, options);
     }
 
+    /// One at random; nothing for an empty list.
+    void PlayOneOf(const std::vector<KRTag>& sounds) const;
+
     template <class... Payload>
     void Broadcast(const KREvent& event, Payload... payload) const {
         _events->Broadcast(event, payload...);

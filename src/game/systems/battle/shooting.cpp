@@ -1,6 +1,5 @@
 #include "game/model/battle/shooting.h"
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "game/ids/animator_hash_strings.h"
 #include "game/ids/tags.h"
@@ -13,8 +12,8 @@
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/services/core/random_service.h"
+#include "game/systems/battle/battle_system.h"
 #include "game/systems/battle/shooting_systems.h"
-#include "game/systems/game_system.h"
 #include "korvane/core/extensions.h"
 
 namespace game {
@@ -90,11 +89,6 @@ class ShotRequestHandlerSystem final : public GameSystem {
         const auto& clip = shooter.Get<ClipSize>();
         if (clip.currentValue >= clip.value) return StartReload(shooter);
         FireVolley(shooter, weapon->Get<WeaponSettings>(), aimPoint);
-    }
-
-    static Vec3 AimPointOf(Entity target) {
-        const auto* collider = target.TryGet<ColliderRef>();
-        return collider ? collider->instance->WorldBounds().center : PositionOf(target);
     }
 
     void FireVolley(Entity shooter, const WeaponSettings& weapon, Vec3 aimPoint) const {
