@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
+#include "engine/device/input.h"
 #include "engine/device/local/ad_panel.h"
 #include "engine/ui/button.h"
 #include "game/game_test.h"
@@ -86,7 +87,10 @@ TEST_F(AdsTest, ClosingEarlyForfeitsTheReward) {
     Ads().Show(AdType::Reward, "revive");
     RunSeconds(1);
     const Ref<AdPanel> panel = Kit().Panel();
-    panel->GetObject().GetComponentInChildren<Button>()->Click();
+    const Vec3 close = panel->GetObject().GetComponentInChildren<Button>()->GetObject().Position();
+    for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+        InputDevice::Push({phase, Vec2(close) - Vec2(10, 10)});  // Its pivot is its top right corner.
+    }
     RunFrames(2);
     EXPECT_THAT(Heard(), ElementsAre("shown Reward true", "closed"));
     EXPECT_FALSE(panel);
