@@ -50,6 +50,12 @@
 #include "game/systems/battle/projectile_systems.h"
 #include "game/systems/battle/shooting_systems.h"
 #include "game/systems/battle/targeting_systems.h"
+#include "game/systems/level/alarm_systems.h"
+#include "game/systems/level/cut_scene_systems.h"
+#include "game/systems/level/mission_systems.h"
+#include "game/systems/level/spawn_systems.h"
+#include "game/systems/tutorial/level_gate_systems.h"
+#include "game/systems/waves/wave_systems.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/lifecycle_systems.h"
 #include "korvane/physics/physics_systems.h"
@@ -63,6 +69,7 @@ void AddMovement(KRSystemGroup& update) {
 }
 
 void AddShooting(KRSystemGroup& update) {
+    update.Add<EnemyAlarmSystem>();
     update.Add<FindTargetSystem>();
     update.Add<ShotCooldownHandlerSystem>();
     update.Add<ShotAnimationHandlerSystem>();
@@ -74,13 +81,26 @@ void AddShooting(KRSystemGroup& update) {
     update.Add<ProjectileLinearMovementSystem>();
     update.Add<ProjectilePhysicsMovementSystem>();
     update.Add<ProjectileBounceMovementSystem>();
+    update.Add<VisibilityCheckSystem>();
 }
 
 void AddWaves(KRSystemGroup& update) {
+    update.Add<SpawnPointSystem>();
     update.EventCallbackHere(KREvents::Game__StartWaves);
+    update.Add<StartWavesHandlerSystem>();
+    update.Add<WaveDelaySystem>();
+    update.Add<WavePreparationSystem>();
+    update.Add<WaveSpawnSystem>();
+    update.Add<CheckUsualWaveCleaningSystem>();
     update.EventCallbackHere(KREvents::Game__MissionItemCollected);
+    update.Add<CompleteUsualWaveHandlerSystem>();
+    update.Add<SpawnComradeOnLevelSystem>();
+    update.Add<StartFinalWaveSystem>();
     update.TimerHere<SpawnComradeOnLevelTimer>();
+    update.Add<CheckFinalWaveCompleteSystem>();
     update.TrackableTimerHere<TrackableWaveTimer>();
+    update.Add<ControlWaveWorkingOnTutorialLevelSystem>();
+    update.Add<MissionWinRequestHandleSystem>();
     update.DelHere<MissionWinRequest>();
     update.TimerHere<BossWaveDelayTimer>();
     update.TimerHere<LoopSpawnPointDelay>();
@@ -92,8 +112,12 @@ void AddWaves(KRSystemGroup& update) {
 
 void AddAlarmAndLastingDamage(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__AlarmStart);
+    update.Add<AlarmTimerSystem>();
+    update.Add<FakeAlarmDelaySystem>();
     update.EventCallbackHere(KREvents::Game__AlarmExpired);
+    update.Add<AlarmExpiredHandlerSystem>();
     update.EventCallbackHere(KREvents::Game__PlayerRevived);
+    update.Add<PlayerReviveHandlerSystem>();
     update.DelHere<DamageBonusRequest>();
     update.TimerHere<DamageBonusTimer>();
     update.TimerHere<ArsonEffectDelay>();
@@ -108,11 +132,16 @@ void AddSpawning(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__StuffUpgraded);
     update.EventCallbackHere(KREvents::Game__BonusStuffChanged);
     update.EventCallbackHere(KREvents::Game__Squad_Updated);
+    update.Add<SpawnAnimScaleSystem>();
 }
 
 void AddInitialisation(KRSystemGroup& update) {
+    update.Add<InitLevelSystem>();
     update.Add<InitEnemySystem>();
+    update.Add<InitMissionItemsSystem>();
     update.Add<InitMeleeWeaponSystem>();
+    update.Add<InitLootCasesCountSystem>();
+    update.Add<InitLevelItemsDataSystem>();
     update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
     update.Add<InitMineSystem>();
     update.Add<InitExplosionSystem>();
@@ -136,7 +165,10 @@ void AddMapAndPresentation(KRSystemGroup& update) {
 
 void AddPickups(KRSystemGroup& update) {
     update.DelHere<HideSaveZoneRequest>();
+    update.Add<StopAlarmTimerAfterDefuseBombSystem>();
+    update.Add<MissionItemsSystem>();
     update.TrackableTimerHere<TrackablePickupTimer>();
+    update.Add<CollectedLevelItemsHandlerSystem>();
     update.DelHere<IncreaseTemporaryItemRequest>();
     update.DelHere<IncreaseItemRequest>();
     update.DelHere<StartDragRequest>();
@@ -215,16 +247,28 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<AutoDestroySystem>();
     update.Add<DeathSystem>();
     update.Add<EnemyDeathSystem>();
+    update.Add<PlayerDeathSystem>();
 }
 
 void AddTutorialAndCutScenes(KRSystemGroup& update) {
+    update.Add<DeactivateInteractionsInTutorialSystem>();
+    update.Add<TimelinesDeactivateHandlerSystem>();
+    update.Add<StartMissionForTimelineHandlerSystem>();
     update.EventCallbackHere(KREvents::Game__MissionWon);
+    update.Add<CompleteFinalWaveForTimelineHandlerSystem>();
+    update.Add<ActivateTimelineSystem>();
+    update.Add<InitActivatedTimelineSystem>();
+    update.Add<ToggleInputDuringTimelineSystem>();
+    update.Add<DeactivateObjectsDuringTimelineSystem>();
+    update.Add<WaitTimelineActivationSystem>();
     update.TimerHere<TimelineActivateDelayTimer>();
     update.TimerHere<AfterTimelineDelayTimer>();
     update.Add<InitSystem>();
 }
 
 void AddInvulnerability(KRSystemGroup& update) {
+    update.Add<InvulnerabilityOnFinalWaveCompletedSystem>();
+    update.Add<InvulnerabilityOnRevivedSystem>();
     update.DelHere<InvulnerabilityRequest>();
     update.TimerHere<InvulnerabilityDuration>();
     update.TimerHere<InvulnerabilityDelay>();
@@ -276,12 +320,20 @@ void AddDropsAndEffects(KRSystemGroup& update) {
 
 void AddLevelExit(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__DespawnPlayer);
+    update.Add<ForceDespawnPlayerSystem>();
     update.EventCallbackHere(KREvents::Game__DespawnComrades);
+    update.Add<ForceDespawnComradesSystem>();
     update.EventCallbackHere(KREvents::Game__DespawnEntities);
+    update.Add<CalculateUncollectedStuffsSystem>();
+    update.Add<ForceDespawnSystem>();
     update.EventCallbackHere(KREvents::Game__Pause);
     update.EventCallbackHere(KREvents::Game__PauseGameLoop);
     update.EventCallbackHere(KREvents::Game__ResumeGameLoop);
+    update.Add<PauseAlarmTimerSystem>();
+    update.Add<ControlGlobalLevelLogicSystem>();
     update.EventCallbackHere(KREvents::Game__FinishLevel);
+    update.Add<ForceStopAlarmTimerSystem>();
+    update.Add<ForceStopGlobalLevelLogicSystem>();
 }
 
 void AddEventCleanUp(KRSystemGroup& update) {
@@ -343,6 +395,7 @@ void FillLateGroup(KRSystemGroup& late) {
     late.Add<ControlAnimationAttackSystem>();
     late.Add<CharacterMeleeHitSystem>();
     late.Add<CharacterReloadWeaponAnimationSystem>();
+    late.Add<HintForMoveToSaveZoneSystem>();
     late.Add<DestroySystem>();
 }
 

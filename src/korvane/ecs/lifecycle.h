@@ -16,8 +16,8 @@ struct NeedInit {};
 /// The object's set-up has run for this spawn.
 struct Init : IKRPoolRemove {};
 
-/// Holds Init back.
-struct InitDelayTimer : IKREcsTimer {};
+/// Holds Init back, for this spawn.
+struct InitDelayTimer : IKREcsTimer, IKRPoolRemove {};
 
 struct AutoDestroy {
     float delay = 0;  ///< Seconds after each spawn.
