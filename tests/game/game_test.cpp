@@ -36,6 +36,7 @@ EngineSettings GameTest::SettingsFor(const std::filesystem::path& saveFolder, Da
 void GameTest::Boot() {
     RegisterGame();
     _context = Scenes::Get().RootOf(Scenes::Get().LoadNow("scenes/context"));
+    _context->Find("Flow")->SetActive(false);  // It would enter the lobby. A test loads the scenes that it needs.
     RunFrames();
     for (int frame = 0; const Object* loading = FirstStillLoading(Container()); ++frame) {
         if (frame == kMostLoadingFrames) Fail("{} never finishes loading", TypeName(typeid(*loading)));

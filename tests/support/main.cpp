@@ -4,9 +4,6 @@
 
 #include "engine/core/log.h"
 
-/// Graphics drivers stay loaded: once they are gone, the leak checker takes all that their globals held for lost.
-extern "C" int dlclose(void*) noexcept { return 0; }
-
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/0);
     setenv("ALSOFT_DRIVERS", "null", /*replace=*/0);

@@ -33,6 +33,8 @@ public:
 
     /// The file with all of the above worked in. Every value keeps the place where it was written.
     Json Read(const std::string& key);
+    /// The file as it was written.
+    const Json& Parsed(const std::string& key);
 
     /// Makes a text the file of that key, whatever the folder holds.
     void Provide(const std::string& key, std::string_view text);
@@ -40,7 +42,6 @@ public:
 private:
     class Expansion;
 
-    const Json& Parsed(const std::string& key);
     std::filesystem::path PathOf(const std::string& key) const;
 
     std::filesystem::path _folder;

@@ -10,6 +10,11 @@
 #include "engine/device/screen.h"
 #include "engine/engine.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Graphics drivers stay loaded: once they are gone, the leak checker takes all that their globals held for lost.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace engine {
 namespace {
 

@@ -15,7 +15,8 @@ namespace game {
 /// Where the game is put together: it binds the databases and services, and runs the three groups of systems.
 class ContextRoot final : public KRContextRoot {
 public:
-    // These throw before its first run.
+    /// From its first run on. Before it, the next three throw.
+    bool HasGroups() const { return _late.has_value(); }
     const KRSystemGroup& FixedGroup() const { return _fixed.value(); }
     const KRSystemGroup& UpdateGroup() const { return _update.value(); }
     const KRSystemGroup& LateGroup() const { return _late.value(); }

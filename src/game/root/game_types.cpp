@@ -2,12 +2,17 @@
 
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
+#include "game/flow/boot_tasks.h"
+#include "game/flow/level_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
 #include "game/root/context_root.h"
 #include "game/services/analytics/analytics_providers.h"
 #include "game/views/common/screen_bound_views.h"
+#include "game/views/shell/joystick_view.h"
+#include "game/views/shell/loading_screen_view.h"
+#include "game/views/shell/terms_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -21,7 +26,14 @@ void RegisterGame() {
     RegisterModelTypes(types);
     types.Add<ContextRoot, AttributionAnalyticsProvider>();
 
-    // Views and graph tasks
+    // Graph tasks
+    RegisterBootTasks(types);
+    RegisterLevelTasks(types);
+
+    // Views
+    RegisterJoystickViews(types);
+    RegisterLoadingScreenView(types);
+    RegisterTermsViews(types);
     RegisterScreenBoundViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.

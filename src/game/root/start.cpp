@@ -2,13 +2,15 @@
 
 #include "engine/scene/scenes.h"
 #include "game/ids/namespace.h"
-#include "game/root/game_types.h"
+#include "game/root/content_check.h"
+#include "korvane/core/debug.h"
 
 namespace game {
 
 void StartGame() {
-    RegisterGame();
-    Scenes::Get().LoadNow("scenes/boot");
+    KRDebug::SetDebug(false);
+    LoadGameContent();
+    Scenes::Get().LoadNow(kBootScene);
 }
 
 }  // namespace game

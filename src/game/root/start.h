@@ -2,7 +2,10 @@
 
 namespace game {
 
-/// Starts the game in an engine that has just been made. Throws when the first scene cannot be loaded.
+/// The loading screen. It unloads itself when the game is ready.
+inline constexpr const char* kBootScene = "scenes/boot";
+
+/// Starts the game in an engine that has just been made. Refuses broken content, as LoadGameContent does.
 void StartGame();
 
 }  // namespace game

@@ -8,6 +8,9 @@ namespace korvane {
 
 /// Tells the screens service of the clicks of the Button on its object. An override of a KRView hook calls its base.
 class ButtonView : public KRView {
+public:
+    const KRButton& Id() const { return button; }
+
 protected:
     /// Before the service's listeners hear of a click.
     virtual void PreButtonClick() {}

@@ -17,6 +17,7 @@ TechService::~TechService() {
 
 void TechService::Init() {
     _data = _saves->Load<TechDataContainer>(kSaveKey);
+    ++_data.StartCount;
     _savedGameTime = _data.GameTime;
 }
 

@@ -9,7 +9,8 @@ struct TechDataContainer {
     double GameTime = 0;
     double AdsTimer = 0;  ///< Since the last advertisement.
     int LevelCount = 0;   ///< Levels loaded.
-    KR_FIELDS(GameTime, AdsTimer, LevelCount);
+    int StartCount = 0;   ///< Starts of the game, this one included.
+    KR_FIELDS(GameTime, AdsTimer, LevelCount, StartCount);
 };
 
 /// Counts how much has been played, over all runs and whatever the time scale.
@@ -24,6 +25,8 @@ public:
 
     int GetLevelCount() const { return _data.LevelCount; }
     void AddLevelCount();
+
+    bool IsFirstStart() const { return _data.StartCount < 2; }
 
     /// 1 or 0, as analytics report it.
     int IsInternetReachabilityInt() const;

@@ -1,15 +1,15 @@
-#include "support/temporary_folder.h"
+#include "engine/device/temporary_folder.h"
 
 #include <cstdlib>
 #include <fstream>
 
 #include "engine/core/error.h"
 
-namespace test {
+namespace engine {
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quarnel-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) engine::Fail("Cannot create {}", pattern);
+    std::string pattern = std::filesystem::temp_directory_path() / "quarnel-XXXXXX";
+    if (!mkdtemp(pattern.data())) Fail("Cannot create {}", pattern);
     _path = pattern;
 }
 
@@ -24,4 +24,4 @@ void TemporaryFolder::Write(const std::filesystem::path& relativePath, std::stri
     std::ofstream(file, std::ios::binary) << text;
 }
 
-}  // namespace test
+}  // namespace engine

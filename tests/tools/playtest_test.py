@@ -1,0 +1,70 @@
+"""Runs the playtest program, whose path is the first argument, as its users do."""
+
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PLAYTEST = sys.argv.pop(1)
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+
+
+def playtest(*arguments, script=""):
+    return subprocess.run([PLAYTEST, *map(str, arguments)], input=script, text=True, capture_output=True)
+
+
+def report_of(run):
+    return json.loads(run.stdout.splitlines()[-1])
+
+
+class PlaytestTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_a_line_that_fails_is_named_by_its_number(self):
+        for line, why in [
+            ("dance", "there is no command 'dance'"),
+            ("wait soon", "'soon' is not"),
+            ("until Screens/Nowhere", "there is no screen"),
+            ("tap Screens/Lobby/Map", "the button 'Screens/Lobby/Map' is not to be seen"),
+            ("stick 0 1 1", "the joystick is hidden"),
+        ]:
+            with self.subTest(line):
+                run = playtest("script", "-", script=f"# A comment\n\n{line}\n")
+                self.assertIn(f"stdin:3: {why}", run.stderr)
+                self.assertEqual((run.returncode, report_of(run)["ok"]), (1, False))
+
+    def test_the_same_seed_gives_the_same_game(self):
+        first, again, other = (report_of(playtest("--seed", seed, "monkey", 900)) for seed in (5, 5, 6))
+        self.assertEqual(first["frames"], 900)
+        self.assertEqual(first["hash"], again["hash"])
+        self.assertNotEqual(first["hash"], other["hash"])
+
+    def test_all_faults_of_the_content_are_reported_and_the_game_refuses_it_alike(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        faults = {
+            "sounds/broken.json": "{",
+            "sounds/instruments/odd.json": '{"colour": 1}',
+            "screens/lost.json": '{"components": {"ButtonView": {"button": "Screens/Lobby/Nowhere"}}}',
+            "screens/mute.json": '{"components": {"Text": {}, "KRLocalizationView": {"localizationKey": "No/Key"}}}',
+            "templates/empty.json": '{"components": {"FixedJoystickView": {}}}',
+        }
+        for name, text in faults.items():
+            (content / name).parent.mkdir(exist_ok=True)
+            (content / name).write_text(text)
+        check, start = (playtest("--content", content, *command) for command in (["content"], ["monkey", 1]))
+        for name in faults:
+            self.assertIn(f"{name}:1", check.stderr)
+        self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
+
+    def test_a_shot_is_a_picture(self):
+        run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertTrue((self.folder / "terms.png").read_bytes().startswith(b"\x89PNG"))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,67 @@
+#include "playtest/game_run.h"
+
+#include <ctime>
+
+#include "engine/assets/content_files.h"
+#include "engine/device/screen.h"
+#include "engine/scene/scenes.h"
+#include "game/ids/events.h"
+#include "game/ids/screens.h"
+#include "korvane/events/events_service.h"
+#include "korvane/ui/ui_service.h"
+
+namespace playtest {
+namespace {
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec * 1e-6;
+}
+
+}  // namespace
+
+GameRun::GameRun(const RunSettings& settings)
+    : _framesPerSecond(settings.framesPerSecond), _engine(Completed(settings.engine)) {
+    Screen::SetSize(settings.size.x, settings.size.y);
+}
+
+EngineSettings GameRun::Completed(EngineSettings settings) {
+    if (settings.contentFolder.empty()) settings.contentFolder = DefaultContentFolder();
+    if (settings.saveFolder.empty()) settings.saveFolder = _freshSave.emplace().Path();
+    return settings;
+}
+
+void GameRun::RunFrame() {
+    const bool isInMission = IsInMission();
+    const double start = ThreadMilliseconds();
+    _engine.RunFrame(1.0f / _framesPerSecond);
+    if (isInMission) _missionFrames.push_back(static_cast<float>(ThreadMilliseconds() - start));
+    if (!_root && KRContextRoot::HasContainer()) Attach();
+}
+
+int GameRun::FramesIn(float seconds) const { return std::max(1, RoundToInt(seconds * _framesPerSecond)); }
+
+void GameRun::SavePicture(const std::filesystem::path& file) {
+    if (!_painter) _painter.emplace();
+    _painter->Shoot().SavePng(file);
+}
+
+void GameRun::Attach() {
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        const Ref<ContextRoot> root = top->GetComponent<ContextRoot>();
+        if (root && root->HasGroups()) _root = root;
+    }
+    if (!_root) return;
+    auto& events = Get<IKREventsService>();
+    events.AddListener(KREvents::Game__StartMission, *this, [this] { _isWinCounted = false; });
+    events.AddListener(KREvents::Game__MissionWon, *this, [this] {
+        if (!std::exchange(_isWinCounted, true)) ++_missionsWon;
+    });
+}
+
+bool GameRun::IsInMission() const {
+    return _root && Get<IKRUIService>().GetScreenState(KRScreens::Screens__Game) != KRScreenState::Closed;
+}
+
+}  // namespace playtest

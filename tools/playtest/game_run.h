@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/device/temporary_folder.h"
+#include "engine/ecs/world.h"
+#include "engine/engine.h"
+#include "engine/render/offscreen_painter.h"
+#include "game/root/context_root.h"
+#include "playtest/namespace.h"
+
+namespace playtest {
+
+struct RunSettings {
+    EngineSettings engine{.startTime = DateTime(2030, 1, 31, 9)};  ///< Without a save folder, a fresh one is used.
+    glm::ivec2 size = WindowSettings().size;
+    int framesPerSecond = 60;
+};
+
+/// The real game without a window, run frame by frame, and what is measured of it.
+class GameRun : public Object {
+public:
+    /// Makes the engine. The game is not started yet.
+    explicit GameRun(const RunSettings& settings);
+
+    void RunFrame();
+    /// At least one.
+    int FramesIn(float seconds) const;
+    void SavePicture(const std::filesystem::path& file);
+
+    /// Empty until the context scene has run a frame. Only then is there a world and are there services.
+    Ref<ContextRoot> Root() const { return _root; }
+    World& GetWorld() const { return _root->UpdateGroup().GetWorld(); }
+    template <class Service>
+    static Service& Get() {
+        return KRContextRoot::Container().Require<Service>();
+    }
+
+    int MissionsWon() const { return _missionsWon; }
+    /// The processor time of each frame that began in a mission, so other programs do not count.
+    const std::vector<float>& MissionFrameMilliseconds() const { return _missionFrames; }
+
+private:
+    EngineSettings Completed(EngineSettings settings);
+    void Attach();
+    bool IsInMission() const;
+
+    int _framesPerSecond;
+    std::optional<TemporaryFolder> _freshSave;
+    std::optional<OffscreenPainter> _painter;  ///< Made for the first picture.
+    Engine _engine;
+
+    Ref<ContextRoot> _root;
+    int _missionsWon = 0;
+    bool _isWinCounted = false;  ///< The game may announce a win more than once.
+    std::vector<float> _missionFrames;
+};
+
+}  // namespace playtest

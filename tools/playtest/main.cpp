@@ -1,0 +1,111 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "engine/assets/reader.h"
+#include "engine/core/log.h"
+#include "engine/core/ordered_set.h"
+#include "game/root/content_check.h"
+#include "game/root/start.h"
+#include "playtest/monkey.h"
+#include "playtest/report.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+/// What a command does once the engine is there.
+using Job = std::function<void(Robot&)>;
+
+/// What goes wrong in a system does so in every frame, so each message is printed once.
+Log::Sink PrintOnce() {
+    return [printed = OrderedSet<std::string>()](LogLevel level, std::string_view message) mutable {
+        if (!printed.Add(std::string(message))) return;
+        std::cerr << (level == LogLevel::Error ? "error: " : "") << message << '\n';
+    };
+}
+
+/// A failure is logged as an error.
+void Attempt(const Job& job, GameRun& run) {
+    Robot robot(run);
+    try {
+        job(robot);
+    } catch (const ContentError& error) {
+        for (const std::string& fault : error.Faults()) Log::Error("{}", fault);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+int Execute(const RunSettings& settings, const Job& job, bool reports) {
+    const Log::Redirect log(PrintOnce());
+    std::optional<GameRun> run(std::in_place, settings);
+    Attempt(job, *run);
+    Json report = Report(*run);
+    run.reset();  // An error while shutting down counts too.
+    SetVerdict(report);
+    if (reports) fmt::print("{}\n", report.Dump());
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void PrintOrder(Robot& robot) {
+    StartGame();
+    robot.ReachLobby();
+    fmt::print("{}", DescribeOrder(robot.Run()));
+}
+
+void PlayScript(Robot& robot, const std::string& file) {
+    StartGame();
+    if (file == "-") return RunScript(robot, std::cin, "stdin");
+    std::ifstream lines(file);
+    if (!lines || std::filesystem::is_directory(file)) Fail("cannot read {}", file);
+    RunScript(robot, lines, file);
+}
+
+void PlayMonkey(Robot& robot, int frames) {
+    StartGame();
+    RunMonkey(robot, frames);
+}
+
+void AddOptions(CLI::App& command, RunSettings& settings) {
+    const auto readNow = [&settings](const std::string& text) {
+        settings.engine.startTime = DateTime::Parse(text);
+        if (!settings.engine.startTime) Fail("'{}' is not a moment such as 2030-01-31T09:00", text);
+    };
+    command.add_option("--seed", settings.engine.seed, "The seed of all chance (1)")->type_name("N");
+    command.add_option("--save-dir", settings.engine.saveFolder, "The save's folder (a fresh one)")->type_name("DIR");
+    app::AddContentOption(command, settings.engine.contentFolder);
+    app::AddSizeOption(command, settings.size);
+    command.add_option("--fps", settings.framesPerSecond, "Frames in a second of play (60)")->check(CLI::Range(1, 1000));
+    command.add_option_function<std::string>("--now", readNow, "The wall clock at the start (2030-01-31T09:00)");
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+    using namespace playtest;
+    CLI::App command("Drives the real game as a player would, with no window and as fast as it can.", "playtest");
+    RunSettings settings;
+    AddOptions(command, settings);
+    command.require_subcommand(1)->fallthrough();
+
+    Job job;
+    const auto add = [&](const char* name, const char* help, Job itsJob) {
+        return command.add_subcommand(name, help)->callback([&job, itsJob] { job = itsJob; });
+    };
+    std::string file;
+    int frames = 0;
+
+    add("content", "Load and validate all content", [](Robot&) { LoadGameContent(); });
+    const CLI::App* order = add("order", "Print the running game's steps", PrintOrder);
+    add("script", "Run the lines of a file", [&](Robot& robot) { PlayScript(robot, file); })
+        ->add_option("FILE", file, "- for the standard input")
+        ->required();
+    add("monkey", "Random taps, drags, pauses and resumes", [&](Robot& robot) { PlayMonkey(robot, frames); })
+        ->add_option("FRAMES", frames)
+        ->required()
+        ->check(CLI::PositiveNumber);
+
+    return app::RunCommand(command, argc, argv, [&] { return Execute(settings, job, !order->parsed()); });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/ids/namespace.h"
+
+namespace playtest {
+using namespace game;
+}

@@ -1,0 +1,88 @@
+#include "playtest/script.h"
+
+#include <sstream>
+
+#include "engine/assets/identifier_catalog.h"
+#include "engine/core/list.h"
+#include "engine/core/text.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kLargestNumber = 86400;  // A day's frames can still be counted.
+
+template <std::size_t N>
+std::array<float, N> Numbers(const std::string& text) {
+    std::array<float, N> numbers{};
+    std::istringstream words(text);
+    for (float& number : numbers) {
+        if (!(words >> number) || std::abs(number) > kLargestNumber) Fail("'{}' is not {} number(s) in range", text, N);
+    }
+    if (std::string rest; words >> rest) Fail("'{}' is one word too many", rest);
+    return numbers;
+}
+
+float Duration(float seconds) {
+    if (seconds < 0) Fail("a time cannot be negative");
+    return seconds;
+}
+
+void Wait(Robot& robot, const std::string& seconds) { robot.Wait(Duration(Numbers<1>(seconds)[0])); }
+
+void Until(Robot& robot, const std::string& path) {
+    const Identifier screen = IdentifierCatalog::Get().Find(typeid(KRScreen), path);
+    if (!screen.IsSet()) Fail("there is no screen '{}'", path);
+    robot.Until(KRScreen(screen.Id(), screen.Name()));
+}
+
+void Stick(Robot& robot, const std::string& arguments) {
+    const auto [x, y, seconds] = Numbers<3>(arguments);
+    for (int frame = 0, frames = robot.Run().FramesIn(Duration(seconds)); frame < frames; ++frame) {
+        if (!robot.Steer({x, y}) && frame == 0) Fail("the joystick is hidden or covered");
+        robot.Run().RunFrame();
+    }
+    robot.ReleaseStick();
+}
+
+struct Command {
+    std::string_view word;
+    std::string_view arguments;
+    void (*run)(Robot&, const std::string& arguments);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", "SECONDS", Wait},
+    {"until", "SCREEN", Until},
+    {"tap", "BUTTON", [](Robot& robot, const std::string& button) { robot.Tap(button); }},
+    {"stick", "X Y SECONDS", Stick},
+    {"lobby", "", [](Robot& robot, const std::string&) { robot.ReachLobby(); }},
+    {"shot", "FILE.png", [](Robot& robot, const std::string& file) { robot.Run().SavePicture(file); }},
+    {"dump", "", [](Robot&, const std::string&) { fmt::print("{}", DescribeInterface()); }},
+};
+
+void RunLine(Robot& robot, std::string_view line) {
+    if (line.empty() || line.starts_with('#')) return;
+    const std::string_view word = line.substr(0, line.find_first_of(" \t"));
+    const std::string arguments(Trim(line.substr(word.size())));
+    const Command* command = FindFirst(kCommands, [&](const Command& known) { return known.word == word; });
+    if (!command) Fail("there is no command '{}'", word);
+    if (arguments.empty() != command->arguments.empty()) {
+        Fail("'{}' takes {}", word, arguments.empty() ? command->arguments : "nothing");
+    }
+    command->run(robot, arguments);
+}
+
+}  // namespace
+
+void RunScript(Robot& robot, std::istream& lines, std::string_view name) {
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        try {
+            RunLine(robot, Trim(line));
+        } catch (const std::exception& error) {
+            Fail("{}:{}: {} (shown: {})", name, number, error.what(), fmt::join(ShownScreens(), ", "));
+        }
+    }
+}
+
+}  // namespace playtest
