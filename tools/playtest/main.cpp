@@ -76,7 +76,8 @@ void AddOptions(CLI::App& command, RunSettings& settings) {
     command.add_option("--save-dir", settings.engine.saveFolder, "The save's folder (a fresh one)")->type_name("DIR");
     app::AddContentOption(command, settings.engine.contentFolder);
     app::AddSizeOption(command, settings.size);
-    command.add_option("--fps", settings.framesPerSecond, "Frames in a second of play (60)")->check(CLI::Range(1, 1000));
+    command.add_option("--fps", settings.framesPerSecond, "Frames in a second of play (60)")
+        ->check(CLI::Range(1, 1000));
     command.add_option_function<std::string>("--now", readNow, "The wall clock at the start (2030-01-31T09:00)");
 }
 
