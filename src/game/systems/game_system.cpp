@@ -10,6 +10,10 @@ Entity GameSystem::SpawnEntity(const KRPrefab& prefab, const KRPrefabSpawnSettin
     return game::SpawnEntity(*_pools, GetWorld(), prefab, settings);
 }
 
+void GameSystem::PlayAll(const std::vector<KRTag>& sounds) const {
+    for (const KRTag& sound : sounds) PlaySound(sound);
+}
+
 void GameSystem::PlayOneOf(const std::vector<KRTag>& sounds) const {
     if (!sounds.empty()) PlaySound(sounds[RandomService::Range(0, Count(sounds) - 1)]);
 }

@@ -21,6 +21,7 @@ protected:
         return _audio->PlaySound(sound, options);
     }
 
+    void PlayAll(const std::vector<KRTag>& sounds) const;
     /// One at random; nothing for an empty list.
     void PlayOneOf(const std::vector<KRTag>& sounds) const;
 

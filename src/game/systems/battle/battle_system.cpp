@@ -22,9 +22,7 @@ Entity BattleSystem::SpawnBlast(const KRPrefab& prefab, Vec3 position, Entity so
 }
 
 void BattleSystem::PlayActionSounds(Entity entity) const {
-    const auto* sounds = entity.TryGet<AudioOnAction>();
-    if (!sounds) return;
-    for (const KRTag& sound : sounds->audioTags) PlaySound(sound);
+    if (const auto* sounds = entity.TryGet<AudioOnAction>()) PlayAll(sounds->audioTags);
 }
 
 Vec3 AimPointOf(Entity target) {
