@@ -5,6 +5,7 @@
 namespace game {
 
 KR_DECLARE_SYSTEM(InitEnemySystem);
+KR_DECLARE_SYSTEM(InitAssistantSystem);
 KR_DECLARE_SYSTEM(DeathSystem);
 KR_DECLARE_SYSTEM(EnemyDeathSystem);
 

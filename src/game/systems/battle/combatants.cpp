@@ -27,6 +27,7 @@
 #include "game/services/core/vibration_service.h"
 #include "game/services/level/enemy_service.h"
 #include "game/services/level/factories.h"
+#include "game/services/meta/stuff_service.h"
 #include "game/systems/battle/combatant_systems.h"
 #include "game/systems/battle/requests.h"
 #include "game/systems/game_system.h"
@@ -134,6 +135,28 @@ class InitEnemySystem final : public ArmedSetUpSystem {
     }
 };
 KR_SYSTEM(InitEnemySystem);
+
+/// A drone is as lucky as the player's gear makes it, and flies free of whoever launched it.
+class InitAssistantSystem final : public ArmedSetUpSystem {
+    Filter<With<Assistant, Character, TagRef, Spawned, WeaponContainer>, Without<Init, InitDelayTimer>> _arrivals{*this};
+    KRInject<KRStuffService> _gear{*this};
+
+    void Tick() override {
+        for (Entity assistant : _arrivals) {
+            if (auto* chance = assistant.TryGet<CriticalChance>()) {
+                chance->Value = _gear->GetEquippedParameterValue(KRTags::Parameters__Critical_Chance);
+            }
+            if (auto* bonus = assistant.TryGet<CriticalValue>()) {
+                bonus->value = _gear->GetEquippedParameterValue(KRTags::Parameters__Critical_Value);
+            }
+            Switch<NavMeshAgentRef>(assistant, true);
+            Switch<ColliderRef>(assistant, true);
+            ObjectOf(assistant).SetParent(nullptr);
+            TakeDefaultWeapon(assistant);
+        }
+    }
+};
+KR_SYSTEM(InitAssistantSystem);
 
 /// What every death has in common. It repeats until a later system gives the body its DeathGraphicTimer.
 class DeathSystem final : public GameSystem {
