@@ -44,6 +44,8 @@
 #include "game/model/waves/waves.h"
 #include "game/systems/battle/aiming_systems.h"
 #include "game/systems/battle/combatant_systems.h"
+#include "game/systems/battle/effect_systems.h"
+#include "game/systems/battle/feedback_systems.h"
 #include "game/systems/battle/hazard_systems.h"
 #include "game/systems/battle/health_systems.h"
 #include "game/systems/battle/melee_systems.h"
@@ -133,11 +135,14 @@ void AddSpawning(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__BonusStuffChanged);
     update.EventCallbackHere(KREvents::Game__Squad_Updated);
     update.Add<SpawnAnimScaleSystem>();
+    update.Add<VFXOnInitSystem>();
 }
 
 void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitLevelSystem>();
     update.Add<InitEnemySystem>();
+    update.Add<InitAssistantSystem>();
+    update.Add<InitHealthBarSystem>();
     update.Add<InitMissionItemsSystem>();
     update.Add<InitMeleeWeaponSystem>();
     update.Add<InitLootCasesCountSystem>();
@@ -160,6 +165,7 @@ void AddMapAndPresentation(KRSystemGroup& update) {
     update.DelHere<UpdateAbilitiesStaticDataRequest>();
     update.EventCallbackHere<KRTag, float>(KREvents::Cameras__TutorialCameraFocusWithoutDelay);
     update.EventCallbackHere<KRTag, float, float>(KREvents::Cameras__TutorialCameraFocusWithDelay);
+    update.Add<ScaleCurveAnimationSystem>();
     update.TimerHere<FocusDelayTimer>();
 }
 
@@ -179,6 +185,7 @@ void AddPickups(KRSystemGroup& update) {
 }
 
 void AddRewardsAndInteractions(KRSystemGroup& update) {
+    update.Add<TimerViewSystem>();
     update.EventCallbackHere(KREvents::UI__OfferClaimed);
     update.TimerHere<DeactivateDelay>();
     update.DelHere<UnlockClosedAreaRequest>();
@@ -203,6 +210,7 @@ void AddKamikazesAndDropZones(KRSystemGroup& update) {
     update.Add<KamikazeExplosionSystem>();
     update.DelHere<DropRequest>();
     update.DelHere<PayRequest>();
+    update.Add<ToggleHitEffectSystem>();
     update.Add<CharacterWorkGraphicOnChangeVisibilitySystem>();
 }
 
@@ -230,9 +238,15 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__PlayerUpgraded);
     update.Add<AttachRefillDelaySystem>();
     update.Add<DamageSystem>();
+    update.Add<DamageFeedbackSystem>();
+    update.Add<GlowEffectSystem>();
+    update.Add<VFXOnDamageSystem>();
+    update.Add<AudioOnDamageSystem>();
     update.Add<HealthRefillSystem>();
     update.Add<HealSystem>();
+    update.Add<HealthChangeLabelSystem>();
     update.Add<HealthSystem>();
+    update.Add<HealthBarSystem>();
     update.DelHere<DamageRequest>();
     update.DelHere<DamageSelfRequest>();
     update.DelHere<HealSelfRequest>();
@@ -245,6 +259,7 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<DisableAttackTargetMarkerSystem>();
     update.Add<AttackIndicatorSystem>();
     update.Add<AutoDestroySystem>();
+    update.Add<AudioOnDieSystem>();
     update.Add<DeathSystem>();
     update.Add<EnemyDeathSystem>();
     update.Add<PlayerDeathSystem>();
@@ -263,6 +278,8 @@ void AddTutorialAndCutScenes(KRSystemGroup& update) {
     update.Add<WaitTimelineActivationSystem>();
     update.TimerHere<TimelineActivateDelayTimer>();
     update.TimerHere<AfterTimelineDelayTimer>();
+    update.Add<AudioObjectsToggleSystem>();
+    update.Add<ScaleAnimationOnSpawnSystem>();
     update.Add<InitSystem>();
 }
 
@@ -272,6 +289,7 @@ void AddInvulnerability(KRSystemGroup& update) {
     update.DelHere<InvulnerabilityRequest>();
     update.TimerHere<InvulnerabilityDuration>();
     update.TimerHere<InvulnerabilityDelay>();
+    update.Add<ChangeMaterialSystem>();
     update.DelHere<ChangeMaterialRequest>();
 }
 
@@ -308,11 +326,17 @@ void AddGeneralTimers(KRSystemGroup& update) {
 }
 
 void AddDropsAndEffects(KRSystemGroup& update) {
+    update.Add<ScaleAnimationOnDestroySystem>();
     update.Add<DestroyTimerSystem>();
     update.DelHere<SpawnRequest>();
     update.DelHere<StuffDropRequest>();
     update.DelHere<LootBoxDropRequest>();
+    update.Add<VFXOnDieSystem>();
+    update.Add<VFXOnDestroySystem>();
+    update.Add<SpawnVFXSystem>();
+    update.Add<PlaySoundSystem>();
     update.DelHere<CameraShakeRequest>();
+    update.Add<SlowMoSystem>();
     update.DelHere<SlowMoRequest>();
     update.DelHere<SlowMoCancelRequest>();
     update.TimerHere<SlowMoIgnoreTimer>();
@@ -395,6 +419,7 @@ void FillLateGroup(KRSystemGroup& late) {
     late.Add<ControlAnimationAttackSystem>();
     late.Add<CharacterMeleeHitSystem>();
     late.Add<CharacterReloadWeaponAnimationSystem>();
+    late.Add<WorldCanvasRotateSystem>();
     late.Add<HintForMoveToSaveZoneSystem>();
     late.Add<DestroySystem>();
 }

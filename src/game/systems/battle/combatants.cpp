@@ -138,7 +138,8 @@ KR_SYSTEM(InitEnemySystem);
 
 /// A drone is as lucky as the player's gear makes it, and flies free of whoever launched it.
 class InitAssistantSystem final : public ArmedSetUpSystem {
-    Filter<With<Assistant, Character, TagRef, Spawned, WeaponContainer>, Without<Init, InitDelayTimer>> _arrivals{*this};
+    Filter<With<Assistant, Character, TagRef, Spawned, WeaponContainer>, Without<Init, InitDelayTimer>> _arrivals{
+        *this};
     KRInject<KRStuffService> _gear{*this};
 
     void Tick() override {

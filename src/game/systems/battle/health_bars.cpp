@@ -36,7 +36,8 @@ void RefreshText(Entity character) {
     constexpr int kMostShown = 9999;
     const auto& health = character.Get<Health>();
     const int shown = health.value <= 0 ? 0 : std::clamp(RoundToInt(health.value), 1, kMostShown);
-    if (const auto& text = character.Get<HealthBar>().healthText) text->SetText(Format("{0} / {1}", shown, health.maxValue));
+    if (const auto& text = character.Get<HealthBar>().healthText)
+        text->SetText(Format("{0} / {1}", shown, health.maxValue));
 }
 
 void Refresh(Entity character) {
@@ -60,7 +61,8 @@ class InitHealthBarSystem final : public GameSystem {
             const auto& health = character.Get<Health>();
             PopIn(character);
             SetFill(character, 1);
-            if (const auto& text = character.Get<HealthBar>().healthText) text->SetText(Format("{0}/{1}", health.value, health.maxValue));
+            if (const auto& text = character.Get<HealthBar>().healthText)
+                text->SetText(Format("{0}/{1}", health.value, health.maxValue));
         }
     }
 };
@@ -99,7 +101,8 @@ class HealthBarSystem final : public GameSystem {
     }
 
     static void ShowDamage(Entity victim) {
-        if (!victim.Has<HealthBar>() || !victim.Has<Health>() || !victim.Has<Init>() || !victim.Has<IsVisible>()) return;
+        if (!victim.Has<HealthBar>() || !victim.Has<Health>() || !victim.Has<Init>() || !victim.Has<IsVisible>())
+            return;
         if (victim.Has<SpawnedEvent>() || victim.Has<Die>() || victim.Has<Lock>()) return;
         PopIn(victim);
         Refresh(victim);

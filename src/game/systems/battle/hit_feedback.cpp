@@ -89,7 +89,8 @@ class ChangeMaterialSystem final : public OutfitSystem<MaterialTypeRef> {
     }
 
     static void Dress(Entity part, const KRTag& type) {
-        const auto* look = FindFirst(part.Get<MaterialTypeRef>().types, [&](const auto& data) { return data.type == type; });
+        const auto* look =
+            FindFirst(part.Get<MaterialTypeRef>().types, [&](const auto& data) { return data.type == type; });
         if (!look) return;
         for (const Ref<Renderer>& renderer : part.Get<RendererRef>().instances) renderer->SetMaterials(look->materials);
     }

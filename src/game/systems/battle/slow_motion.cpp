@@ -16,7 +16,8 @@ class SlowMoSystem final : public GameSystem {
     void Tick() override {
         for (Entity request : _requests) {
             const auto source = TargetOf<SlowMoRequest>(request);
-            if (source && source->Has<SlowMo>() && _bans.IsEmpty() && !_slowMotion.IsTweening()) Start(source->Get<SlowMo>());
+            if (source && source->Has<SlowMo>() && _bans.IsEmpty() && !_slowMotion.IsTweening())
+                Start(source->Get<SlowMo>());
         }
         if (!_cancels.IsEmpty()) _slowMotion.Stop();
     }

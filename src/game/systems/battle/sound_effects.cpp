@@ -22,7 +22,9 @@ KR_SYSTEM(AudioOnDamageSystem);
 
 /// The death systems that follow give the body its DeathGraphicTimer, so this hears only the frame of death.
 class AudioOnDieSystem final : public GameSystem {
-    Filter<With<Init, Spawned, AudioOnDie, Die, DestroySelfRequest>, Without<DeathGraphicTimer, DestroyImmediateSelfRequest>> _dying{*this};
+    Filter<With<Init, Spawned, AudioOnDie, Die, DestroySelfRequest>,
+           Without<DeathGraphicTimer, DestroyImmediateSelfRequest>>
+        _dying{*this};
 
     void Tick() override {
         for (Entity body : _dying) PlayAll(body.Get<AudioOnDie>().audioTags);
@@ -50,7 +52,8 @@ class PlaySoundSystem final : public GameSystem {
         _audio->Update();
         for (Entity request : _requests) {
             const auto& sound = request.Get<PlaySoundRequest>();
-            PlaySound(sound.soundTag, {sound.loop, sound.transformTarget, sound.spatialBlend, sound.rolloffMode, sound.minDistance, sound.maxDistance});
+            PlaySound(sound.soundTag, {sound.loop, sound.transformTarget, sound.spatialBlend, sound.rolloffMode,
+                                       sound.minDistance, sound.maxDistance});
             request.Delete<PlaySoundRequest>();
         }
     }

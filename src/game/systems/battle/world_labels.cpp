@@ -34,13 +34,17 @@ class HealthChangeLabelSystem final : public GameSystem {
             const auto victim = TargetOf<DamageRequest>(request);
             if (!victim || !ShowsDamage(*victim)) continue;
             const auto& hit = request.Get<DamageRequest>();
-            Show(*victim, hit.IsCritical ? KRPrefabs::Other__CriticalDamageLabelUI : KRPrefabs::Other__UsualDamageLabelUI, -hit.Value);
+            Show(*victim,
+                 hit.IsCritical ? KRPrefabs::Other__CriticalDamageLabelUI : KRPrefabs::Other__UsualDamageLabelUI,
+                 -hit.Value);
         }
-        for (Entity patient : _healed) Show(patient, KRPrefabs::Other__HealLabelUI, patient.Get<HealSelfRequest>().Value);
+        for (Entity patient : _healed)
+            Show(patient, KRPrefabs::Other__HealLabelUI, patient.Get<HealSelfRequest>().Value);
     }
 
     static bool ShowsDamage(Entity victim) {
-        return victim.Has<HealthChangeLabel>() && !victim.Has<Invulnerability>() && !victim.Has<Die>() && !victim.Has<Lock>();
+        return victim.Has<HealthChangeLabel>() && !victim.Has<Invulnerability>() && !victim.Has<Die>() &&
+               !victim.Has<Lock>();
     }
 
     void Show(Entity character, const KRPrefab& prefab, float value) const {
@@ -103,7 +107,8 @@ class WorldCanvasRotateSystem final : public GameSystem {
             if (look.IsChildTransform) {
                 look.target->SetRotation(view);
             } else {
-                look.target->SetLocalRotation(FromEuler(WithZ(ToEuler(view), 0) - ToEuler(ObjectOf(canvas).LocalRotation())));
+                look.target->SetLocalRotation(
+                    FromEuler(WithZ(ToEuler(view), 0) - ToEuler(ObjectOf(canvas).LocalRotation())));
             }
             if (!look.AlwaysUpdate) canvas.Delete<LookView>();
         }
