@@ -8,6 +8,8 @@
 #include "engine/render/stage.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
+#include "korvane/core/context_root.h"
+#include "korvane/core/view.h"
 
 namespace preview {
 namespace {
@@ -61,6 +63,9 @@ void PlaceSubject(const std::string& key) {
     SceneObject& root = *Scenes::Get().RootOf(Scenes::Get().LoadNow(key));
     root.SetActive(true);
     if (const auto group = root.GetComponent<CanvasGroup>()) group->SetAlpha(1);
+    if (korvane::KRContextRoot::HasContainer()) return;
+    // Views would ask for services that are not there.
+    for (const auto& view : root.GetComponentsInChildren<korvane::KRView>(Inactive::Include)) view->SetEnabled(false);
 }
 
 void EnsureCamera(const Viewpoint& viewpoint) {

@@ -181,10 +181,12 @@ TEST_F(AdsTest, AFailingKitLetsTheGameLoadAndIsTriedEveryTenSeconds) {
 TEST_F(AdsTest, FailedLoadsAreRetriedAfterFiveSeconds) {
     RestartWith(Failure::Load);
     RunFrames();
+    Heard();                 // The first failure may come before or after the end of the start-up.
+    RunSeconds(5.2f, 0.1f);  // The first retry fails too.
     Kit().SimulateFailure(Failure::None);
-    RunSeconds(4.5f, 0.1f);
+    RunSeconds(4.2f, 0.1f);
     for (const AdType type : EnumValues<AdType>()) EXPECT_FALSE(Ads().IsAdReady(type));
-    RunSeconds(1, 0.1f);
+    RunSeconds(1.5f, 0.1f);
     for (const AdType type : EnumValues<AdType>()) EXPECT_TRUE(Ads().IsAdReady(type));
     EXPECT_THAT(Heard(), ElementsAre("no banner"));
     EXPECT_FALSE(Kit().IsBannerShown());
