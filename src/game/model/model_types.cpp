@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "game/model/authoring/animation_event_authoring.h"
 #include "game/model/authoring/trigger_cast_activator_provider.h"
+#include "game/model/plans/plan_types.h"
 #include "game/model/providers/providers.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterModelTypes(TypeRegistry& types) {
     AddLevelProviders(types);
     AddObjectiveProviders(types);
     AddPresentationProviders(types);
+    RegisterLevelPlan(types);
     types.Add<SendRequestHitAvailableStatusAnimEventAuthoring, SendRequestHitNonAvailableStatusAnimEventAuthoring,
               SendRequestShotAvailableStatusAnimEventAuthoring, SwingToolStartEventAuthoring,
               SwingToolCompleteEventAuthoring, KRTriggerCastActivatorProvider>();

@@ -1,0 +1,51 @@
+#include "engine/assets/type_registry.h"
+#include "engine/scene/tree_builder.h"
+#include "game/model/plans/level_builder.h"
+#include "game/model/plans/plan_types.h"
+
+namespace game {
+
+/// Builds a level from a text map when its scene wakes. Whatever is wrong with the map is refused at load.
+class LevelPlan final : public Component {
+    void OnLoaded(const Json& source) {
+        _plan.emplace(source.At("map"), _legend);
+        for (const FloorPlan::Tile& tile : _plan->Tiles()) {
+            if (tile.floor.empty() || _theme->floors.Contains(tile.floor)) continue;
+            source.At("theme").Fail("the theme has no floor '{}'", tile.floor);
+        }
+        for (const FloorPlan::Mark& mark : _plan->Marks()) {
+            const std::string& prop = mark.entry->prop;
+            if (!prop.empty() && _theme->props.GetOr(prop, {}).empty()) {
+                source.At("theme").Fail("the theme has no prop '{}'", prop);
+            }
+            if (mark.entry->object) _objects.push_back(MakeObject(mark));
+        }
+    }
+
+    /// The pose that the legend gives it counts from the mark.
+    static std::unique_ptr<SceneObject> MakeObject(const FloorPlan::Mark& mark) {
+        std::unique_ptr<SceneObject> object = TreeBuilder::FromJson(mark.entry->object->json, "Object");
+        const Quat turn = LookRotation(mark.facing);
+        object->SetLocalPosition(mark.position + turn * object->LocalPosition());
+        object->SetLocalRotation(turn * object->LocalRotation());
+        return object;
+    }
+
+    void OnWake() override {
+        BuildLevel(_plan.value(), *_theme, _solids, SceneObject::Create("Scenery", GetObject()));
+        for (auto& object : std::exchange(_objects, {})) TreeBuilder::Place(std::move(object), GetObject());
+    }
+
+    Asset<LevelTheme> _theme;
+    Legend _legend;
+    std::vector<std::string> _map;
+    LevelSolids _solids;
+    KR_FIELDS(_theme, _legend, Required(_map), Inline(_solids));
+
+    std::optional<FloorPlan> _plan;
+    std::vector<std::unique_ptr<SceneObject>> _objects;  ///< Made at load, and in the scene once it wakes.
+};
+
+void RegisterLevelPlan(TypeRegistry& types) { types.Add<LevelPlan>(); }
+
+}  // namespace game
