@@ -16,6 +16,13 @@ constexpr float kPatience = 60;  // seconds
 constexpr int kFinger = 1;
 constexpr int kThumb = 2;
 
+/// Shown, and with no transition still fading over it.
+bool HasArrivedAt(const KRScreen& screen) {
+    constexpr KRScreen kTransition = KRScreens::Screens__Transition;
+    if (!IsShown(screen)) return false;
+    return screen == kTransition || GameRun::Get<IKRUIService>().GetScreenState(kTransition) == KRScreenState::Closed;
+}
+
 /// Empty while its screen is not shown.
 Ref<JoystickView> ShownJoystick() {
     if (!IsShown(KRScreens::Screens__Joystick)) return {};
@@ -37,12 +44,12 @@ void Robot::Until(std::string_view goal, FunctionRef<bool()> isDone) {
 }
 
 void Robot::Until(const KRScreen& screen) {
-    Until(screen.Name(), [&] { return IsShown(screen); });
+    Until(screen.Name(), [&] { return HasArrivedAt(screen); });
 }
 
 void Robot::ReachLobby() {
     Until("the lobby", [this] {
-        if (!Scenes::Get().FindByKey(kBootScene).IsValid()) return IsShown(KRScreens::Screens__Lobby);
+        if (!Scenes::Get().FindByKey(kBootScene).IsValid()) return HasArrivedAt(KRScreens::Screens__Lobby);
         TryTap("Terms/Window/Accept");
         return false;
     });

@@ -1,0 +1,126 @@
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/device/local/local_kits.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "game/game_test.h"
+#include "game/ids/screens.h"
+#include "game/root/game_types.h"
+#include "game/root/start.h"
+#include "game/views/shell/terms_views.h"
+#include "korvane/core/debug.h"
+#include "korvane/ui/ui_service.h"
+
+namespace game {
+namespace {
+
+using ConsentFailure = LocalConsentKit::Failure;
+
+/// The game from its boot scene on.
+class StartUpTest : public test::EngineTest {
+protected:
+    /// Runs the first frames, in which the gate decides.
+    void Start(FunctionRef<void()> prepare) {
+        _engine.emplace(EngineSettings{.contentFolder = "content", .saveFolder = _save.Path()});
+        prepare();
+        KRDebug::SetDebug(false);
+        RegisterGame();
+        _boot = Scenes::Get().RootOf(Scenes::Get().LoadNow(kBootScene));
+        RunFrames(3);
+    }
+
+    bool ShowsTerms() const { return _boot->Find("Terms") && _boot->Find("Terms")->IsActive(); }
+    void Click(std::string_view name) const { _boot->FindDescendant(name)->Require<Button>().Click(); }
+
+    void ExpectLobbyWithin(float seconds) {
+        for (const float end = Time::Real() + seconds; _boot && Time::Real() < end;) RunFrames();
+        ASSERT_FALSE(_boot);
+        const auto& ui = KRContextRoot::Container().Require<IKRUIService>();
+        EXPECT_EQ(ui.GetScreenState(KRScreens::Screens__Lobby), KRScreenState::Shown);
+    }
+
+    test::TemporaryFolder _save;
+    Ref<SceneObject> _boot;
+};
+
+TEST_F(StartUpTest, TheTermsHoldUpTheFirstStartOnly) {
+    Start([] {});
+    RunSeconds(3);
+    ASSERT_TRUE(ShowsTerms());
+    EXPECT_FALSE(KRContextRoot::HasContainer());
+    Click("Accept");
+    EXPECT_TRUE(LocalKits::Get().ads.GetRequests().consent);
+    ExpectLobbyWithin(2.2f);
+
+    Start([] {});
+    EXPECT_FALSE(ShowsTerms());
+    ExpectLobbyWithin(2.2f);
+}
+
+TEST_F(StartUpTest, TheGateGoesByTheConsentAndTheStoredAcceptance) {
+    const struct {
+        ConsentStatus status;
+        bool playerConsents;
+        ConsentFailure failure;
+        int accepted;
+        bool showsTerms;
+    } cases[] = {
+        {ConsentStatus::Obtained, false, ConsentFailure::None, 0, false},
+        {ConsentStatus::Required, true, ConsentFailure::None, 0, false},
+        {ConsentStatus::Required, false, ConsentFailure::None, 1, true},
+        {ConsentStatus::Required, true, ConsentFailure::Form, 1, true},
+        {ConsentStatus::NotRequired, false, ConsentFailure::Update, 1, true},
+    };
+    for (const auto& c : cases) {
+        Start([&] {
+            LocalKits::Get().consent.SimulateStatus(c.status, c.playerConsents);
+            LocalKits::Get().consent.SimulateFailure(c.failure);
+            Preferences::Get().SetInt(TermsAndATTView::TermsAcceptedKey, c.accepted);
+        });
+        EXPECT_EQ(ShowsTerms(), c.showsTerms) << "case " << &c - cases;
+    }
+}
+
+TEST_F(StartUpTest, TheSliderOnlyRisesAndAFailingAdKitDoesNotHoldItUp) {
+    Start([] { LocalKits::Get().ads.SimulateFailure(LocalAdKit::Failure::Initialization); });
+    Scope listener;
+    std::vector<float> values;
+    _boot->GetComponentInChildren<Slider>()->ValueChanged.Subscribe(listener, [&](float v) { values.push_back(v); });
+    Click("Accept");
+    ExpectLobbyWithin(3);
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_EQ(values.back(), 1);
+}
+
+TEST_F(GameTest, ThePrivacyButtonOpensItsLinkIfThereIsOne) {
+    for (const char* link : {"", "https://example.org/privacy"}) {
+        const std::string popup = fmt::format(
+            R"({{"extends": "screens/terms", "components": {{"TermsPopupView": {{"privacyLink": "{}"}}}}}})", link);
+        SceneObject& terms = Build(popup);
+        terms.SetActive(true);
+        terms.FindDescendant("Privacy")->Require<Button>().Click();
+    }
+    EXPECT_THAT(Device::Get().OpenedWebAddresses(), testing::ElementsAre("https://example.org/privacy"));
+}
+
+TEST_F(GameTest, ThePrivacyOptionsAreOfferedOnlyWhereRequiredAndWhileTheAdsWork) {
+    const auto buttonWith = [&](ConsentStatus status, LocalAdKit::Failure failure) -> SceneObject& {
+        Restart([&] {
+            LocalKits::Get().consent.SimulateStatus(status);
+            LocalKits::Get().consent.RequestUpdate({});
+            LocalKits::Get().ads.SimulateFailure(failure);
+        });
+        SceneObject& button = Build(R"({"extends": "widgets/button", "components": {"PrivacyOptionsButtonView": {}}})");
+        RunFrames(5);
+        return button;
+    };
+    EXPECT_FALSE(buttonWith(ConsentStatus::NotRequired, LocalAdKit::Failure::None).IsActive());
+    EXPECT_FALSE(buttonWith(ConsentStatus::Obtained, LocalAdKit::Failure::Initialization).IsActive());
+    buttonWith(ConsentStatus::Obtained, LocalAdKit::Failure::None).Require<Button>().Click();
+    EXPECT_EQ(LocalKits::Get().consent.FormCount(), 1);
+}
+
+}  // namespace
+}  // namespace game
