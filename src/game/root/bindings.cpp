@@ -28,11 +28,17 @@
 #include "game/services/level/player_service.h"
 #include "game/services/level/rendering_service.h"
 #include "game/services/level/vfx_service.h"
+#include "game/services/meta/achievements_service.h"
+#include "game/services/meta/beginners_path_service.h"
 #include "game/services/meta/bonus_stuff_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/daily_tasks_service.h"
 #include "game/services/meta/drop_chance_service.h"
 #include "game/services/meta/loot_box_service.h"
+#include "game/services/meta/offers_service.h"
 #include "game/services/meta/product_service.h"
+#include "game/services/meta/reward_service.h"
+#include "game/services/meta/shop_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "game/services/notifications/android_notification_service.h"
@@ -94,10 +100,16 @@ void BindServices(IKRContainer& container) {
     container.Create<ProductService>();
     container.Create<IAdsService, MediationAdsService>();
     container.Create<SkipAdsService>();
+    container.Create<ShopService>();
+    container.Create<RewardService>();
     container.Create<DropChanceService>();
+    container.Create<OffersService>();
     container.Create<LootBoxService>();
 
     // Last of all: daily tasks, achievements, then the beginners' path.
+    container.Create<DailyTasksService>();
+    container.Create<AchievementsService>();
+    container.Create<BeginnersPathService>();
 }
 
 void ConnectAnalytics(IKRContainer& container) {

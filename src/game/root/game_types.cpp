@@ -9,6 +9,7 @@
 #include "game/model/model_types.h"
 #include "game/root/context_root.h"
 #include "game/services/analytics/analytics_providers.h"
+#include "game/services/meta/meta_kinds.h"
 #include "game/views/common/screen_bound_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
@@ -24,6 +25,7 @@ void RegisterGame() {
     RegisterKorvaneTypes(types);
     RegisterDatabaseTypes(types);
     RegisterModelTypes(types);
+    RegisterMetaKinds(types);
     types.Add<ContextRoot, AttributionAnalyticsProvider>();
 
     // Graph tasks

@@ -42,6 +42,9 @@ KRComradeService::KRComradeService()
 void KRComradeService::Init() {
     for (const KRComradeContainer& entry : _database->comrades) Enlist(entry);
     LoadDecks();
+    if (_database->levelToCardsCount.size() < _database->levelToCashCount.size()) {
+        Fail("The comrades' table of cards is shorter than that of cash");
+    }
     SetSortMethod(LoadSortMethod());
     _isInitialized = true;
 }
@@ -51,6 +54,10 @@ void KRComradeService::Enlist(const KRComradeContainer& entry) {
     const KRComradeData& data = entry.comradeData;
     if (data.ability) data.ability->Init(*_container);
     _roster.Add(comrade, {&data, _saveService->Load<ComradeRuntimeDataContainer>(comrade.Id())});
+    for (const auto& parameter : data.upgrades) {
+        const KRTag tag = parameter->ParameterTag();
+        if (GetParameter(comrade, tag) != parameter.get()) Fail("The comrade '{}' repeats '{}'", comrade, tag);
+    }
     if (data.canUnlockOnLevel.IsSet()) _unlockedByLevel.Add(data.canUnlockOnLevel, comrade);
 }
 

@@ -15,6 +15,7 @@
 #include "game/services/core/tech_service.h"
 #include "game/services/core/time_service.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/reward_receivers.h"
 #include "game/services/notifications/notification_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/events/events_service.h"
@@ -188,11 +189,9 @@ Task<> RewardService::Spin() {
 
     co_await Delay(GetSpinDuration());
 
-    _runtimeReceivers = _roulette.RewardReceivers;
-    for (const auto& receiver : RewardReceivers(_runtimeReceivers)) {
-        receiver->Init(*_container);
-        receiver->Receive();
-    }
+    const RewardReceivers prize = _roulette.RewardReceivers;
+    ReceiveAll(prize, *_container);
+    _runtimeReceivers = prize;
     _roulette.InProcess = false;
     RouletteStateChanged.Raise();
     _eventsService->Broadcast(KREvents::UI__SpinCompleted);

@@ -80,7 +80,7 @@ TEST_F(AdsTest, ARewardedAdStopsGameTimeForTwoSecondsThenPaysAndReloads) {
     EXPECT_THAT(Heard(), ElementsAre("completed", "closed"));
     EXPECT_GT(Time::Elapsed(), start);
     EXPECT_TRUE(Ads().IsAdReady(AdType::Reward));
-    EXPECT_THAT(SentEvents("video_ads"), IsEmpty());
+    EXPECT_THAT(SentEvents("video_ads"), testing::SizeIs(1));  // The reward service reports it, and nobody else.
 }
 
 TEST_F(AdsTest, ClosingEarlyForfeitsTheReward) {

@@ -69,8 +69,4 @@ void GearTest::RestartWith(std::string_view changes, std::string_view lootBoxes)
     });
 }
 
-void GearTest::Hear(const KREvent& event, std::string word) {
-    Get<IKREventsService>().AddListener(event, _listener, [this, word] { _heard.push_back(word); });
-}
-
 }  // namespace game

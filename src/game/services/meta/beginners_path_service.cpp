@@ -1,0 +1,88 @@
+#include "game/services/meta/beginners_path_service.h"
+
+#include <algorithm>
+
+#include "engine/core/list.h"
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+#include "engine/device/clock.h"
+#include "game/ids/tags.h"
+#include "game/services/core/time_service.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kSaveKey = "BeginnersPath";
+
+}  // namespace
+
+BeginnersPathService::BeginnersPathService() : _database(*this), _timeService(*this) {}
+
+void BeginnersPathService::Init() {
+    _record = _saveService->Load(kSaveKey, BeginnersPathDataContainer::StartingAt(Clock::Get().Now()));
+    const bool isNewDay = _timeService->DayUpdated() || _record.CurrentDayIndex == -1;
+    if (isNewDay) UnlockDay();
+    if (!isNewDay || !IsDisabled()) TrackUnlockedDays();
+    _isInitialized = true;
+}
+
+void BeginnersPathService::UnlockDay() {
+    ++_record.CurrentDayIndex;
+    const int nextDay = Count(_record.DaysProgresses);
+    if (!IsDisabled() && HasIndex(_database->dayTasks, nextDay)) {
+        _record.DaysProgresses.emplace_back(At(_database->dayTasks, nextDay).Tasks.size());
+    }
+    Save();
+}
+
+void BeginnersPathService::TrackUnlockedDays() {
+    for (std::size_t day = 0; day < std::min(_database->dayTasks.size(), _record.DaysProgresses.size()); ++day) {
+        _days.push_back(Track(_database->dayTasks[day].Tasks, _record.DaysProgresses[day]));
+    }
+}
+
+void BeginnersPathService::Save() { _saveService->Save(kSaveKey, _record); }
+
+TimeSpan BeginnersPathService::GetRemainingTime() const { return _record.DeadLineDate - Clock::Get().Now(); }
+
+const TaskList* BeginnersPathService::GetTasksOnDayIndex(int dayIndex) const {
+    return HasIndex(_days, dayIndex) ? &At(_days, dayIndex) : nullptr;
+}
+
+bool BeginnersPathService::CheckCompletedTaskByDayIndex(int dayIndex) const {
+    const TaskList* tasks = GetTasksOnDayIndex(dayIndex);
+    return tasks && std::ranges::any_of(*tasks, IsClaimable);
+}
+
+void BeginnersPathService::ReceiveAllTasks() {
+    for (IGameTask* task : TrackedTasks()) {
+        if (!IsClaimable(task)) continue;
+        Log::Info("{0} {1}", task->GetNeedValue(), TypeName(typeid(*task)));
+        task->ClaimRewardReceivers();
+    }
+}
+
+void BeginnersPathService::SelectDay(int dayIndex) {
+    _selectedDayIndex = dayIndex;
+    DayUpdated.Raise();
+}
+
+int BeginnersPathService::GetMaxNeedExperienceCount() const {
+    return GetNeedExperienceByIndex(Count(_database->needRewardsExperiences) - 1);
+}
+
+int BeginnersPathService::GetNeedExperienceByIndex(int index) const {
+    return At(_database->needRewardsExperiences, index);
+}
+
+std::shared_ptr<IRewardReceiver> BeginnersPathService::GetRewardReceiver(int index) const {
+    return At(_database->rewardsReceivers, index);
+}
+
+void BeginnersPathService::ClaimRewards() {
+    ClaimReached(KRTags::Items__BeginnersPathExp, _database->needRewardsExperiences, _database->rewardsReceivers,
+                 _record.CountOfReceivedRewards);
+    RewardsReceived.Raise();
+}
+
+}  // namespace game
