@@ -101,8 +101,7 @@ TEST_F(ComradeServiceTest, ListsFollowTheSavedSortMethod) {
 }
 
 TEST_F(ComradeServiceTest, ADeckOfOtherContentKeepsWhoIsLeft) {
-    Overwrite("DECKS",
-              fmt::format(R"([["12345678-1234-1234-1234-123456789012_Gone","{}_Doc",null,null]])", kDoc.Id()));
+    Overwrite("DECKS", fmt::format(R"([["12345678-1234-1234-1234-123456789012_Gone","{}_Doc",null,null]])", kDoc.Id()));
     Restart();
     EXPECT_THAT(Comrades().GetCurrentSquad(false), ElementsAre(kNobody, kDoc, kNobody, kNobody));
 

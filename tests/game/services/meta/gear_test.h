@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/services/meta/meta_test.h"
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
+#include "game/services/meta/meta_test.h"
 #include "game/services/meta/stuff_service.h"
 
 namespace game {

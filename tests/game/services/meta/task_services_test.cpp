@@ -13,7 +13,8 @@ using testing::IsEmpty;
 
 constexpr KRTag kDailyExp = KRTags::Items__DailyTasksExp;
 
-constexpr const char* kGems = R"({"params": {"n": 1}, "type": "ItemRewardReceiver", "itemTag": "Items/Gem", "count": "$n"})";
+constexpr const char* kGems =
+    R"({"params": {"n": 1}, "type": "ItemRewardReceiver", "itemTag": "Items/Gem", "count": "$n"})";
 /// It needs `n` kills and pays as many gems.
 constexpr const char* kKills = R"({"params": {"n": 1}, "extends": "databases/goals/enemies", "needValue": "$n",
   "rewardReceivers": [{"extends": "gems", "with": {"n": "$n"}}]})";
@@ -38,8 +39,12 @@ protected:
 
     void Reopen(int daysLater = 0, std::string_view achievements = kAchievements) {
         AdvanceClock(TimeSpan::FromDays(daysLater));
-        RestartOn({{"gems", kGems}, {"kills", kKills}, {"lists", kLists}, {"databases/daily_tasks", kDaily},
-                   {"databases/beginners_path", kPath}, {"databases/achievements", achievements}});
+        RestartOn({{"gems", kGems},
+                   {"kills", kKills},
+                   {"lists", kLists},
+                   {"databases/daily_tasks", kDaily},
+                   {"databases/beginners_path", kPath},
+                   {"databases/achievements", achievements}});
     }
 
     static DailyTasksService& Daily() { return Get<DailyTasksService>(); }
