@@ -60,6 +60,19 @@ class PlaytestTest(unittest.TestCase):
             self.assertIn(f"{name}:1", check.stderr)
         self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
 
+    def test_a_level_that_cannot_be_played_is_refused_by_name(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        for name, rooms in {"tutorial": "|.S       F |", "level_02": "|.P   S |.F |"}.items():
+            wall = "+---" * 3 + "+"
+            plan = {"theme": "levels/themes/office", "map": [wall, rooms, wall]}
+            scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
+            (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
+        run = playtest("--content", content, "content")
+        self.assertIn("'Tutorial' has no player spawn point", run.stderr)
+        self.assertIn("'Level 2' has no final spawn point from which the player can be reached", run.stderr)
+        self.assertNotIn("no enemy spawn point", run.stderr)
+        self.assertEqual(run.returncode, 1)
+
     def test_a_shot_is_a_picture(self):
         run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")
         self.assertEqual(run.returncode, 0, run.stderr)

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ordered_set.h"
 #include "game/root/content_check.h"
+#include "game/root/level_check.h"
 #include "game/root/start.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
@@ -46,6 +47,11 @@ int Execute(const RunSettings& settings, const Job& job, bool reports) {
     SetVerdict(report);
     if (reports) fmt::print("{}\n", report.Dump());
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void CheckContent(Robot&) {
+    LoadGameContent();
+    CheckLevels();
 }
 
 void PrintOrder(Robot& robot) {
@@ -98,7 +104,7 @@ int main(int argc, char** argv) {
     std::string file;
     int frames = 0;
 
-    add("content", "Load and validate all content", [](Robot&) { LoadGameContent(); });
+    add("content", "Load and validate all content", CheckContent);
     const CLI::App* order = add("order", "Print the running game's steps", PrintOrder);
     add("script", "Run the lines of a file", [&](Robot& robot) { PlayScript(robot, file); })
         ->add_option("FILE", file, "- for the standard input")
