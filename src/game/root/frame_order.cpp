@@ -52,10 +52,15 @@
 #include "game/systems/battle/projectile_systems.h"
 #include "game/systems/battle/shooting_systems.h"
 #include "game/systems/battle/targeting_systems.h"
+#include "game/systems/camera/camera_systems.h"
 #include "game/systems/level/alarm_systems.h"
 #include "game/systems/level/cut_scene_systems.h"
 #include "game/systems/level/mission_systems.h"
 #include "game/systems/level/spawn_systems.h"
+#include "game/systems/movement/movement_systems.h"
+#include "game/systems/movement/patrol_systems.h"
+#include "game/systems/player/player_systems.h"
+#include "game/systems/squad/squad_systems.h"
 #include "game/systems/tutorial/level_gate_systems.h"
 #include "game/systems/waves/wave_systems.h"
 #include "korvane/ecs/lifecycle.h"
@@ -66,7 +71,16 @@ namespace game {
 namespace {
 
 void AddMovement(KRSystemGroup& update) {
+    update.Add<PlayerInputSystem>();
+    update.Add<MovementSystem>();
+    update.Add<PatrolInBoundsSystem>();
+    update.Add<PatrolPathSystem>();
+    update.Add<SquadMovementSystem>();
+    update.Add<RemoveEnemyPatrolOnAttackTargetSystem>();
+    update.Add<ChasePlayerSystem>();
+    update.Add<MoveTowardsToEntryPointSystem>();
     update.Add<FollowTargetSystem>();
+    update.Add<StrafeOnAimTargetSystem>();
     update.DelHere<Input>();
 }
 
@@ -84,6 +98,8 @@ void AddShooting(KRSystemGroup& update) {
     update.Add<ProjectilePhysicsMovementSystem>();
     update.Add<ProjectileBounceMovementSystem>();
     update.Add<VisibilityCheckSystem>();
+    update.Add<ApplyMovementSystem>();
+    update.Add<OffMeshLinkMovementSystem>();
 }
 
 void AddWaves(KRSystemGroup& update) {
@@ -120,6 +136,8 @@ void AddAlarmAndLastingDamage(KRSystemGroup& update) {
     update.Add<AlarmExpiredHandlerSystem>();
     update.EventCallbackHere(KREvents::Game__PlayerRevived);
     update.Add<PlayerReviveHandlerSystem>();
+    update.Add<SetDamageBonusSystem>();
+    update.Add<RemoveDamageBonusSystem>();
     update.DelHere<DamageBonusRequest>();
     update.TimerHere<DamageBonusTimer>();
     update.TimerHere<ArsonEffectDelay>();
@@ -134,16 +152,25 @@ void AddSpawning(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__StuffUpgraded);
     update.EventCallbackHere(KREvents::Game__BonusStuffChanged);
     update.EventCallbackHere(KREvents::Game__Squad_Updated);
+    update.Add<SpawnPlayerSystem>();
+    update.Add<SpawnComradesSystem>();
     update.Add<SpawnAnimScaleSystem>();
     update.Add<VFXOnInitSystem>();
 }
 
 void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitLevelSystem>();
+    update.Add<InitPlayerSystem>();
+    update.Add<InitPlayerParametersSystem>();
+    update.Add<InitComradeFormationSystem>();
+    update.Add<InitComradesSystem>();
     update.Add<InitEnemySystem>();
     update.Add<InitAssistantSystem>();
+    update.Add<InitCharacterParametersForBossSystem>();
+    update.Add<PostInitPlayerParametersSystem>();
     update.Add<InitHealthBarSystem>();
     update.Add<InitMissionItemsSystem>();
+    update.Add<InitPreviewComradesSystem>();
     update.Add<InitMeleeWeaponSystem>();
     update.Add<InitLootCasesCountSystem>();
     update.Add<InitLevelItemsDataSystem>();
@@ -161,12 +188,19 @@ void AddMapAndPresentation(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::UI__SelectLevel);
     update.EventCallbackHere(KREvents::UI__DeselectLevel);
     update.DelHere<MapCameraAdjustPositionRequest>();
+    update.Add<SetPlayerWeaponSystem>();
+    update.Add<ChangePlayerStuffGraphicSystem>();
     update.EventCallbackHere(KREvents::UI__OpenInventory);
+    update.Add<PlayerPreviewRotatorSystem>();
+    update.Add<InitStuffAbilityDataSystem>();
     update.DelHere<UpdateAbilitiesStaticDataRequest>();
     update.EventCallbackHere<KRTag, float>(KREvents::Cameras__TutorialCameraFocusWithoutDelay);
     update.EventCallbackHere<KRTag, float, float>(KREvents::Cameras__TutorialCameraFocusWithDelay);
+    update.Add<CameraFocusTargetEventSystem>();
+    update.Add<RotationSystem>();
     update.Add<ScaleCurveAnimationSystem>();
     update.TimerHere<FocusDelayTimer>();
+    update.Add<SetLookGoalToPlayerSystem>();
 }
 
 void AddPickups(KRSystemGroup& update) {
@@ -185,6 +219,10 @@ void AddPickups(KRSystemGroup& update) {
 }
 
 void AddRewardsAndInteractions(KRSystemGroup& update) {
+    update.Add<CameraTargetFocusOnSystem>();
+    update.Add<InteractionZoneCameraTargetSystem>();
+    update.Add<SetDynamicCameraSettingsSystem>();
+    update.Add<ScreenCameraTargetSystem>();
     update.Add<TimerViewSystem>();
     update.EventCallbackHere(KREvents::UI__OfferClaimed);
     update.TimerHere<DeactivateDelay>();
@@ -208,6 +246,7 @@ void AddBosses(KRSystemGroup& update) {
 void AddKamikazesAndDropZones(KRSystemGroup& update) {
     update.Add<KamikazeBehaviourSystem>();
     update.Add<KamikazeExplosionSystem>();
+    update.Add<ControlAgentPositionUpdatingSystem>();
     update.DelHere<DropRequest>();
     update.DelHere<PayRequest>();
     update.Add<ToggleHitEffectSystem>();
@@ -236,6 +275,7 @@ void AddAbilities(KRSystemGroup& update) {
 
 void AddDamageAndDeath(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__PlayerUpgraded);
+    update.Add<UpgradePlayerHandlerSystem>();
     update.Add<AttachRefillDelaySystem>();
     update.Add<DamageSystem>();
     update.Add<DamageFeedbackSystem>();
@@ -263,6 +303,7 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<DeathSystem>();
     update.Add<EnemyDeathSystem>();
     update.Add<PlayerDeathSystem>();
+    update.Add<ComradeDeathSystem>();
 }
 
 void AddTutorialAndCutScenes(KRSystemGroup& update) {
@@ -286,6 +327,8 @@ void AddTutorialAndCutScenes(KRSystemGroup& update) {
 void AddInvulnerability(KRSystemGroup& update) {
     update.Add<InvulnerabilityOnFinalWaveCompletedSystem>();
     update.Add<InvulnerabilityOnRevivedSystem>();
+    update.Add<SetInvulnerabilitySystem>();
+    update.Add<UnsetInvulnerabilitySystem>();
     update.DelHere<InvulnerabilityRequest>();
     update.TimerHere<InvulnerabilityDuration>();
     update.TimerHere<InvulnerabilityDelay>();
@@ -335,6 +378,7 @@ void AddDropsAndEffects(KRSystemGroup& update) {
     update.Add<VFXOnDestroySystem>();
     update.Add<SpawnVFXSystem>();
     update.Add<PlaySoundSystem>();
+    update.Add<CameraShakeSystem>();
     update.DelHere<CameraShakeRequest>();
     update.Add<SlowMoSystem>();
     update.DelHere<SlowMoRequest>();
@@ -413,12 +457,17 @@ void FillUpdateGroup(KRSystemGroup& update) {
 }
 
 void FillLateGroup(KRSystemGroup& late) {
+    late.Add<CharacterMovementAnimationSystem>();
     late.Add<CharacterTacticsAnimationsSystem>();
     late.Add<CharacterIKRigAimSystem>();
     late.Add<CharacterWithoutIKRigAimSystem>();
     late.Add<ControlAnimationAttackSystem>();
     late.Add<CharacterMeleeHitSystem>();
     late.Add<CharacterReloadWeaponAnimationSystem>();
+    late.Add<LookAtDirectionSystem>();
+    late.Add<CalculateCameraBattleSettingsSystem>();
+    late.Add<CameraSystem>();
+    late.Add<CameraTargetPriorityResetSystem>();
     late.Add<WorldCanvasRotateSystem>();
     late.Add<HintForMoveToSaveZoneSystem>();
     late.Add<DestroySystem>();

@@ -28,6 +28,8 @@
 #include "game/services/level/enemy_service.h"
 #include "game/services/level/factories.h"
 #include "game/services/meta/stuff_service.h"
+#include "game/model/movement/movement.h"
+#include "game/systems/battle/character_set_up.h"
 #include "game/systems/battle/combatant_systems.h"
 #include "game/systems/battle/requests.h"
 #include "game/systems/game_system.h"
@@ -35,15 +37,9 @@
 namespace game {
 namespace {
 
-/// Enables or disables the engine component that a `...Ref` names, if the entity has one.
-template <class Reference>
-void Switch(Entity entity, bool enabled) {
-    if (const auto* reference = entity.TryGet<Reference>()) reference->instance->SetEnabled(enabled);
-}
-
 void SetAimRig(Entity entity, float weight, bool enabled) {
+    SetAimWeight(entity, weight);
     const auto* rig = entity.TryGet<IKRigRef>();
-    if (rig && rig->rigBody) rig->rigBody->SetWeight(weight);
     if (rig && rig->rigBuilder) rig->rigBuilder->SetEnabled(enabled);
 }
 
@@ -61,28 +57,6 @@ void HideEffectViews(Entity entity) {
 }
 
 const KRTag& KindOf(Entity enemy) { return At(enemy.Get<TagRef>().tags, 0); }
-
-/// Sets up a character whose one weapon hangs on it from the start.
-class ArmedSetUpSystem : public GameSystem {
-protected:
-    void TakeDefaultWeapon(Entity character) const {
-        const Entity weapon = WeaponOf(character);
-        if (!weapon.Get<StuffVisual>().IsDefault) return;
-        character.Get<WeaponContainer>().CurrentWeaponPackedEntity = weapon.Pack();
-        if (const auto* sound = weapon.TryGet<SFXOnShot>()) character.Set(*sound);
-    }
-
-private:
-    Entity WeaponOf(Entity character) const {
-        for (Entity weapon : _weapons) {
-            if (weapon.Get<ParentLink>().Parent && EntityOf(*weapon.Get<ParentLink>().Parent) == character)
-                return weapon;
-        }
-        Fail("No weapon hangs on '{}'", ObjectOf(character).Name());
-    }
-
-    Filter<With<StuffRef, WeaponSettings, ParentLink>> _weapons{*this};
-};
 
 }  // namespace
 
@@ -117,6 +91,8 @@ class InitEnemySystem final : public ArmedSetUpSystem {
         Switch<AnimatorRef>(enemy, true);
         Switch<NavMeshAgentRef>(enemy, true);
         if (const auto* agent = enemy.TryGet<NavMeshAgentRef>()) agent->instance->SetStoppingDistance(0);
+        // Until something steers it, it stands where it was put.
+        if (auto* movement = enemy.TryGet<Movement>()) movement->TargetPosition = PositionOf(enemy);
         Switch<ColliderRef>(enemy, true);
 
         const auto* drop = enemy.TryGet<SpawnOnDie>();
@@ -144,12 +120,7 @@ class InitAssistantSystem final : public ArmedSetUpSystem {
 
     void Tick() override {
         for (Entity assistant : _arrivals) {
-            if (auto* chance = assistant.TryGet<CriticalChance>()) {
-                chance->Value = _gear->GetEquippedParameterValue(KRTags::Parameters__Critical_Chance);
-            }
-            if (auto* bonus = assistant.TryGet<CriticalValue>()) {
-                bonus->value = _gear->GetEquippedParameterValue(KRTags::Parameters__Critical_Value);
-            }
+            ShareCriticalHits(assistant, *_gear);
             Switch<NavMeshAgentRef>(assistant, true);
             Switch<ColliderRef>(assistant, true);
             ObjectOf(assistant).SetParent(nullptr);
@@ -203,21 +174,13 @@ class EnemyDeathSystem final : public GameSystem {
 
     void Tick() override {
         for (Entity enemy : _dying) {
-            LeaveBody(enemy);
+            LeaveBody(enemy, enemy.Get<DestroyDelayAfterDie>().Delay);
             HideEffectViews(enemy);
             if (const auto* effects = enemy.TryGet<DeathVFX>()) {
                 StartTimer<ActionDelayTimer>(RequestVFX(enemy, effects->SpawnDatas), effects->PlayDelay);
             }
             CountKill(KindOf(enemy));
         }
-    }
-
-    static void LeaveBody(Entity enemy) {
-        const auto* greying = enemy.TryGet<CharacterDeathEffect>();
-        const float seconds = greying ? greying->effectTime : enemy.Get<DestroyDelayAfterDie>().Delay;
-        StartTimer<DeathGraphicTimer>(enemy, seconds);
-        enemy.Get<DestroySelfRequest>().Delay = seconds;
-        if (greying) RequestMaterial(enemy, KRTags::Material_Type__Dead);
     }
 
     void CountKill(KRTag kind) const {

@@ -5,13 +5,14 @@
 
 namespace game {
 
+/// Turns the camera to the target with that tag for a while. Returns the focus, which a delay may be put on.
+inline Entity StartFocus(World& world, const KRTag& tag, float seconds) {
+    return world.Create(FocusOnCameraTargetTag{{seconds}, tag});
+}
+
 /// Turns the camera to the target that the entity's CameraFocusByTag names. Does nothing when it has none.
 inline void FocusCameraFor(Entity entity) {
-    const auto* wish = entity.TryGet<CameraFocusByTag>();
-    if (!wish) return;
-    auto& focus = entity.GetWorld().NewEntity().Add<FocusOnCameraTargetTag>();
-    focus.focusTag = wish->targetTag;
-    focus.Timer = wish->duration;
+    if (const auto* wish = entity.TryGet<CameraFocusByTag>()) StartFocus(entity.GetWorld(), wish->targetTag, wish->duration);
 }
 
 }  // namespace game
