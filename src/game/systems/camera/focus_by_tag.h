@@ -12,7 +12,8 @@ inline Entity StartFocus(World& world, const KRTag& tag, float seconds) {
 
 /// Turns the camera to the target that the entity's CameraFocusByTag names. Does nothing when it has none.
 inline void FocusCameraFor(Entity entity) {
-    if (const auto* wish = entity.TryGet<CameraFocusByTag>()) StartFocus(entity.GetWorld(), wish->targetTag, wish->duration);
+    if (const auto* wish = entity.TryGet<CameraFocusByTag>())
+        StartFocus(entity.GetWorld(), wish->targetTag, wish->duration);
 }
 
 }  // namespace game

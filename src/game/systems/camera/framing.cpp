@@ -37,7 +37,8 @@ class CalculateCameraBattleSettingsSystem final : public GameSystem {
         if (!player) return;
         for (Entity camera : _cameras) {
             auto& battle = camera.Get<BattleCameraSettings>();
-            const float extra = battle.FOVPerEnemy * static_cast<float>(EnemiesNear(PositionOf(*player), battle.ViewRadius));
+            const float extra =
+                battle.FOVPerEnemy * static_cast<float>(EnemiesNear(PositionOf(*player), battle.ViewRadius));
             battle.CurrentExtraFOV = std::max(std::min(extra, battle.AddingFOVLimit), 0.0f);
         }
     }
@@ -61,7 +62,8 @@ class CameraSystem final : public GameSystem {
                                                   .accelerationFieldOfView = 3,
                                                   .accelerationOfRotate = 3};
 
-    Filter<With<CameraRef, MainCamera, ExtraMovementRotation, BattleCameraSettings, DynamicCameraSettings>> _cameras{*this};
+    Filter<With<CameraRef, MainCamera, ExtraMovementRotation, BattleCameraSettings, DynamicCameraSettings>> _cameras{
+        *this};
     Filter<With<CameraTarget>> _targets{*this};
     KRInject<IInputService> _input{*this};
 
@@ -90,12 +92,14 @@ class CameraSystem final : public GameSystem {
     }
 
     static void Follow(SceneObject& camera, Vec3 target, const CameraSettings& framing) {
-        camera.SetPosition(Lerp(camera.Position(), target + framing.offset, framing.acceleration * Time::SmoothDelta()));
+        camera.SetPosition(
+            Lerp(camera.Position(), target + framing.offset, framing.acceleration * Time::SmoothDelta()));
     }
 
     void Zoom(Entity camera, const CameraSettings& framing) const {
         const float base = SqrLength(_input->Input()) > 0 ? framing.activeFieldOfView : framing.inactiveFieldOfView;
-        const float wanted = base + camera.Get<BattleCameraSettings>().CurrentExtraFOV + camera.Get<DynamicCameraSettings>().ExtraFOV;
+        const float wanted =
+            base + camera.Get<BattleCameraSettings>().CurrentExtraFOV + camera.Get<DynamicCameraSettings>().ExtraFOV;
         Camera& lens = *camera.Get<CameraRef>().instance;
         lens.SetFieldOfView(Lerp(lens.FieldOfView(), wanted, framing.accelerationFieldOfView * Time::SmoothDelta()));
     }

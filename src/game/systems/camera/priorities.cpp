@@ -3,8 +3,8 @@
 #include "game/model/camera/focus.h"
 #include "game/model/movement/movement.h"
 #include "game/model/objectives/zones.h"
-#include "game/systems/camera/camera_systems.h"
 #include "game/services/core/entity_search.h"
+#include "game/systems/camera/camera_systems.h"
 #include "game/systems/camera/focus_by_tag.h"
 #include "game/systems/game_system.h"
 #include "korvane/tags/tag.h"
@@ -36,7 +36,8 @@ class CameraTargetFocusOnSystem final : public GameSystem {
     void Tick() override {
         for (Entity focus : _focuses) {
             const KRTag& tag = focus.Get<FocusOnCameraTargetTag>().focusTag;
-            const auto target = GetSingleEntityWithCondition<TagRef>(_targets, [&](const TagRef& own) { return HasTag(own.tags, tag); });
+            const auto target = GetSingleEntityWithCondition<TagRef>(
+                _targets, [&](const TagRef& own) { return HasTag(own.tags, tag); });
             if (target) target->Get<CameraTarget>().priority = kFocusPriority;
         }
     }

@@ -102,7 +102,9 @@ KR_SYSTEM(RemoveEnemyPatrolOnAttackTargetSystem);
 
 /// Sends the chasers that have nobody to attack after the player.
 class ChasePlayerSystem final : public GameSystem {
-    Filter<With<FindTargetRange, ChasePlayer, Movement, Init, Spawned>, Without<AttackTarget, CanControl, Comrade, Player, Die, DashActivated>> _chasers{*this};
+    Filter<With<FindTargetRange, ChasePlayer, Movement, Init, Spawned>,
+           Without<AttackTarget, CanControl, Comrade, Player, Die, DashActivated>>
+        _chasers{*this};
     Filter<With<Player, Character, Spawned>, Without<Die>> _players{*this};
 
     void Tick() override {

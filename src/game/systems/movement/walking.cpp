@@ -17,8 +17,10 @@ namespace game {
 
 /// Turns the joystick into the player's heading and speed, and keeps the agents in view up to their parameters.
 class MovementSystem final : public GameSystem {
-    Filter<With<Movement, CharacterControllerRef, Player, Character, Spawned, Init, CanControl>, Without<Die>> _players{*this};
-    Filter<With<Movement, NavMeshAgentRef, IsVisible, Spawned, Init>, Without<CanControl, Die, Player, DashActivated>> _walkers{*this};
+    Filter<With<Movement, CharacterControllerRef, Player, Character, Spawned, Init, CanControl>, Without<Die>> _players{
+        *this};
+    Filter<With<Movement, NavMeshAgentRef, IsVisible, Spawned, Init>, Without<CanControl, Die, Player, DashActivated>>
+        _walkers{*this};
 
     void Tick() override {
         for (Entity player : _players) {
@@ -33,7 +35,8 @@ class MovementSystem final : public GameSystem {
         const float topSpeed = player.Get<MoveSpeed>().value;
         const float speedStep = player.Get<Acceleration>().value * Time::Delta();
         if (const auto* input = player.TryGet<Input>()) {
-            const Vec3 wanted = Normalized(Flat(input->rightVector * input->value.x + input->forwardVector * input->value.y));
+            const Vec3 wanted =
+                Normalized(Flat(input->rightVector * input->value.x + input->forwardVector * input->value.y));
             const float turn = player.Get<AngularSpeed>().value * Time::Delta();
             movement.TargetPosition = RotateTowards(movement.TargetPosition, wanted, turn);
             movement.Magnitude = Clamp(movement.Magnitude + speedStep, 0.0f, topSpeed * input->magnitude);
@@ -66,8 +69,10 @@ KR_SYSTEM(MovementSystem);
 
 /// Acts on Movement, once everything that steers has had its say.
 class ApplyMovementSystem final : public GameSystem {
-    Filter<With<Movement, NavMeshAgentRef, Spawned, Init>, Without<Idle, IdleTimer, Player, ChasePlayer, Die>> _walkers{*this};
-    Filter<With<Movement, NavMeshAgentRef, Spawned, Init, ChasePlayer>, Without<IdleTimer, Player, Die>> _chasers{*this};
+    Filter<With<Movement, NavMeshAgentRef, Spawned, Init>, Without<Idle, IdleTimer, Player, ChasePlayer, Die>> _walkers{
+        *this};
+    Filter<With<Movement, NavMeshAgentRef, Spawned, Init, ChasePlayer>, Without<IdleTimer, Player, Die>> _chasers{
+        *this};
     Filter<With<Movement, Player, Character, CharacterControllerRef, Spawned>, Without<Die>> _players{*this};
 
     void Tick() override {

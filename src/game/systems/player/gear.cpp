@@ -17,7 +17,8 @@ namespace {
 class WornGearSystem : public ArmedSetUpSystem {
 protected:
     bool GearHasChanged() const {
-        return HasAnyEventCallback(GetWorld(), {KREvents::Game__SpawnPlayer, KREvents::Game__StuffChanged, KREvents::Game__BonusStuffChanged});
+        return HasAnyEventCallback(
+            GetWorld(), {KREvents::Game__SpawnPlayer, KREvents::Game__StuffChanged, KREvents::Game__BonusStuffChanged});
     }
 
     /// Bonus gear comes before the player's own. Absent for an empty slot.
@@ -80,7 +81,8 @@ class InitStuffAbilityDataSystem final : public GameSystem {
     KRInject<KRStuffService> _gear{*this};
 
     void Tick() override {
-        if (!HasAnyEventCallback(GetWorld(), {KREvents::Game__StuffChanged, KREvents::Game__SpawnPlayer, KREvents::Game__SpawnAllPlayerUnits})) {
+        if (!HasAnyEventCallback(GetWorld(), {KREvents::Game__StuffChanged, KREvents::Game__SpawnPlayer,
+                                              KREvents::Game__SpawnAllPlayerUnits})) {
             return;
         }
         for (const IAbility* ability : _gear->GetEquippedStuffAbilities()) Grant(ability);

@@ -27,7 +27,8 @@ class ParameterBuildingSystem : public GameSystem {
 
     void Tick() final {
         for (Entity player : _arrivals) Build(player);
-        if (!HasAnyEventCallback(GetWorld(), {KREvents::Game__SpawnPlayer, KREvents::Game__StuffChanged, KREvents::Game__StuffUpgraded, KREvents::Game__BonusStuffChanged})) {
+        if (!HasAnyEventCallback(GetWorld(), {KREvents::Game__SpawnPlayer, KREvents::Game__StuffChanged,
+                                              KREvents::Game__StuffUpgraded, KREvents::Game__BonusStuffChanged})) {
             return;
         }
         for (Entity player : _players) Rebuild(player);

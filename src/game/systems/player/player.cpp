@@ -24,7 +24,8 @@ class SpawnPlayerSystem final : public GameSystem {
     KRInject<PlayerService> _player{*this};
 
     void Tick() override {
-        if (!HasAnyEventCallback(GetWorld(), {KREvents::Game__SpawnPlayer, KREvents::Game__SpawnAllPlayerUnits})) return;
+        if (!HasAnyEventCallback(GetWorld(), {KREvents::Game__SpawnPlayer, KREvents::Game__SpawnAllPlayerUnits}))
+            return;
         for (Entity point : _points) SpawnAt(point);
     }
 

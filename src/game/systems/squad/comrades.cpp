@@ -30,7 +30,9 @@ class SpawnComradesSystem final : public GameSystem {
 
     void Tick() override {
         const auto player = _newPlayers.First();
-        if (!player || !HasAnyEventCallback(GetWorld(), {KREvents::Game__StartMission, KREvents::Game__SpawnAllPlayerUnits})) return;
+        if (!player ||
+            !HasAnyEventCallback(GetWorld(), {KREvents::Game__StartMission, KREvents::Game__SpawnAllPlayerUnits}))
+            return;
 
         const std::vector<KRComrade> deck = _comrades->GetCurrentSquad(true);
         player->GetOrAdd<Squad>().Instance = deck;
@@ -43,7 +45,8 @@ class SpawnComradesSystem final : public GameSystem {
     void Enlist(const KRComrade& member, Entity player, Vec3 offset) const {
         const Vec3 slot = PositionOf(player) + offset;
         const auto wall = WallBeforeSlot(PositionOf(player), offset, _comrades->GetFormationRange());
-        const Entity comrade = SpawnEntity(_comrades->GetPrefab(member), {wall ? WithY(*wall, slot.y) : slot, kIdentity});
+        const Entity comrade =
+            SpawnEntity(_comrades->GetPrefab(member), {wall ? WithY(*wall, slot.y) : slot, kIdentity});
         comrade.Set(Comrade{offset, player.Pack()});
 
         AgentOf(comrade).SetEnabled(false);
@@ -76,7 +79,8 @@ KR_SYSTEM(InitComradeFormationSystem);
 
 /// Readies a comrade in the frame of each spawn, or when it has come down its rope.
 class InitComradesSystem final : public ArmedSetUpSystem {
-    Filter<With<Comrade, Character, ComradeRef, TagRef, Spawned, WeaponContainer>, Without<Init, InitDelayTimer>> _arrivals{*this};
+    Filter<With<Comrade, Character, ComradeRef, TagRef, Spawned, WeaponContainer>, Without<Init, InitDelayTimer>>
+        _arrivals{*this};
     KRInject<KRComradeService> _comrades{*this};
     KRInject<KRStuffService> _gear{*this};
 
@@ -116,7 +120,9 @@ KR_SYSTEM(InitComradesSystem);
 class ComradeDeathSystem final : public GameSystem {
     static constexpr float kBodyTime = 3;  // seconds
 
-    Filter<With<Comrade, Character, ComradeRef, Spawned, Die, DestroySelfRequest>, Without<DeathGraphicTimer, DestroyImmediateSelfRequest>> _dying{*this};
+    Filter<With<Comrade, Character, ComradeRef, Spawned, Die, DestroySelfRequest>,
+           Without<DeathGraphicTimer, DestroyImmediateSelfRequest>>
+        _dying{*this};
     Filter<With<Squad, Init>> _leaders{*this};
     KRInject<KRComradeService> _comrades{*this};
 

@@ -48,7 +48,8 @@ class SquadMovementSystem final : public GameSystem {
     /// `pace` is the player's share of its top speed.
     void KeepPace(Entity follower, float pace, float distance) const {
         const float speed = follower.Get<MoveSpeed>().value;
-        const float wanted = distance < Leash(*_comrades) ? (speed + kKeepUpSpeed) * pace : speed * pace * kCatchUpFactor;
+        const float wanted =
+            distance < Leash(*_comrades) ? (speed + kKeepUpSpeed) * pace : speed * pace * kCatchUpFactor;
         NavMeshAgent& agent = AgentOf(follower);
         agent.SetSpeed(Lerp(agent.Speed(), wanted, speed * pace * Time::Delta()));
         agent.SetStoppingDistance(0);
@@ -59,7 +60,8 @@ KR_SYSTEM(SquadMovementSystem);
 class MoveTowardsToEntryPointSystem final : public GameSystem {
     static constexpr float kStoppingDistance = 1.5f;  // metres
 
-    Filter<With<Comrade, Character, EntryTarget, Spawned, Init>, Without<Player, CanControl, DragTarget, Saving, Die>> _comrades{*this};
+    Filter<With<Comrade, Character, EntryTarget, Spawned, Init>, Without<Player, CanControl, DragTarget, Saving, Die>>
+        _comrades{*this};
 
     void Tick() override {
         for (Entity comrade : _comrades) {
@@ -77,7 +79,10 @@ class StrafeOnAimTargetSystem final : public GameSystem {
     static constexpr float kLongestMove = 2.5f;   // seconds
     static constexpr float kRangeMargin = 1.2f;   // keeps the target within range of the new place
 
-    Filter<With<CanFollowTarget, StrafeOnAim, FindTargetRange, Movement, AttackTarget, Init, Spawned, NavMeshAgentRef, Range>, Without<DragTarget, CanControl, Player, Die>> _fighters{*this};
+    Filter<With<CanFollowTarget, StrafeOnAim, FindTargetRange, Movement, AttackTarget, Init, Spawned, NavMeshAgentRef,
+                Range>,
+           Without<DragTarget, CanControl, Player, Die>>
+        _fighters{*this};
     KRInject<KRComradeService> _comrades{*this};
 
     void Tick() override {
