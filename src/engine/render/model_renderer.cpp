@@ -13,6 +13,12 @@ bool IsHidden(Ref<SceneObject> joint, const SceneObject& top) {
     return !joint || (top.IsActiveInHierarchy() && !joint->IsActiveInHierarchy());
 }
 
+/// Below the object, or else below its parent: so a hat that can be switched off follows the head of its wearer.
+Ref<SceneObject> FindJoint(const SceneObject& object, std::string_view name) {
+    const Ref<SceneObject> own = object.FindDescendant(name);
+    return own || !object.Parent() ? own : object.Parent()->FindDescendant(name);
+}
+
 }  // namespace
 
 void ModelRenderer::SetModel(Asset<Model> model) {
@@ -22,7 +28,7 @@ void ModelRenderer::SetModel(Asset<Model> model) {
 
 void ModelRenderer::OnLoaded(const Json& source) {
     for (const Model::Joint& joint : _model->Joints()) {
-        if (!joint.name.empty() && !GetObject().FindDescendant(joint.name)) {
+        if (!joint.name.empty() && !FindJoint(GetObject(), joint.name)) {
             source.Fail("the model's joint '{}' is not an object within '{}'", joint.name, GetObject().Name());
         }
     }
@@ -33,7 +39,7 @@ int ModelRenderer::SlotCount() const { return _model ? Count(_model->Sections())
 const std::vector<Ref<SceneObject>>& ModelRenderer::JointObjects() const {
     while (_model && _jointObjects.size() < _model->Joints().size()) {
         const std::string& name = _model->Joints()[_jointObjects.size()].name;
-        const Ref<SceneObject> object = name.empty() ? nullptr : GetObject().FindDescendant(name);
+        const Ref<SceneObject> object = name.empty() ? nullptr : FindJoint(GetObject(), name);
         _jointObjects.push_back(object ? object : Ref(GetObject()));
     }
     return _jointObjects;
