@@ -152,6 +152,7 @@ void AddSpawning(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__StuffUpgraded);
     update.EventCallbackHere(KREvents::Game__BonusStuffChanged);
     update.EventCallbackHere(KREvents::Game__Squad_Updated);
+    update.Add<SpawnPlayerSystem>();
     update.Add<SpawnComradesSystem>();
     update.Add<SpawnAnimScaleSystem>();
     update.Add<VFXOnInitSystem>();

@@ -4,6 +4,7 @@
 
 namespace game {
 
+KR_DECLARE_SYSTEM(SpawnPlayerSystem);
 KR_DECLARE_SYSTEM(InitPlayerSystem);
 KR_DECLARE_SYSTEM(PlayerInputSystem);
 KR_DECLARE_SYSTEM(PlayerPreviewRotatorSystem);
