@@ -7,10 +7,8 @@
 #include "engine/ui/slider.h"
 #include "game/game_test.h"
 #include "game/ids/screens.h"
-#include "game/root/game_types.h"
 #include "game/root/start.h"
 #include "game/views/shell/terms_views.h"
-#include "korvane/core/debug.h"
 #include "korvane/ui/ui_service.h"
 
 namespace game {
@@ -25,9 +23,8 @@ protected:
     void Start(FunctionRef<void()> prepare) {
         _engine.emplace(EngineSettings{.contentFolder = "content", .saveFolder = _save.Path()});
         prepare();
-        KRDebug::SetDebug(false);
-        RegisterGame();
-        _boot = Scenes::Get().RootOf(Scenes::Get().LoadNow(kBootScene));
+        StartGame();
+        _boot = Scenes::Get().RootOf(Scenes::Get().FindByKey(kBootScene));
         RunFrames(3);
     }
 
