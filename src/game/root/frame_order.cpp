@@ -59,6 +59,10 @@
 #include "game/systems/level/spawn_systems.h"
 #include "game/systems/movement/movement_systems.h"
 #include "game/systems/movement/patrol_systems.h"
+#include "game/systems/objectives/breaching_systems.h"
+#include "game/systems/objectives/closed_area_systems.h"
+#include "game/systems/objectives/notification_systems.h"
+#include "game/systems/objectives/zone_systems.h"
 #include "game/systems/player/player_systems.h"
 #include "game/systems/squad/squad_systems.h"
 #include "game/systems/tutorial/level_gate_systems.h"
@@ -177,8 +181,15 @@ void AddInitialisation(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
     update.Add<InitMineSystem>();
     update.Add<InitExplosionSystem>();
+    update.Add<InitTargetNotificatorSystem>();
+    update.Add<AttachObjectsToAreaSystem>();
+    update.Add<PrepareEnemyOnAttachAreaSystem>();
+    update.Add<PrepareTargetNotificatorOnAttachAreaSystem>();
     update.DelHere<AttachToAreaRequest>();
+    update.Add<ActivateTargetNotificationSystem>();
     update.TimerHere<TargetNotificatorActivationTimer>();
+    update.Add<ActivateNotificationArrowSystem>();
+    update.Add<ProcessNotificationArrowSystem>();
 }
 
 void AddMapAndPresentation(KRSystemGroup& update) {
@@ -200,6 +211,8 @@ void AddMapAndPresentation(KRSystemGroup& update) {
     update.Add<RotationSystem>();
     update.Add<ScaleCurveAnimationSystem>();
     update.TimerHere<FocusDelayTimer>();
+    update.Add<SlidingDoorsAnimationSystem>();
+    update.Add<TriggerZoneBounceEffectSystem>();
     update.Add<SetLookGoalToPlayerSystem>();
 }
 
@@ -209,6 +222,8 @@ void AddPickups(KRSystemGroup& update) {
     update.Add<MissionItemsSystem>();
     update.TrackableTimerHere<TrackablePickupTimer>();
     update.Add<CollectedLevelItemsHandlerSystem>();
+    update.Add<DeactivateTargetNotificationSystem>();
+    update.Add<DeactivateNotificationArrowSystem>();
     update.DelHere<IncreaseTemporaryItemRequest>();
     update.DelHere<IncreaseItemRequest>();
     update.DelHere<StartDragRequest>();
@@ -226,6 +241,16 @@ void AddRewardsAndInteractions(KRSystemGroup& update) {
     update.Add<TimerViewSystem>();
     update.EventCallbackHere(KREvents::UI__OfferClaimed);
     update.TimerHere<DeactivateDelay>();
+    update.Add<InteractionZoneExplodeDoorSystem>();
+    update.Add<CharacterDoorExplodeGraphicSystem>();
+    update.Add<InteractionZoneExplodeWallSystem>();
+    update.Add<WallExplosionSystem>();
+    update.Add<ControlAvailableRestrictedZoneSystem>();
+    update.Add<InteractionRestrictedZoneOpenSystem>();
+    update.Add<InteractionZoneLootCaseSystem>();
+    update.Add<UnlockCharactersOnClosedAreaSystem>();
+    update.Add<UnlockNotificationTargetOnClosedAreaSystem>();
+    update.Add<UnlockClosedAreaSystem>();
     update.DelHere<UnlockClosedAreaRequest>();
 }
 
@@ -247,6 +272,7 @@ void AddKamikazesAndDropZones(KRSystemGroup& update) {
     update.Add<KamikazeBehaviourSystem>();
     update.Add<KamikazeExplosionSystem>();
     update.Add<ControlAgentPositionUpdatingSystem>();
+    update.Add<PayZoneSystem>();
     update.DelHere<DropRequest>();
     update.DelHere<PayRequest>();
     update.Add<ToggleHitEffectSystem>();
@@ -299,6 +325,7 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<DisableAttackTargetMarkerSystem>();
     update.Add<AttackIndicatorSystem>();
     update.Add<AutoDestroySystem>();
+    update.Add<InteractionZoneTimerSystem>();
     update.Add<AudioOnDieSystem>();
     update.Add<DeathSystem>();
     update.Add<EnemyDeathSystem>();
@@ -418,6 +445,8 @@ void FillFixedGroup(KRSystemGroup& fixed) {
     fixed.Add<KRPhysics3DTriggerInactiveCastSystem>();
     fixed.Add<Physics3DTriggerInterpolationCastSystem>();
     fixed.Add<Physics3DTriggerInactiveInterpolationCastSystem>();
+    fixed.Add<InteractionZoneSystem>();
+    fixed.Add<InteractingProgressBarSystem>();
     fixed.Add<ProjectileDirectDamageSystem>();
     fixed.Add<ProjectileCollideDamageSystem>();
     fixed.Add<ProjectileDelayedDamageSystem>();
@@ -426,10 +455,14 @@ void FillFixedGroup(KRSystemGroup& fixed) {
     fixed.DelHere<ChangeBounceTargetRequest>();
     fixed.Add<BoneTriggerSystem>();
     fixed.Add<MeleeWeaponContactSystem>();
+    fixed.Add<DestroyDoorOnContactSystem>();
     fixed.Add<KillOtherOnContactSystem>();
     fixed.Add<DamageOtherOnContactSystem>();
     fixed.Add<DamageOtherOnStaySystem>();
     fixed.Add<StartDecelerationZoneSystem>();
+    fixed.Add<TrackableInteractionZoneSystem>();
+    fixed.Add<LobbyExitSystem>();
+    fixed.Add<InteractionZoneToggleUISystem>();
     fixed.DelHere<CompleteInteractionRequest>();
     fixed.Add<KRPhysics3DCleanSystem>();
 }
@@ -469,6 +502,7 @@ void FillLateGroup(KRSystemGroup& late) {
     late.Add<CameraSystem>();
     late.Add<CameraTargetPriorityResetSystem>();
     late.Add<WorldCanvasRotateSystem>();
+    late.Add<CheckArrowsTargetVisibilitySystem>();
     late.Add<HintForMoveToSaveZoneSystem>();
     late.Add<DestroySystem>();
 }

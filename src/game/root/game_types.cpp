@@ -11,6 +11,7 @@
 #include "game/services/analytics/analytics_providers.h"
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/screen_bound_views.h"
+#include "game/views/hud/object_timer_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/terms_views.h"
@@ -35,6 +36,7 @@ void RegisterGame() {
     // Views
     RegisterJoystickViews(types);
     RegisterLoadingScreenView(types);
+    RegisterObjectTimerViews(types);
     RegisterTermsViews(types);
     RegisterScreenBoundViews(types);
 
