@@ -47,7 +47,8 @@ void UnlockAreasBehind(Entity opener) {
 void RemoveAttentionSign(Entity enemy) {
     const auto* link = enemy.TryGet<AttentionSignLink>();
     if (!link) return;
-    if (const auto sign = UnpackOrReport(enemy.GetWorld(), link->signPackedEntity)) sign->GetOrAdd<DestroySelfRequest>();
+    if (const auto sign = UnpackOrReport(enemy.GetWorld(), link->signPackedEntity))
+        sign->GetOrAdd<DestroySelfRequest>();
     enemy.Delete<AttentionSignLink>();
 }
 

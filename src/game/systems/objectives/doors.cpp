@@ -51,8 +51,8 @@ KR_SYSTEM(InteractionZoneExplodeDoorSystem);
 
 /// Plays one kick for each delay of a door.
 class CharacterDoorExplodeGraphicSystem final : public GameSystem {
-    Filter<With<InteractionZone, CanInteract, KRTrigger3D_Active, Explosive, Door, DestructibleGraphic,
-                ActionDelayTimer>>
+    Filter<
+        With<InteractionZone, CanInteract, KRTrigger3D_Active, Explosive, Door, DestructibleGraphic, ActionDelayTimer>>
         _doors{*this};
 
     void Tick() override {

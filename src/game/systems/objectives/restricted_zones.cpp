@@ -23,7 +23,9 @@ class ControlAvailableRestrictedZoneSystem final : public GameSystem {
         const auto collection = _collections.First();
         if (!collection) return;
 
-        const auto isFound = [&](const KRTag& item) { return collection->Get<CollectedItemsData>().Items.Contains(item); };
+        const auto isFound = [&](const KRTag& item) {
+            return collection->Get<CollectedItemsData>().Items.Contains(item);
+        };
         for (Entity zone : _zones) {
             SetTag<CanWork>(zone, std::ranges::all_of(zone.Get<RequiredUnlockItemsData>().RequiredItemsTags, isFound));
         }

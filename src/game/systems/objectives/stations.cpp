@@ -38,7 +38,8 @@ class PayZoneSystem final : public GameSystem {
         for (Entity request : _drops) {
             auto& drop = request.Get<DropRequest>();
             if (const auto sender = Unpack(drop.SenderPackedEntity)) drop.StartPos = PositionOf(*sender);
-            for (Entity zone : _payZones) request.GetOrAdd<PayRequest>().payTargetTag = zone.Get<PayZone>().payTargetTag;
+            for (Entity zone : _payZones)
+                request.GetOrAdd<PayRequest>().payTargetTag = zone.Get<PayZone>().payTargetTag;
         }
     }
 };

@@ -17,7 +17,8 @@ class InitTargetNotificatorSystem final : public GameSystem {
         for (Entity target : _newTargets) {
             const auto& notification = target.Get<TargetNotification>();
             if (notification.HasForceActivateTimer) {
-                StartTimer<TargetNotificatorActivationTimer>(target, static_cast<float>(notification.ForceActivateTimer));
+                StartTimer<TargetNotificatorActivationTimer>(target,
+                                                             static_cast<float>(notification.ForceActivateTimer));
                 target.GetOrAdd<TargetNotificatorTimerActivated>();
             }
             if (const auto* home = target.TryGet<AttachToArea>()) {
