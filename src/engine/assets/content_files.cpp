@@ -141,10 +141,9 @@ std::vector<std::string> ContentFiles::List(const std::string& folder) const {
     return keys;
 }
 
-Json ContentFiles::Read(const std::string& key) {
-    Json noArguments = Json::Object();
-    return Expansion(*this).File(key, noArguments);
-}
+Json ContentFiles::Read(const std::string& key) { return Read(key, Json::Object()); }
+
+Json ContentFiles::Read(const std::string& key, Json arguments) { return Expansion(*this).File(key, arguments); }
 
 void ContentFiles::Provide(const std::string& key, std::string_view text) {
     _parsed[key] = std::make_unique<Json>(Json::Parse(text, fmt::format("{}{}", key, kExtension)));

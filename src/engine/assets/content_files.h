@@ -33,6 +33,8 @@ public:
 
     /// The file with all of the above worked in. Every value keeps the place where it was written.
     Json Read(const std::string& key);
+    /// With values for its parameters, as "with" gives them. Those that it does not declare are ignored.
+    Json Read(const std::string& key, Json arguments);
     /// The file as it was written.
     const Json& Parsed(const std::string& key);
 

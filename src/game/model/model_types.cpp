@@ -16,6 +16,7 @@ void RegisterModelTypes(TypeRegistry& types) {
     AddObjectiveProviders(types);
     AddPresentationProviders(types);
     RegisterLevelPlan(types);
+    RegisterLevelsMapPlan(types);
     types.Add<SendRequestHitAvailableStatusAnimEventAuthoring, SendRequestHitNonAvailableStatusAnimEventAuthoring,
               SendRequestShotAvailableStatusAnimEventAuthoring, SwingToolStartEventAuthoring,
               SwingToolCompleteEventAuthoring, KRTriggerCastActivatorProvider>();

@@ -11,7 +11,7 @@ constexpr glm::ivec2 kCellsPerTile{4, 2};
 constexpr char kBlank = ' ';
 constexpr char kCorner = '+';
 
-bool IsWall(const LegendEntry& entry) { return entry.wall != KRTile(); }
+bool IsWall(const LegendEntry& entry) { return entry.wall.IsSet(); }
 bool IsThing(const LegendEntry& entry) { return entry.object || !entry.prop.empty(); }
 
 bool Covers(const FloorPlan::Wall& wall, Vec3 point) {

@@ -1,8 +1,6 @@
 #include "game/model/plans/level_builder.h"
 
-#include "engine/core/crc32.h"
 #include "engine/core/list.h"
-#include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
 #include "game/ids/tile_groups.h"
@@ -20,16 +18,8 @@ constexpr float kGroundDepth = 4;
 constexpr float kClearance = 5.5f;  // Between a sprinkled prop and anything that the map places.
 constexpr float kCornerInset = 1.8f;
 constexpr float kSceneryReach = 30;
-constexpr float kSceneryScatter = 1.5f;
 constexpr float kLandReach = 70;
 constexpr float kLandHeight = -0.2f;
-
-/// Seeded by the place, so that a change to one part of a map leaves the rest as it was.
-Random DiceAt(Vec3 place) { return Random(Crc32(fmt::format("{} {}", RoundToInt(place.x), RoundToInt(place.z)))); }
-
-const Model& Choose(const PropChoice& choice, Random& dice) {
-    return *At(choice, dice.RangeExclusive(0, Count(choice)));
-}
 
 void AddBox(SceneObject& holder, const Bounds& box, Vec3 position, Vec3 facing = kForward) {
     const Bounds placed = box.Transformed(Compose(position, LookRotation(facing), kOne));
@@ -95,15 +85,12 @@ private:
 
     const Model* Sprinkled(const Sprinkle& sprinkle, Vec3 place) const {
         const auto isNear = [&](const FloorPlan::Mark& mark) { return Distance(mark.position, place) < kClearance; };
-        Random dice = DiceAt(place);
-        if (sprinkle.props.empty() || !dice.Chance(sprinkle.share) || FindFirst(_plan.Marks(), isNear)) return nullptr;
-        return &Choose(sprinkle.props, dice);
+        return FindFirst(_plan.Marks(), isNear) ? nullptr : sprinkle.PropAt(place);
     }
 
     void AddMarkedProp(const FloorPlan::Mark& mark) {
         if (mark.entry->prop.empty()) return;
-        Random dice = DiceAt(mark.position);
-        const Model& prop = Choose(_theme.props.At(mark.entry->prop), dice);
+        const Model& prop = ChooseProp(_theme.props.At(mark.entry->prop), mark.position);
         if (mark.entry->againstWall) return AddPropAgainstWall(prop, mark.position, mark.facing);
         AddProp(prop, mark.position, mark.facing);
     }
@@ -164,9 +151,7 @@ private:
 
     void AddScenery(Vec3 tileCenter) {
         const Model* prop = HasFloor(tileCenter) ? nullptr : Sprinkled(_theme.scenery, tileCenter);
-        if (!prop) return;
-        const Vec2 scatter = DiceAt(-tileCenter).InsideUnitCircle() * kSceneryScatter;
-        _patches.Add(*prop, tileCenter + Vec3(scatter.x, kLandHeight, scatter.y), -kForward);
+        if (prop) _patches.Add(*prop, WithY(Scattered(tileCenter), kLandHeight), -kForward);
     }
 
     void AddLand(SceneObject& scenery) const {

@@ -14,11 +14,20 @@ namespace game {
 /// Models to choose from. Each stands on the ground at its origin and faces +Z.
 using PropChoice = std::vector<Asset<Model>>;
 
+// What looks like chance here depends only on the place, so a change to one part of a map leaves the rest as it was.
+
+const Model& ChooseProp(const PropChoice& choice, Vec3 place);
+/// A little beside the place, so that scenery does not stand in rows.
+Vec3 Scattered(Vec3 place);
+
 /// Props that appear by themselves, wherever there is room for them.
 struct Sprinkle {
     PropChoice props;
     float share = 0;  ///< Of the places that could have one, from 0 to 1.
     KR_FIELDS(props, share);
+
+    /// Null for a place that stays empty.
+    const Model* PropAt(Vec3 place) const;
 };
 
 struct FloorStyle {
@@ -31,9 +40,11 @@ struct FloorStyle {
 };
 
 struct WallStyle {
-    OrderedMap<KRTile, Asset<Model>> kinds;  ///< One tile long, along X. The plain wall stands in for a missing kind.
+    OrderedMap<KRTile, Asset<Model>> kinds;  ///< One tile long, along X. The plain wall stands in for a missing window.
     Asset<Model> post;                       ///< Where walls end or meet.
     KR_FIELDS(Required(kinds), post);
+
+    void OnLoaded(const Json& source) const;
 };
 
 /// The look of a level. All themes name the same floors and props, so that any map goes with any of them.
