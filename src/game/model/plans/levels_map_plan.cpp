@@ -29,7 +29,7 @@ class LevelsMapPlan final : public Component {
     static constexpr int kRowsBeyondEnds = 6;     // Of land, as far as the camera sees.
     static constexpr int kSceneryColumns = 4;     // On each side.
     static constexpr float kColumnWidth = 7;      // metres
-    static constexpr float kPathClearance = 7.5f;  // metres
+    static constexpr float kPathClearance = 8.5f;  // metres
 
     void OnLoaded(const Json& source) {
         const auto campaign = std::dynamic_pointer_cast<KRLevelDatabase>(Assets::Get().Load<KRDatabase>(_levels.key));
@@ -60,7 +60,8 @@ class LevelsMapPlan final : public Component {
     }
 
     void AddPoint(int index) {
-        Add(_point, ObjectWith({{"index", index}, {"number", std::to_string(index + 1)}}), PlaceAt(index));
+        const std::string number = fmt::format("{:02}", index + 1);
+        Add(_point, ObjectWith({{"index", index}, {"tens", number.substr(0, 1)}, {"ones", number.substr(1)}}), PlaceAt(index));
     }
 
     /// Across from the level that opens it.
@@ -105,7 +106,7 @@ class LevelsMapPlan final : public Component {
     float _spacing = 12;  ///< Metres northwards from one level to the next.
     float _sway = 7;      ///< Metres to either side.
     float _bend = 70;     ///< Degrees of the winding for each level.
-    ContentKey _point;       ///< Takes "index" and "number".
+    ContentKey _point;       ///< Takes "index", and "tens" and "ones" of the number to show.
     ContentKey _extraPoint;  ///< Takes "level".
     ContentKey _segment;     ///< Takes "index".
     ContentKey _path;        ///< Takes "states".
