@@ -57,6 +57,7 @@
 #include "game/systems/level/cut_scene_systems.h"
 #include "game/systems/level/mission_systems.h"
 #include "game/systems/level/spawn_systems.h"
+#include "game/systems/map/map_systems.h"
 #include "game/systems/movement/movement_systems.h"
 #include "game/systems/movement/patrol_systems.h"
 #include "game/systems/objectives/breaching_systems.h"
@@ -178,6 +179,7 @@ void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitMeleeWeaponSystem>();
     update.Add<InitLootCasesCountSystem>();
     update.Add<InitLevelItemsDataSystem>();
+    update.Add<UnlockOnLevelSystem>();
     update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
     update.Add<InitMineSystem>();
     update.Add<InitExplosionSystem>();
@@ -195,9 +197,17 @@ void AddInitialisation(KRSystemGroup& update) {
 void AddMapAndPresentation(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__EnableLevelsMap);
     update.EventCallbackHere(KREvents::Game__HideLevelsMap);
+    update.Add<OpenedLevelsMapHandlerSystem>();
+    update.Add<ToggleCamerasSystem>();
+    update.Add<ToggleLevelsMapSystem>();
+    update.Add<MoveFogOfWarSystem>();
     update.EventCallbackHere(KREvents::UI__StartBossAnimation);
+    update.Add<BossAnimationOnLevelsMapHandlerSystem>();
     update.EventCallbackHere(KREvents::UI__SelectLevel);
+    update.Add<SelectLevelHandlerSystem>();
     update.EventCallbackHere(KREvents::UI__DeselectLevel);
+    update.Add<DeselectLevelHandlerSystem>();
+    update.Add<MapCameraAdjustPositionHandlerSystem>();
     update.DelHere<MapCameraAdjustPositionRequest>();
     update.Add<SetPlayerWeaponSystem>();
     update.Add<ChangePlayerStuffGraphicSystem>();
@@ -498,6 +508,7 @@ void FillLateGroup(KRSystemGroup& late) {
     late.Add<CharacterMeleeHitSystem>();
     late.Add<CharacterReloadWeaponAnimationSystem>();
     late.Add<LookAtDirectionSystem>();
+    late.Add<MoveMapsCameraSystem>();
     late.Add<CalculateCameraBattleSettingsSystem>();
     late.Add<CameraSystem>();
     late.Add<CameraTargetPriorityResetSystem>();

@@ -26,9 +26,9 @@ Json ListOf(Vec3 vector) {
 
 /// Lays the campaign out along a path that winds northwards, with a template for each level and each step between two.
 class LevelsMapPlan final : public Component {
-    static constexpr int kRowsBeyondEnds = 6;     // Of land, as far as the camera sees.
-    static constexpr int kSceneryColumns = 4;     // On each side.
-    static constexpr float kColumnWidth = 7;      // metres
+    static constexpr int kRowsBeyondEnds = 6;      // Of land, as far as the camera sees.
+    static constexpr int kSceneryColumns = 4;      // On each side.
+    static constexpr float kColumnWidth = 7;       // metres
     static constexpr float kPathClearance = 8.5f;  // metres
 
     void OnLoaded(const Json& source) {
@@ -61,7 +61,8 @@ class LevelsMapPlan final : public Component {
 
     void AddPoint(int index) {
         const std::string number = fmt::format("{:02}", index + 1);
-        Add(_point, ObjectWith({{"index", index}, {"tens", number.substr(0, 1)}, {"ones", number.substr(1)}}), PlaceAt(index));
+        Add(_point, ObjectWith({{"index", index}, {"tens", number.substr(0, 1)}, {"ones", number.substr(1)}}),
+            PlaceAt(index));
     }
 
     /// Across from the level that opens it.
@@ -90,7 +91,8 @@ class LevelsMapPlan final : public Component {
     }
 
     void AddLand(ModelPatches& land, int row) const {
-        const LevelTheme& region = *At(_regions, std::clamp(row * Count(_regions) / _levelCount, 0, Count(_regions) - 1));
+        const LevelTheme& region =
+            *At(_regions, std::clamp(row * Count(_regions) / _levelCount, 0, Count(_regions) - 1));
         Model strip;
         strip.Add(*_strip, Mat4(1), region.land);
         land.Add(strip, kForward * PlaceAt(row).z);
@@ -103,15 +105,15 @@ class LevelsMapPlan final : public Component {
     }
 
     ContentKey _levels;
-    float _spacing = 12;  ///< Metres northwards from one level to the next.
-    float _sway = 7;      ///< Metres to either side.
-    float _bend = 70;     ///< Degrees of the winding for each level.
-    ContentKey _point;       ///< Takes "index", and "tens" and "ones" of the number to show.
-    ContentKey _extraPoint;  ///< Takes "level".
-    ContentKey _segment;     ///< Takes "index".
-    ContentKey _path;        ///< Takes "states".
-    ContentKey _arrival;     ///< One of those states. Takes "from" and "to".
-    Asset<Model> _strip;     ///< The land beside one level, in white.
+    float _spacing = 12;                      ///< Metres northwards from one level to the next.
+    float _sway = 7;                          ///< Metres to either side.
+    float _bend = 70;                         ///< Degrees of the winding for each level.
+    ContentKey _point;                        ///< Takes "index", and "tens" and "ones" of the number to show.
+    ContentKey _extraPoint;                   ///< Takes "level".
+    ContentKey _segment;                      ///< Takes "index".
+    ContentKey _path;                         ///< Takes "states".
+    ContentKey _arrival;                      ///< One of those states. Takes "from" and "to".
+    Asset<Model> _strip;                      ///< The land beside one level, in white.
     std::vector<Asset<LevelTheme>> _regions;  ///< From south to north, each with an equal share of the levels.
     KR_FIELDS(Required(_levels), _spacing, _sway, _bend, Required(_point), Required(_extraPoint), Required(_segment),
               Required(_path), Required(_arrival), _strip, Required(_regions));

@@ -85,7 +85,8 @@ class DeselectLevelHandlerSystem final : public MapSystem {
     void Tick() override {
         if (!HasEventCallback(KREvents::UI__DeselectLevel)) return;
         for (Entity camera : _mapCameras) {
-            if (const auto point = PointOf(_points, _levels->GetSelectedLevelIndex())) Glide(SendCamera(camera, *point), kBrisk);
+            if (const auto point = PointOf(_points, _levels->GetSelectedLevelIndex()))
+                Glide(SendCamera(camera, *point), kBrisk);
         }
     }
 };
@@ -161,7 +162,8 @@ class MoveMapsCameraSystem final : public MapSystem {
 
     void Scroll(SceneObject& camera, const MapCamera& limits, Vec3 lastPoint) const {
         const float nearest = limits.StartConstraint.z;
-        const float farthest = camera.LocalPosition().z + limits.MaxSegmentOffset.z + camera.InverseTransformPoint(lastPoint).z;
+        const float farthest =
+            camera.LocalPosition().z + limits.MaxSegmentOffset.z + camera.InverseTransformPoint(lastPoint).z;
         const Vec3 position = camera.LocalPosition() + camera.Forward() * _input->SwipeVector().y * Time::Delta();
         camera.SetLocalPosition(WithZ(position, position.z <= nearest ? nearest : std::min(position.z, farthest)));
     }

@@ -85,7 +85,8 @@ class ToggleCamerasSystem final : public MapSystem {
     KRInject<RenderingService> _rendering{*this};
 
     void Setup() override {
-        _rendering->ChangeRenderingState.Subscribe(*this, [this] { Switch(_renderCameras, _rendering->IsRenderingEnabled()); });
+        _rendering->ChangeRenderingState.Subscribe(
+            *this, [this] { Switch(_renderCameras, _rendering->IsRenderingEnabled()); });
     }
 
     void Tick() override {

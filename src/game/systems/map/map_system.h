@@ -14,7 +14,8 @@ using OutlinedPoints = Filter<With<LevelPoint, LevelPointOutline>>;
 class MapSystem : public GameSystem {
 protected:
     static std::optional<Entity> PointOf(EntitySet points, int level) {
-        return GetSingleEntityWithCondition<LevelPoint>(points, [&](const LevelPoint& point) { return point.Level == level; });
+        return GetSingleEntityWithCondition<LevelPoint>(points,
+                                                        [&](const LevelPoint& point) { return point.Level == level; });
     }
 
     /// Where the part of the map that the player may see ends.

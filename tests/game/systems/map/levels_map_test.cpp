@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-
 class LevelsMapTest : public MissionTest {
 protected:
     static constexpr int kFirstBoss = 9;
@@ -29,12 +28,14 @@ protected:
     }
 
     static Entity Point(int level) {
-        return GetSingleEntityWithCondition<LevelPoint>(All<LevelPoint>(), [&](auto& p) { return p.Level == level; }).value();
+        return GetSingleEntityWithCondition<LevelPoint>(All<LevelPoint>(), [&](auto& p) { return p.Level == level; })
+            .value();
     }
 
     static float FillOf(int index) {
         const auto isIt = [&](const LevelsMapPathSegment& segment) { return segment.SegmentIndex == index; };
-        const Entity segment = GetSingleEntityWithCondition<LevelsMapPathSegment>(All<LevelsMapPathSegment>(), isIt).value();
+        const Entity segment =
+            GetSingleEntityWithCondition<LevelsMapPathSegment>(All<LevelsMapPathSegment>(), isIt).value();
         return segment.Get<RendererRef>().instances.at(0)->GetFloat(Material::kFillAmount);
     }
 
