@@ -8,6 +8,7 @@
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
 #include "game/root/context_root.h"
+#include "game/services/level/ability_kinds.h"
 #include "game/services/analytics/analytics_providers.h"
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/screen_bound_views.h"
@@ -25,6 +26,7 @@ void RegisterGame() {
     TypeRegistry& types = TypeRegistry::Get();
     RegisterKorvaneTypes(types);
     RegisterDatabaseTypes(types);
+    RegisterAbilityKinds(types);
     RegisterModelTypes(types);
     RegisterMetaKinds(types);
     types.Add<ContextRoot, AttributionAnalyticsProvider>();

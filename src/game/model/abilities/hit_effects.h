@@ -13,6 +13,7 @@ namespace game {
 struct ArsonAbilityData : IKRPoolRemove, IAbilityComponent {
     float Damage = 0;  ///< Per tick.
     float Delay = 0;   ///< Seconds between ticks.
+    KR_FIELDS(Damage, Delay);
 };
 
 struct ArsonEffect : IKRPoolRemove {
@@ -30,6 +31,7 @@ struct ArsonEffectView {
 struct BleedingAbilityData : IKRPoolRemove, IAbilityComponent {
     float Damage = 0;  ///< Per tick.
     float Delay = 0;   ///< Seconds between ticks.
+    KR_FIELDS(Damage, Delay);
 };
 
 struct BleedingEffect : IKRPoolRemove {
@@ -47,6 +49,7 @@ struct BleedingEffectView {
 struct SlowdownAbilityData : IKRPoolRemove, IAbilityComponent {
     float SlowCoefficient = 0;  ///< Per cent.
     float Duration = 0;         ///< Seconds.
+    KR_FIELDS(SlowCoefficient, Duration);
 };
 
 struct StartSlowdownRequest : IKREcsRequest {

@@ -9,36 +9,44 @@ namespace game {
 
 struct IncreaseDamageAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 struct IncreaseHealthAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 struct IncreaseRateOfFireAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 struct IncreaseSpeedAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 // These three strengthen the comrades instead of the holder.
 
 struct IncreaseDamageComradeAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 struct IncreaseHealthComradeAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 struct IncreaseRateOfFireComradeAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 struct IncreaseCashRewardAbilityData : IKRPoolRemove, IAbilityComponent {
     float multiplier = 0;  ///< Per cent.
+    KR_FIELDS(multiplier);
 };
 
 struct DamageModifyAbilityData : IKRPoolRemove, IAbilityComponent {
@@ -48,11 +56,13 @@ struct DamageModifyAbilityData : IKRPoolRemove, IAbilityComponent {
 /// Medicine chests heal more.
 struct HealModifierAbilityData : IKRPoolRemove, IAbilityComponent {
     float Coefficient = 0;  ///< Per cent.
+    KR_FIELDS(Coefficient);
 };
 
 /// Bombs take less time to defuse.
 struct DefuseBombAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 /// The holder may shoot while it carries something.
@@ -61,6 +71,7 @@ struct MobilityFireAbilityData : IKRPoolRemove, IAbilityComponent {};
 /// The chance to kill with one hit.
 struct OneShotAbilityData : IKRPoolRemove, IAbilityComponent {
     float Percent = 0;
+    KR_FIELDS(Percent);
 };
 
 struct IgnoreOneShotDamage {};

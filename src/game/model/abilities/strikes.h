@@ -12,6 +12,7 @@ struct HeavyShotAbilityData : IKRPoolRemove, IAbilityComponent {
     float Cooldown = 0;       ///< Seconds.
     float DamagePercent = 0;  ///< Per cent.
     KRPrefab ProjectilePrefab;
+    KR_FIELDS(Cooldown, DamagePercent, Required(ProjectilePrefab));
 };
 
 struct HeavyShootCooldown : IKREcsTimer {};
@@ -29,6 +30,7 @@ struct EarthquakeAbilityData : IKRPoolRemove, IAbilityComponent {
     float Cooldown = 0;  ///< Seconds.
     float Duration = 0;  ///< Seconds.
     KRPrefab EarthquakePrefab;
+    KR_FIELDS(Damage, Range, Cooldown, Duration, Required(EarthquakePrefab));
 };
 
 struct EarthquakeActivated {};
@@ -42,6 +44,7 @@ struct FreshmeatAbilityData : IAbilityComponent {
     float PreparationTime = 0;  ///< Seconds.
     float Duration = 0;         ///< Seconds.
     KRPrefab EffectPrefab;
+    KR_FIELDS(Damage, Cooldown, PreparationTime, Duration, Required(EffectPrefab));
 };
 
 struct FreshmeatWeapon {

@@ -20,6 +20,7 @@ struct InvulnerabilityDuration : IKREcsTimer {};
 struct InvulnerabilityAbilityData : IKRPoolRemove, IAbilityComponent {
     float Duration = 0;  ///< Seconds.
     float Delay = 0;     ///< Seconds between two spells.
+    KR_FIELDS(Duration, Delay);
 };
 
 struct InvulnerabilityDelay : IKREcsTimer {};
@@ -28,6 +29,7 @@ struct ShieldAbilityData : IKRPoolRemove, IAbilityComponent {
     float Duration = 0;  ///< Seconds.
     float Cooldown = 0;  ///< Seconds.
     bool IsInited = false;
+    KR_FIELDS(Duration, Cooldown);
 };
 
 struct ShieldRef {
@@ -44,6 +46,7 @@ struct MedicalDropAbilityData : IKRPoolRemove, IAbilityComponent {
     float DropDelay = 0;     ///< Seconds.
     float DestroyDelay = 0;  ///< Seconds.
     KRPrefab DropPrefab;
+    KR_FIELDS(DropDelay, DestroyDelay, Required(DropPrefab));
 };
 
 struct DroneAbilityData : IKRPoolRemove, IAbilityComponent {
@@ -54,6 +57,7 @@ struct DroneAbilityData : IKRPoolRemove, IAbilityComponent {
     float RateOfFire = 0;  ///< Seconds between shots.
     int ClipSize = 0;
     KRPrefab DronePrefab;
+    KR_FIELDS(Health, Speed, Range, Damage, RateOfFire, ClipSize, Required(DronePrefab));
 };
 
 }  // namespace game

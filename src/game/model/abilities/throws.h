@@ -12,6 +12,7 @@ struct BombingAbilityData : IKRPoolRemove, IAbilityComponent {
     float ProjectilesCount = 0;  ///< Bombs in one throw.
     float DelayTime = 0;         ///< Seconds between throws.
     KRPrefab ProjectilePrefab;
+    KR_FIELDS(Damage, ProjectilesCount, DelayTime, Required(ProjectilePrefab));
 };
 
 struct BombingDelayTimer : IKREcsTimer {};
@@ -20,6 +21,7 @@ struct MolotovAbilityData : IKRPoolRemove, IAbilityComponent {
     float Damage = 0;
     float DelayTime = 0;  ///< Seconds between throws.
     KRPrefab ProjectilePrefab;
+    KR_FIELDS(Damage, DelayTime, Required(ProjectilePrefab));
 };
 
 struct MolotovDelayTimer : IKREcsTimer {};
@@ -29,6 +31,7 @@ struct ElectricBombAbilityData : IKRPoolRemove, IAbilityComponent {
     float Delay = 0;  ///< Seconds between throws.
     float SpeedDecreaseMultiplier = 0;
     KRPrefab ProjectilePrefab;
+    KR_FIELDS(Damage, Delay, SpeedDecreaseMultiplier, Required(ProjectilePrefab));
 };
 
 struct ElectricBombDelayTimer : IKREcsTimer {};
@@ -39,6 +42,7 @@ struct CuttingBoomerangAbilityData : IAbilityComponent {
     float Speed = 0;     ///< Metres per second.
     int Bounces = 0;
     KRPrefab ProjectilePrefab;
+    KR_FIELDS(Damage, Cooldown, Speed, Bounces, Required(ProjectilePrefab));
 };
 
 struct CuttingBoomerangCooldownTimer : IKREcsTimer {};

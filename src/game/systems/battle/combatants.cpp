@@ -7,7 +7,6 @@
 #include "engine/physics/rigidbody.h"
 #include "game/ids/animator_hash_strings.h"
 #include "game/ids/tags.h"
-#include "game/model/abilities/hit_effects.h"
 #include "game/model/battle/aiming.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/shooting.h"
@@ -30,6 +29,7 @@
 #include "game/services/level/factories.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/systems/battle/character_set_up.h"
+#include "game/systems/abilities/effect_views.h"
 #include "game/systems/battle/combatant_systems.h"
 #include "game/systems/battle/requests.h"
 #include "game/systems/game_system.h"
@@ -43,17 +43,10 @@ void SetAimRig(Entity entity, float weight, bool enabled) {
     if (rig && rig->rigBuilder) rig->rigBuilder->SetEnabled(enabled);
 }
 
-template <class View>
-void Hide(Entity entity) {
-    const auto* view = entity.TryGet<View>();
-    if (!view) return;
-    for (const Ref<SceneObject>& object : view->ViewObjects) object->SetActive(false);
-}
-
 void HideEffectViews(Entity entity) {
-    Hide<SlowdownEffectView>(entity);
-    Hide<ArsonEffectView>(entity);
-    Hide<BleedingEffectView>(entity);
+    ShowEffect<SlowdownEffectView>(entity, false);
+    ShowEffect<ArsonEffectView>(entity, false);
+    ShowEffect<BleedingEffectView>(entity, false);
 }
 
 const KRTag& KindOf(Entity enemy) { return At(enemy.Get<TagRef>().tags, 0); }

@@ -1,0 +1,99 @@
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "game/model/abilities/support.h"
+#include "game/model/battle/healing.h"
+#include "game/model/effects/labels.h"
+#include "game/model/effects/motion.h"
+#include "game/model/effects/vfx.h"
+#include "game/services/level/enemy_service.h"
+#include "game/ids/tags.h"
+#include "game/systems/battle/battle_test.h"
+
+namespace game {
+namespace {
+
+using HealthTest = BattleTest;
+
+std::vector<std::string> Labels(World& world) {
+    std::vector<std::string> texts;
+    for (const Entity label : world.Query<With<LabelUI, Spawned>>()) texts.push_back(label.Get<LabelUI>().text->GetText());
+    return texts;
+}
+
+TEST_F(HealthTest, DamageComesBeforeHealsAndBothBeforeDeathWhichIsCountedOnce) {
+    const Entity enemy = Dummy(kZero, R"("_DestroyDelayAfterDie": {"Delay": 0.5}, "_HealthChangeLabel": {})");
+    RunFrames();
+    Hit(enemy, 120);
+    enemy.Add(HealSelfRequest{30});
+    RunFrames();
+    EXPECT_EQ(HealthOf(enemy), 10);
+    EXPECT_THAT(Labels(GetWorld()), testing::ElementsAre("-120", "+30"));
+
+    Hit(enemy, 10);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(enemy.Has<Die>());
+    RunSeconds(0.8f);
+    EXPECT_FALSE(enemy.IsAlive());
+    EXPECT_EQ(Get<EnemyService>().GetKilledCount(), 1);
+    EXPECT_TRUE(Labels(GetWorld()).empty());
+}
+
+TEST_F(HealthTest, EvenAnIgnoredHitPutsOffRegeneration) {
+    const Entity entity = Dummy(kZero, R"("_HealthRefill": {"value": 5, "delayToRefill": 2})");
+    Hit(entity, 50);
+    RunSeconds(1.5f);
+    entity.Add<Invulnerability>();
+    Hit(entity, 50);
+    RunSeconds(2.9f);
+    EXPECT_EQ(HealthOf(entity), 50);
+    RunSeconds(1.3f);
+    EXPECT_EQ(HealthOf(entity), 60);
+}
+
+TEST_F(HealthTest, AHitShowsOnTheBarAndAsAGlowThatFades) {
+    Provide("barred", R"({"extends": "dummy", "components": {"SpriteRenderer": {}, "_RendererRef": {"instances": ["."]},
+        "_HealthBar": {"root": "Bar", "healthBar": "Bar", "healthText": "Bar"}},
+        "children": {"Bar": {"components": {"SpriteRenderer": {}, "Text": {}}}}})");
+    const Entity entity = Place("barred", kZero);
+    const auto& bar = entity.Get<HealthBar>();
+    const Material& skin = ObjectOf(entity).Require<Renderer>().GetMaterial();
+    RunFrames();
+    EXPECT_EQ(bar.healthText->GetText(), "100/100");
+
+    Hit(entity, 99.7f);
+    RunFrames(2);
+    EXPECT_EQ(bar.healthText->GetText(), "1 / 100");
+    EXPECT_NEAR(bar.healthBar->GetFloat(Material::kFillAmount), 0.003f, 1e-4f);
+    EXPECT_GT(skin.emission.r, 0.5f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(skin.emission, kBlack);
+}
+
+TEST_F(HealthTest, AnEffectWhoseTargetIsGonePlaysWhereItWasAskedFor) {
+    const VFXSpawnData heal{.vfxTag = KRTags::VFXs__Heal, .isSpecialPosition = true, .specialPosition = kForward};
+    GetWorld().Create(SpawnVFXRequest{{Dummy({5, 0, 0}).Pack()}, {heal}, kZero});
+    GetWorld().Create(SpawnVFXRequest{{}, {heal}, kUp});
+    RunFrames();
+    std::vector<Vec3> places;
+    for (const Entity effect : GetWorld().Query<With<AutoDestroy, Spawned>>()) places.push_back(PositionOf(effect));
+    EXPECT_THAT(places, testing::ElementsAre(Vec3(5, 0, 1), kUp));
+}
+
+TEST_F(HealthTest, SlowMotionComesBackByItselfButNotAfterACancel) {
+    const Entity source = Dummy(kZero, R"("_SlowMo": {"duration": 0.2, "targetValue": 0.2, "loopCount": 2, "isUnscaledTime": true})");
+    GetWorld().Create(SlowMoRequest{{source.Pack()}});
+    RunSeconds(0.2f);
+    EXPECT_LT(Time::Scale(), 0.3f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    GetWorld().Create(SlowMoRequest{{source.Pack()}});
+    RunSeconds(0.2f);
+    GetWorld().Create(SlowMoCancelRequest());
+    RunSeconds(0.5f);
+    EXPECT_LT(Time::Scale(), 0.3f);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,122 @@
+#include "game/model/battle/shooting.h"
+
+#include "game/model/battle/aiming.h"
+#include "game/model/battle/projectiles.h"
+#include "game/model/objects/visibility.h"
+#include "game/systems/battle/battle_test.h"
+
+namespace game {
+namespace {
+
+using ShootingTest = BattleTest;
+
+constexpr const char* kWall = R"({"layer": "Static Environment", "components": {"KREntity": {}, "BoxCollider": {"size": [40, 20, 0.2]}}})";
+
+PackedEntity TargetOf(Entity entity) {
+    return entity.Has<AttackTarget>() ? entity.Get<AttackTarget>().TargetPackedEntity : PackedEntity();
+}
+
+TEST_F(ShootingTest, AShotTakesItsRoadFrameByFrame) {
+    const Entity gunner = Gunner(), enemy = Dummy({0, 0, 20});
+    RunFrames();  // The enemy gets Init.
+    RunFrames();
+    EXPECT_EQ(TargetOf(gunner), enemy.Pack());
+    EXPECT_TRUE(gunner.Has<AimedOnTarget>() && enemy.Has<Marked>());
+    EXPECT_EQ(CountInPlay<Projectile>(), 0);
+
+    RunFrames();
+    EXPECT_EQ(CountInPlay<Projectile>(), 1);
+    RunSeconds(0.4f);
+    EXPECT_EQ(HealthOf(enemy), 90);
+    EXPECT_EQ(CountInPlay<Projectile>(), 0);
+    EXPECT_EQ(enemy.Get<AttackTargetAggressiveTimer>().TargetPackedEntity, gunner.Pack());
+}
+
+TEST_F(ShootingTest, KeepsANewTargetForTwoSecondsAndLosesItBehindAWallOrOffScreen) {
+    const Entity gunner = Gunner(R"("_Damage": {"value": 0})"), far = Dummy({0, 0, 25});
+    RunFrames(2);
+    const Entity near = Dummy({15, 0, 0});
+    RunSeconds(1.5f);
+    EXPECT_EQ(TargetOf(gunner), far.Pack());
+    RunSeconds(1);
+    EXPECT_EQ(TargetOf(gunner), near.Pack());
+    EXPECT_FALSE(far.Has<Marked>());
+
+    gunner.Delete<IsVisible>();
+    RunFrames();
+    EXPECT_FALSE(gunner.Has<AttackTarget>());
+
+    gunner.Add<IsVisible>();
+    Provide("wall", kWall);
+    ObjectOf(Place("wall", {7, 0, 0})).SetForward(kRight);
+    RunFrames(2);
+    EXPECT_FALSE(gunner.Has<AttackTarget>());  // The one that it could see is not tried.
+}
+
+TEST_F(ShootingTest, AVolleySharesItsDamageAndEachProjectileRollsItsOwnCritical) {
+    Gunner(R"("_ProjectileCountPerShot": {"Count": 5}, "_SpreadAngle": {"Angle": 120},
+              "_CriticalChance": {"Value": 100}, "_CriticalValue": {"value": 50})").Add(DamageBonus{.Coefficient = 2});
+    Dummy({0, 0, 29});
+    RunFrames(3);
+    float yaw = -60;
+    for (const Entity bullet : GetWorld().Query<With<Projectile, Critical, Spawned>>()) {
+        EXPECT_FLOAT_EQ(bullet.Get<Damage>().value, 6);
+        EXPECT_NEAR(SignedAngle(kForward, bullet.Get<Projectile>().Direction, kUp), yaw, 8);  // Less the scatter.
+        yaw += 30;
+    }
+    EXPECT_EQ(yaw, 90);
+}
+
+TEST_F(ShootingTest, ASpentClipReloadsAtTheNextRequestAndALowOneInALull) {
+    const Entity gunner = Gunner(R"("_ClipSize": {"value": 3}, "_AutoReload": {"DelayWithoutAim": 1, "PercentToReload": 0.7})");
+    const Entity enemy = Dummy({0, 0, 10});
+    RunSeconds(1.4f);
+    EXPECT_EQ(HealthOf(enemy), 70);
+    EXPECT_FALSE(gunner.Has<WeaponReloadTimer>());
+    RunSeconds(0.3f);
+    EXPECT_NEAR(gunner.Get<WeaponReloadTimer>().Timer, 1.15f, 0.1f);
+
+    RunSeconds(1.4f);
+    EXPECT_EQ(gunner.Get<ClipSize>().currentValue, 1);
+    ObjectOf(enemy).Destroy();
+    RunSeconds(1.2f);
+    EXPECT_TRUE(gunner.Has<WeaponReloadTimer>());
+}
+
+TEST_F(ShootingTest, OutOfRangeTheCooldownIsSpentButNoAmmunition) {
+    const Entity gunner = Gunner();
+    Dummy({0, 0, 33});
+    RunSeconds(0.3f);
+    EXPECT_TRUE(gunner.Has<AttackCooldown>());
+    EXPECT_EQ(gunner.Get<ClipSize>().currentValue, 0);
+}
+
+TEST_F(ShootingTest, AFastBulletPassesNeitherAWallNorAnEnemyAtTwentyFramesASecond) {
+    Provide("wall", kWall);
+    Place("wall", {0, 0, 9.3f});
+    const Entity behind = Dummy({0, 0, 20}), thin = Dummy({0, 0, -9.3f}, R"("CapsuleCollider": {"radius": 0.2})");
+    for (const Vec3& direction : {kForward, kBack}) {
+        const Entity bullet = Spawn(KRPrefabs::Projectiles__Bullet_01, {0, 3, 0});
+        bullet.Get<Projectile>().Direction = direction;
+        bullet.Get<Damage>().value = 10;
+    }
+    RunSeconds(0.5f, 0.05f);
+    EXPECT_EQ(HealthOf(behind), 100);
+    EXPECT_EQ(HealthOf(thin), 90);
+    EXPECT_EQ(CountInPlay<Projectile>(), 0);
+}
+
+TEST_F(ShootingTest, AMarkerThatWentBackToItsPoolIsForgottenAndLastsAtItsNextSpawn) {
+    const Entity gunner = Gunner(), enemy = Dummy({0, 0, 20});
+    RunFrames(2);
+    ObjectOf(gunner).Destroy();
+    Get<IKRPoolsService>().DespawnAll();
+    RunFrames(2);
+    EXPECT_FALSE(enemy.Has<Marked>());
+    const Entity marker = Spawn(KRPrefabs::Other__Target_Marker, kZero);
+    RunFrames(2);
+    EXPECT_TRUE(marker.Has<Spawned>());
+}
+
+}  // namespace
+}  // namespace game
