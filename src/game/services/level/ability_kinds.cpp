@@ -140,7 +140,8 @@ void RegisterActives(TypeRegistry& types) {
 void RegisterPassives(TypeRegistry& types) {
     AddSummed<HealModifierAbilityData, &HealModifierAbilityData::Coefficient>(types, "IncreaseMedKitHealAbility");
     AddSummed<CriticalValue, &CriticalValue::value>(types, "IncreaseCriticalDamageAbility");
-    AddSummed<IncreaseCashRewardAbilityData, &IncreaseCashRewardAbilityData::multiplier>(types, "IncreaseCashRewardAbility");
+    AddSummed<IncreaseCashRewardAbilityData, &IncreaseCashRewardAbilityData::multiplier>(types,
+                                                                                         "IncreaseCashRewardAbility");
     AddSummed<IncreaseHealthAbilityData>(types, "IncreaseHealthAbility");
     AddSummed<IncreaseHealthComradeAbilityData>(types, "IncreaseHealthComradeAbility");
     AddSummed<IncreaseDamageAbilityData>(types, "IncreaseDamageAbility");

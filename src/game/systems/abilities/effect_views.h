@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ecs/entity.h"
-#include "game/model/abilities/hit_effects.h"
 #include "engine/scene/scene_object.h"
+#include "game/model/abilities/hit_effects.h"
 
 namespace game {
 

@@ -60,7 +60,8 @@ class HandleDamageModifySystem final : public HitModifierSystem<DamageModifyAbil
     void Modify(DamageRequest& hit, const DamageModifyAbilityData& ability, Entity victim) const override {
         const auto* tagged = victim.TryGet<TagRef>();
         if (!tagged || tagged->tags.empty()) return;
-        const float* bonus = ability.TargetDamageCoefficients.Find(_enemies->GetAttackTypeByEnemy(tagged->tags.front()));
+        const float* bonus =
+            ability.TargetDamageCoefficients.Find(_enemies->GetAttackTypeByEnemy(tagged->tags.front()));
         if (bonus) hit.Value += hit.Value * *bonus * 0.01f;
     }
 };
@@ -90,7 +91,9 @@ class StartSlowdownEffectSystem final : public GameSystem {
     void Tick() override {
         for (Entity request : _requests) {
             const auto victim = TargetOf<StartSlowdownRequest>(request);
-            if (!victim || !victim->Has<MoveSpeed>() || victim->Has<SlowdownEffect>() || victim->Has<SlowdownEffectTimer>()) continue;
+            if (!victim || !victim->Has<MoveSpeed>() || victim->Has<SlowdownEffect>() ||
+                victim->Has<SlowdownEffectTimer>())
+                continue;
             const auto& slowdown = request.Get<StartSlowdownRequest>();
             victim->Get<MoveSpeed>().value *= slowdown.Coefficient;
             victim->Add<SlowdownEffect>().Coefficient = slowdown.Coefficient;
@@ -118,7 +121,8 @@ KR_SYSTEM(StopSlowdownEffectSystem);
 class HandleArsonEffectSystem final : public InflictSystem<ArsonAbilityData, ArsonEffect, ArsonEffectView> {};
 KR_SYSTEM(HandleArsonEffectSystem);
 
-class HandleBleedingEffectSystem final : public InflictSystem<BleedingAbilityData, BleedingEffect, BleedingEffectView> {};
+class HandleBleedingEffectSystem final : public InflictSystem<BleedingAbilityData, BleedingEffect, BleedingEffectView> {
+};
 KR_SYSTEM(HandleBleedingEffectSystem);
 
 class ArsonAbilityApplyDamageSystem final : public LastingDamageSystem<ArsonEffect, ArsonEffectDelay> {};

@@ -11,6 +11,7 @@
 #include "game/systems/battle/projectile_systems.h"
 #include "korvane/core/extensions.h"
 #include "korvane/physics/contact_events.h"
+#include "korvane/physics/trigger_casts.h"
 
 namespace game {
 namespace {
@@ -164,6 +165,8 @@ class InitExplosionSystem final : public BattleSystem {
     void Tick() override {
         for (Entity explosion : _explosions) {
             StartTimer<TemporaryDamageTimer>(explosion, explosion.Get<TemporaryDamage>().Time);
+            // A fixed step may have cast its trigger already; whoever that found would never enter.
+            if (auto* trigger = explosion.TryGet<KRTriggerCastEvent>()) trigger->contacts = {};
             PlayOneOf(explosion.Get<AudioOnAction>().audioTags);
             explosion.Add<Init>();
         }

@@ -39,7 +39,8 @@ TEST_F(PassivesTest, EachKindStacksInItsOwnWayAndOnlyStackingIsCapped) {
 }
 
 TEST_F(PassivesTest, EveryRequestAppliesTheBonusesAgain) {
-    Give(_holder, R"([{"type": "IncreaseHealthComradeAbility", "Percent": 15}, {"type": "IncreaseDamageAbility", "Percent": 50},
+    Give(_holder,
+         R"([{"type": "IncreaseHealthComradeAbility", "Percent": 15}, {"type": "IncreaseDamageAbility", "Percent": 50},
                       {"type": "IncreaseRateOfFireAbility", "Percent": 50}, "MobilityFireAbility"])");
     GetWorld().Create(UpdateAbilitiesStaticDataRequest());
     GetWorld().Create(UpdateAbilitiesStaticDataRequest());
@@ -51,7 +52,8 @@ TEST_F(PassivesTest, EveryRequestAppliesTheBonusesAgain) {
 }
 
 TEST_F(PassivesTest, HitsAreModifiedByAttackTypeAndAOneShotSparesWhoIgnoresIt) {
-    const Entity brawler = Dummy({50, 0, 0}), shooter = Dummy({60, 0, 0}, R"("_TagRef": {"tags": ["Enemies/range_01"]})");
+    const Entity brawler = Dummy({50, 0, 0}),
+                 shooter = Dummy({60, 0, 0}, R"("_TagRef": {"tags": ["Enemies/range_01"]})");
     const Entity boss = Dummy({70, 0, 0}, R"("_IgnoreOneShotDamage": {})");
     Give(_holder, R"([{"type": "IncreaseToMeleeUnitsDamageAbility", "Percent": 50}])");
     for (const Entity victim : {brawler, shooter}) Hit(victim, 10, _holder.Pack());
@@ -69,7 +71,9 @@ TEST_F(PassivesTest, HitsAreModifiedByAttackTypeAndAOneShotSparesWhoIgnoresIt) {
 
 TEST_F(PassivesTest, ABurnTicksFromItsFirstFrameAndASlowdownEndsByDividing) {
     const Entity victim = Dummy({50, 0, 0}, R"("_MoveSpeed": {"value": 10})");
-    Give(_holder, R"([{"type": "ArsonAbility", "Damage": 3, "Delay": 0.25}, {"type": "SlowdownAbility", "SlowCoefficient": 50, "Duration": 0.5}])");
+    Give(
+        _holder,
+        R"([{"type": "ArsonAbility", "Damage": 3, "Delay": 0.25}, {"type": "SlowdownAbility", "SlowCoefficient": 50, "Duration": 0.5}])");
     Hit(victim, 0, _holder.Pack());
     Hit(victim, 0, _holder.Pack());
     RunFrames(4, 0.0625f);

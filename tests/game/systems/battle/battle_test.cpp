@@ -31,7 +31,8 @@ Entity BattleTest::Dummy(Vec3 position, const std::string& components) { return 
 Entity BattleTest::Gunner(const std::string& components) {
     const Entity gunner = Place("gunner", kZero, components);
     gunner.Add<Init>();  // It is no comrade of the deck, so the squad's set-up must pass it by.
-    gunner.Get<WeaponContainer>().CurrentWeaponPackedEntity = RequireEntity(ObjectOf(gunner).Child(0), GetWorld()).Pack();
+    gunner.Get<WeaponContainer>().CurrentWeaponPackedEntity =
+        RequireEntity(ObjectOf(gunner).Child(0), GetWorld()).Pack();
     return gunner;
 }
 

@@ -19,7 +19,7 @@ TEST_F(HazardsTest, ARocketBurstsOnContactAndItsExplosionHurtsEveryoneNearOnce) 
     const Entity rocket = Spawn(KRPrefabs::Projectiles__Enemy_Rocket, {0, 3, -20});
     rocket.Get<Projectile>().Direction = kForward;
     rocket.Get<Damage>().value = 30;
-    RunSeconds(2);
+    RunSeconds(2, 0.1f);  // Five fixed steps come before each update.
     EXPECT_THAT((std::vector{HealthOf(struck), HealthOf(beside), HealthOf(away)}), testing::ElementsAre(70, 70, 100));
     EXPECT_EQ(CountInPlay<Explosion>(), 0);
 }
@@ -73,7 +73,8 @@ TEST_F(HazardsTest, ABoomerangGoesFromEnemyToNearestEnemyUntilItsBouncesAreSpent
 
 TEST_F(HazardsTest, AKilledKamikazeStillBlowsUpWhenItsFuseHasBurnt) {
     const Entity victim = Gunner(R"("_Damage": {"value": 0})");
-    const Entity kamikaze = Dummy({0, 0, 9}, R"("_Kamikaze": {"BombPrefab": "Projectiles/Enemy_Explosion_Damage", "timerBeforeExplosion": 0.5},
+    const Entity kamikaze = Dummy(
+        {0, 0, 9}, R"("_Kamikaze": {"BombPrefab": "Projectiles/Enemy_Explosion_Damage", "timerBeforeExplosion": 0.5},
         "_Damage": {"value": 40}, "_Range": {"value": 7}, "_DestroyDelayAfterDie": {"Delay": 2},
         "_FindTargetRange": {"radius": 30}, "_FindTargetLayerMask": {"LayerMask": "Squad"})");
     RunFrames(3);
@@ -85,7 +86,8 @@ TEST_F(HazardsTest, AKilledKamikazeStillBlowsUpWhenItsFuseHasBurnt) {
 }
 
 TEST_F(HazardsTest, AMeleeWeaponIsLinkedWheneverItComesHitsOncePerSwingAndIsHarmlessInThePool) {
-    Provide("brawler", R"({"extends": "dummy", "components": {"_Damage": {"value": 15}}, "children": {"Club": {"components": {
+    Provide("brawler",
+            R"({"extends": "dummy", "components": {"_Damage": {"value": 15}}, "children": {"Club": {"components": {
         "KREntity": {}, "_WeaponOwnerLink": {"owner": ".."}, "_HitResult": {},
         "_KRTriggerCastEvent": {"layerMask": "Squad"}, "_KRSphereTriggerCastEvent": {}}}}})");
     const Entity victim = Gunner(R"("_Damage": {"value": 0})"), brawler = Place("brawler", {0, 0, 5});

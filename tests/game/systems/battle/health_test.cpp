@@ -1,13 +1,13 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
+#include "game/ids/tags.h"
 #include "game/model/abilities/support.h"
 #include "game/model/battle/healing.h"
 #include "game/model/effects/labels.h"
 #include "game/model/effects/motion.h"
 #include "game/model/effects/vfx.h"
 #include "game/services/level/enemy_service.h"
-#include "game/ids/tags.h"
 #include "game/systems/battle/battle_test.h"
 
 namespace game {
@@ -17,7 +17,8 @@ using HealthTest = BattleTest;
 
 std::vector<std::string> Labels(World& world) {
     std::vector<std::string> texts;
-    for (const Entity label : world.Query<With<LabelUI, Spawned>>()) texts.push_back(label.Get<LabelUI>().text->GetText());
+    for (const Entity label : world.Query<With<LabelUI, Spawned>>())
+        texts.push_back(label.Get<LabelUI>().text->GetText());
     return texts;
 }
 
@@ -77,11 +78,12 @@ TEST_F(HealthTest, AnEffectWhoseTargetIsGonePlaysWhereItWasAskedFor) {
     RunFrames();
     std::vector<Vec3> places;
     for (const Entity effect : GetWorld().Query<With<AutoDestroy, Spawned>>()) places.push_back(PositionOf(effect));
-    EXPECT_THAT(places, testing::ElementsAre(Vec3(5, 0, 1), kUp));
+    EXPECT_THAT(places, testing::UnorderedElementsAre(Vec3(5, 0, 1), kUp));
 }
 
 TEST_F(HealthTest, SlowMotionComesBackByItselfButNotAfterACancel) {
-    const Entity source = Dummy(kZero, R"("_SlowMo": {"duration": 0.2, "targetValue": 0.2, "loopCount": 2, "isUnscaledTime": true})");
+    const Entity source =
+        Dummy(kZero, R"("_SlowMo": {"duration": 0.2, "targetValue": 0.2, "loopCount": 2, "isUnscaledTime": true})");
     GetWorld().Create(SlowMoRequest{{source.Pack()}});
     RunSeconds(0.2f);
     EXPECT_LT(Time::Scale(), 0.3f);

@@ -10,7 +10,8 @@ namespace {
 
 using ShootingTest = BattleTest;
 
-constexpr const char* kWall = R"({"layer": "Static Environment", "components": {"KREntity": {}, "BoxCollider": {"size": [40, 20, 0.2]}}})";
+constexpr const char* kWall =
+    R"({"layer": "Static Environment", "components": {"KREntity": {}, "BoxCollider": {"size": [40, 20, 0.2]}}})";
 
 PackedEntity TargetOf(Entity entity) {
     return entity.Has<AttackTarget>() ? entity.Get<AttackTarget>().TargetPackedEntity : PackedEntity();
@@ -55,20 +56,22 @@ TEST_F(ShootingTest, KeepsANewTargetForTwoSecondsAndLosesItBehindAWallOrOffScree
 
 TEST_F(ShootingTest, AVolleySharesItsDamageAndEachProjectileRollsItsOwnCritical) {
     Gunner(R"("_ProjectileCountPerShot": {"Count": 5}, "_SpreadAngle": {"Angle": 120},
-              "_CriticalChance": {"Value": 100}, "_CriticalValue": {"value": 50})").Add(DamageBonus{.Coefficient = 2});
+              "_CriticalChance": {"Value": 100}, "_CriticalValue": {"value": 50})")
+        .Add(DamageBonus{.Coefficient = 2});
     Dummy({0, 0, 29});
     RunFrames(3);
-    float yaw = -60;
+    std::vector<float> yaws;
     for (const Entity bullet : GetWorld().Query<With<Projectile, Critical, Spawned>>()) {
         EXPECT_FLOAT_EQ(bullet.Get<Damage>().value, 6);
-        EXPECT_NEAR(SignedAngle(kForward, bullet.Get<Projectile>().Direction, kUp), yaw, 8);  // Less the scatter.
-        yaw += 30;
+        yaws.push_back(SignedAngle(kForward, bullet.Get<Projectile>().Direction, kUp));
     }
-    EXPECT_EQ(yaw, 90);
+    constexpr float kScatter = 8;  // degrees
+    EXPECT_THAT(yaws, testing::UnorderedPointwise(testing::FloatNear(kScatter), {-60, -30, 0, 30, 60}));
 }
 
 TEST_F(ShootingTest, ASpentClipReloadsAtTheNextRequestAndALowOneInALull) {
-    const Entity gunner = Gunner(R"("_ClipSize": {"value": 3}, "_AutoReload": {"DelayWithoutAim": 1, "PercentToReload": 0.7})");
+    const Entity gunner =
+        Gunner(R"("_ClipSize": {"value": 3}, "_AutoReload": {"DelayWithoutAim": 1, "PercentToReload": 0.7})");
     const Entity enemy = Dummy({0, 0, 10});
     RunSeconds(1.4f);
     EXPECT_EQ(HealthOf(enemy), 70);
