@@ -42,6 +42,7 @@
 #include "game/model/squad/squad.h"
 #include "game/model/timelines/timelines.h"
 #include "game/model/waves/waves.h"
+#include "game/systems/abilities/passive_systems.h"
 #include "game/systems/battle/aiming_systems.h"
 #include "game/systems/battle/combatant_systems.h"
 #include "game/systems/battle/effect_systems.h"
@@ -96,6 +97,13 @@ void AddShooting(KRSystemGroup& update) {
     update.Add<ShotAnimationHandlerSystem>();
     update.Add<ShotRequestHandlerSystem>();
     update.Add<AutoReloadSystem>();
+    update.Add<HandleDamageModifySystem>();
+    update.Add<HandleOneShotSystem>();
+    update.Add<HandleSlowdownEffectSystem>();
+    update.Add<HandleArsonEffectSystem>();
+    update.Add<HandleBleedingEffectSystem>();
+    update.Add<StartSlowdownEffectSystem>();
+    update.Add<StopSlowdownEffectSystem>();
     update.DelHere<StartSlowdownRequest>();
     update.DelHere<ShotAvailableStatusRequest>();
     update.DelHere<ShotRequest>();
@@ -145,6 +153,8 @@ void AddAlarmAndLastingDamage(KRSystemGroup& update) {
     update.Add<RemoveDamageBonusSystem>();
     update.DelHere<DamageBonusRequest>();
     update.TimerHere<DamageBonusTimer>();
+    update.Add<ArsonAbilityApplyDamageSystem>();
+    update.Add<BleedingAbilityApplyDamageSystem>();
     update.TimerHere<ArsonEffectDelay>();
     update.TimerHere<BleedingEffectDelay>();
 }
@@ -184,6 +194,7 @@ void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitMineSystem>();
     update.Add<InitExplosionSystem>();
     update.Add<InitTargetNotificatorSystem>();
+    update.Add<ApplyDefuseBombAbilitySystem>();
     update.Add<AttachObjectsToAreaSystem>();
     update.Add<PrepareEnemyOnAttachAreaSystem>();
     update.Add<PrepareTargetNotificatorOnAttachAreaSystem>();
@@ -214,6 +225,7 @@ void AddMapAndPresentation(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::UI__OpenInventory);
     update.Add<PlayerPreviewRotatorSystem>();
     update.Add<InitStuffAbilityDataSystem>();
+    update.Add<UpdateAbilitiesStaticDataSystem>();
     update.DelHere<UpdateAbilitiesStaticDataRequest>();
     update.EventCallbackHere<KRTag, float>(KREvents::Cameras__TutorialCameraFocusWithoutDelay);
     update.EventCallbackHere<KRTag, float, float>(KREvents::Cameras__TutorialCameraFocusWithDelay);
