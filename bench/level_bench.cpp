@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
+#include "game/ids/namespace.h"
 #include "game/root/game_types.h"
 
 namespace game {
