@@ -55,9 +55,10 @@ TEST_F(ShootingTest, KeepsANewTargetForTwoSecondsAndLosesItBehindAWallOrOffScree
 }
 
 TEST_F(ShootingTest, AVolleySharesItsDamageAndEachProjectileRollsItsOwnCritical) {
-    Gunner(R"("_ProjectileCountPerShot": {"Count": 5}, "_SpreadAngle": {"Angle": 120},
-              "_CriticalChance": {"Value": 100}, "_CriticalValue": {"value": 50})")
-        .Add(DamageBonus{.Coefficient = 2});
+    const Entity gunner = Gunner(R"("_ProjectileCountPerShot": {"Count": 5}, "_SpreadAngle": {"Angle": 120},
+              "_CriticalChance": {"Value": 100}, "_CriticalValue": {"value": 50})");
+    gunner.Add(DamageBonus{.Coefficient = 2});
+    gunner.Add<DamageBonusTimer>().Timer = 1;
     Dummy({0, 0, 29});
     RunFrames(3);
     std::vector<float> yaws;
