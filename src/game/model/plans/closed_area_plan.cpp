@@ -81,7 +81,8 @@ void LinkBarrier(const SceneObject& barrier, const Region& region, const KRTag& 
 /// A boss has an entrance of its own.
 bool WaitsForOpening(const SceneObject& object) {
     if (Provides<AttachToArea>(object) || Provides<Boss>(object)) return false;
-    return Provides<TargetNotification>(object) || (Provides<SpawnPointOneTime>(object) && Provides<EnemyLevel>(object));
+    return Provides<TargetNotification>(object) ||
+           (Provides<SpawnPointOneTime>(object) && Provides<EnemyLevel>(object));
 }
 
 std::unique_ptr<SceneObject> MakeCover(const ObjectRecipe& recipe, const Region& region, const KRTag& areaTag) {

@@ -1,5 +1,6 @@
 #include "engine/assets/type_registry.h"
 #include "engine/scene/tree_builder.h"
+#include "game/model/plans/closed_area_plan.h"
 #include "game/model/plans/level_builder.h"
 #include "game/model/plans/plan_types.h"
 
@@ -20,6 +21,7 @@ class LevelPlan final : public Component {
             }
             if (mark.entry->object) _objects.push_back(MakeObject(mark));
         }
+        _closedAreas.Apply(*_plan, _objects, source.At("map"));
     }
 
     /// The pose that the legend gives it counts from the mark.
@@ -40,7 +42,8 @@ class LevelPlan final : public Component {
     Legend _legend;
     std::vector<std::string> _map;
     LevelSolids _solids;
-    KR_FIELDS(_theme, _legend, Required(_map), Inline(_solids));
+    ClosedAreaPlan _closedAreas;
+    KR_FIELDS(_theme, _legend, Required(_map), Inline(_solids), _closedAreas);
 
     std::optional<FloorPlan> _plan;
     std::vector<std::unique_ptr<SceneObject>> _objects;  ///< Made at load, and in the scene once it wakes.
