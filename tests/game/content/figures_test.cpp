@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rig.h"
+#include "game/ids/prefabs.h"
 #include "game/model/battle/aiming.h"
 #include "game/model/battle/shooting.h"
 #include "game/model/battle/targeting.h"
@@ -7,7 +8,6 @@
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/services/level/spawn_entity.h"
-#include "game/ids/prefabs.h"
 #include "game/systems/mission_test.h"
 
 namespace game {
@@ -45,7 +45,8 @@ protected:
 
     Entity SendIn(std::string_view kind) {
         PlaceObject(fmt::format(R"({{"extends": "templates/world/guard", "with": {{"enemy": "Enemies/{}"}},
-                                    "position": [3, 0, 19]}})", kind));
+                                    "position": [3, 0, 19]}})",
+                                kind));
         RunUntil([] { return CountOf<Enemy, Spawned, Init>() == 1; });
         return The<Enemy, Spawned>();
     }
@@ -58,8 +59,8 @@ TEST_F(FiguresTest, EveryMuzzleOfTheSquadPointsAtTheAimTarget) {
 
 TEST_F(FiguresTest, EveryEnemyHurtsAndFallsAndDoesSoAgainFromItsPool) {
     const Entity player = EnterYard();
-    for (const char* kind : {"Melee_01", "Melee_02", "Range_01", "Range_02", "Range_03", "Range_04", "Kamikaze_01",
-                             "Grenadier_01"}) {
+    for (const char* kind :
+         {"Melee_01", "Melee_02", "Range_01", "Range_02", "Range_03", "Range_04", "Kamikaze_01", "Grenadier_01"}) {
         for (int life = 0; life < 2; ++life) {
             SCOPED_TRACE(fmt::format("{}, life {}", kind, life));
             player.Set(Health{.maxValue = 1000, .value = 1000});
