@@ -11,6 +11,7 @@
 #include "game/services/analytics/analytics_providers.h"
 #include "game/services/level/ability_kinds.h"
 #include "game/services/meta/meta_kinds.h"
+#include "game/views/common/common_views.h"
 #include "game/views/common/screen_bound_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/shell/joystick_view.h"
@@ -41,6 +42,11 @@ void RegisterGame() {
     RegisterObjectTimerViews(types);
     RegisterTermsViews(types);
     RegisterScreenBoundViews(types);
+    RegisterDeviceLayoutViews(types);
+    RegisterTextViews(types);
+    RegisterWidgetViews(types);
+    RegisterRenderingViews(types);
+    RegisterScrollViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
