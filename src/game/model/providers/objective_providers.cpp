@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
+#include "game/model/authoring/pickup_provider.h"
 #include "game/model/objectives/breaching.h"
 #include "game/model/objectives/level_items.h"
 #include "game/model/objectives/loot.h"
@@ -13,7 +14,8 @@
 namespace game {
 
 void AddObjectiveProviders(TypeRegistry& types) {
-    AddProviders<Pickup, Collectable, CollectItemsZone, PickupObserverPriorityList, SaveProgress, Inventory, Capacity>(
+    types.AddAs<PickupProvider>("_Pickup");
+    AddProviders<Collectable, CollectItemsZone, PickupObserverPriorityList, SaveProgress, Inventory, Capacity>(
         types);
     AddProviders<Cost, TemporaryItem, LootBox, RarityRef, StuffGraphicData, BlueprintGraphicData, LootCase>(types);
     AddProviders<LevelItem, CollectedItemsViewsHolder, CollectedItemView, RestrictedZone, RequiredUnlockItemsData>(

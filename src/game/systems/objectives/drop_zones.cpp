@@ -1,0 +1,94 @@
+#include "engine/tween/tween.h"
+#include "game/model/battle/targeting.h"
+#include "game/model/effects/sounds.h"
+#include "game/model/objectives/pickups.h"
+#include "game/model/objectives/zones.h"
+#include "game/model/player/player.h"
+#include "game/services/core/input_service.h"
+#include "game/services/core/random_service.h"
+#include "game/services/level/item_service.h"
+#include "game/systems/game_system.h"
+#include "game/systems/objectives/drop_systems.h"
+
+namespace game {
+
+/// Has whoever stands still in a drop zone throw, faster and faster.
+class DropZoneSystem final : public GameSystem {
+    static constexpr float kSpeedUp = 0.01f;  // seconds off the pause, for each throw so far
+    static constexpr int kBundle = 5;         // A scaled amount is a multiple of it.
+
+    Filter<With<DropZone>> _zones{*this};
+    KRInject<IInputService> _input{*this};
+
+    void Tick() override {
+        for (Entity zone : _zones) {
+            auto& rhythm = zone.Get<DropZone>();
+            if (!zone.Has<CanInteract>()) {
+                rhythm.step = 0;
+            } else if (_input->Direction() == Vec2(0) && !zone.Has<DropDelayTimer>()) {
+                StartTimer<DropDelayTimer>(zone, rhythm.delayBetweenDrop - kSpeedUp * static_cast<float>(rhythm.step));
+                ++rhythm.step;
+                if (const auto sender = LastAtPeace(zone)) RequestDrop(zone, *sender);
+            }
+        }
+    }
+
+    std::optional<Entity> LastAtPeace(Entity zone) const {
+        std::optional<Entity> last;
+        for (const PackedEntity packed : zone.Get<CanInteract>().InteractingPackedEntities) {
+            if (const auto visitor = Unpack(packed); visitor && !visitor->Has<AttackTarget>()) last = visitor;
+        }
+        return last;
+    }
+
+    void RequestDrop(Entity zone, Entity sender) const {
+        const auto& rhythm = zone.Get<DropZone>();
+        const auto target = EntityOf(*rhythm.dropTarget);
+        auto& drop = Raise<DropRequest>(target ? target->Pack() : PackedEntity{});
+        drop.StartPos = PositionOf(zone);
+        drop.TargetPos = rhythm.dropTarget->Position();
+        drop.Value = rhythm.isDropScaled && rhythm.step >= kBundle ? rhythm.step / kBundle * kBundle : 1;
+        drop.ActorPackedEntity = zone.Pack();
+        drop.SenderPackedEntity = sender.Pack();
+    }
+};
+KR_SYSTEM(DropZoneSystem);
+
+/// Shows a throw that names an item: it tumbles to the target and shrinks away.
+class ApplyDropZoneGraphicSystem final : public GameSystem {
+    static constexpr float kStray = 1.5f, kArcHeight = 5;                                             // metres
+    static constexpr float kFlightTime = 0.7f, kShrinkDelay = 0.55f, kShrinkTime = 0.15f, kLifetime = 1;  // seconds
+
+    Filter<With<DropRequest>> _requests{*this};
+    Filter<With<Player, Character>> _players{*this};
+    KRInject<IItemService<int>> _items{*this};
+
+    void Tick() override {
+        for (Entity request : _requests) {
+            if (request.Get<DropRequest>().ItemTag.IsSet()) Show(request);
+        }
+    }
+
+    void Show(Entity request) const {
+        const auto& drop = request.Get<DropRequest>();
+        const auto player = _players.First();
+        const Quat rotation = player ? ObjectOf(*player).Rotation() : kIdentity;
+        const Entity item = SpawnEntity(_items->GetPrefab(drop.ItemTag), {drop.StartPos, rotation});
+        if (const auto zone = Unpack(drop.ActorPackedEntity); zone && zone->Has<SoundOnRequest>()) {
+            GetWorld().Create(PlaySoundRequest(zone->Get<SoundOnRequest>().audioTag, request.Pack()));
+        }
+        Tumble(ObjectOf(item), drop.TargetPos + kRight * RandomService::Range(-kStray, kStray));
+        StartTimer<IgnorePickUpTimer>(item, kFlightTime);
+        item.GetOrAdd<DestroySelfRequest>().Delay = kLifetime;
+    }
+
+    static void Tumble(SceneObject& item, Vec3 landing) {
+        Tween::StopAll(item);
+        Tween::Jump(item, landing, kArcHeight, 1, kFlightTime).Ease(Ease::Linear);
+        Tween::Rotate(item, FromEuler(GetRandomVector()), kFlightTime).Ease(Ease::Linear);
+        Tween::Scale(item, kZero, kShrinkTime).Ease(Ease::Linear).Delay(kShrinkDelay);
+    }
+};
+KR_SYSTEM(ApplyDropZoneGraphicSystem);
+
+}  // namespace game

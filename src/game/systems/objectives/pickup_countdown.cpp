@@ -1,0 +1,69 @@
+#include "game/ids/tags.h"
+#include "game/model/authoring/pickup_provider.h"
+#include "game/model/objectives/pickups.h"
+#include "game/systems/game_system.h"
+#include "game/systems/objectives/pickup_systems.h"
+#include "korvane/physics/trigger_casts.h"
+#include "korvane/physics/contact_events.h"
+
+namespace game {
+
+/// Runs a pickup's countdown while it is in a collect zone. Only entering starts one; staying never does.
+class PickupToggleActivationSystem final : public GameSystem {
+    Filter<With<CollectItemsZone, KRTrigger3D_Active>> _zones{*this};
+
+    void Tick() override {
+        for (Entity zone : _zones) {
+            ForPickups<KRTrigger3D_Enter>(zone, [&](Entity pickup) { Enter(pickup, zone); });
+            ForPickups<KRTrigger3D_Stay>(zone, Stay);
+            ForPickups<KRTrigger3D_Exit>(zone, Exit);
+        }
+    }
+
+    template <class Contacts>
+    void ForPickups(Entity zone, auto handle) const {
+        const auto* contacts = zone.TryGet<Contacts>();
+        if (!contacts) return;
+        for (const PackedEntity packed : contacts->Other) {
+            if (const auto other = Unpack(packed); other && other->template Has<Pickup>()) handle(*other);
+        }
+    }
+
+    static void Enter(Entity pickup, Entity zone) {
+        if (pickup.Has<Pickupped>() || pickup.Has<PickupForbidden>() || pickup.Has<PickupObserver>()) return;
+        auto* countdown = pickup.TryGet<TrackablePickupTimer>();
+        if (!pickup.Get<Pickup>().IsPickup) {
+            if (!countdown) Start(pickup, zone);
+        } else if (countdown && pickup.Has<SaveProgress>()) {
+            countdown->IsPaused = false;
+            pickup.Add<PickupObserver>().PickupOwner = zone.Pack();
+        }
+    }
+
+    static void Start(Entity pickup, Entity zone) {
+        auto& state = pickup.Get<Pickup>();
+        state.IsPickup = true;
+        pickup.Set(TrackablePickupTimer{{KRTags::Timers__PickupTimer, state.Time, state.Time}});
+        pickup.Add<PickupObserver>().PickupOwner = zone.Pack();
+    }
+
+    static void Stay(Entity pickup) {
+        if (!pickup.Has<PickupForbidden>()) return;
+        CancelPickup(pickup);
+        pickup.Delete<PickupObserver>();
+    }
+
+    static void Exit(Entity pickup) {
+        if (pickup.Has<SaveProgress>()) {
+            auto* countdown = pickup.TryGet<TrackablePickupTimer>();
+            if (!countdown) return;
+            countdown->IsPaused = true;
+        } else {
+            CancelPickup(pickup);
+        }
+        if (!pickup.Has<StackMove>()) pickup.Delete<PickupObserver>();
+    }
+};
+KR_SYSTEM(PickupToggleActivationSystem);
+
+}  // namespace game
