@@ -62,8 +62,13 @@
 #include "game/systems/movement/movement_systems.h"
 #include "game/systems/movement/patrol_systems.h"
 #include "game/systems/objectives/breaching_systems.h"
+#include "game/systems/objectives/carrying_systems.h"
 #include "game/systems/objectives/closed_area_systems.h"
+#include "game/systems/objectives/drop_systems.h"
+#include "game/systems/objectives/evacuation_systems.h"
+#include "game/systems/objectives/loot_systems.h"
 #include "game/systems/objectives/notification_systems.h"
+#include "game/systems/objectives/pickup_systems.h"
 #include "game/systems/objectives/zone_systems.h"
 #include "game/systems/player/player_systems.h"
 #include "game/systems/squad/squad_systems.h"
@@ -84,13 +89,16 @@ void AddMovement(KRSystemGroup& update) {
     update.Add<SquadMovementSystem>();
     update.Add<RemoveEnemyPatrolOnAttackTargetSystem>();
     update.Add<ChasePlayerSystem>();
+    update.Add<MoveTowardsToDragTargetSystem>();
     update.Add<MoveTowardsToEntryPointSystem>();
     update.Add<FollowTargetSystem>();
     update.Add<StrafeOnAimTargetSystem>();
+    update.Add<MoveTowardsToSafeZoneSystem>();
     update.DelHere<Input>();
 }
 
 void AddShooting(KRSystemGroup& update) {
+    update.Add<RemoveAggressiveFromDraggingComradesSystem>();
     update.Add<EnemyAlarmSystem>();
     update.Add<FindTargetSystem>();
     update.Add<ShotCooldownHandlerSystem>();
@@ -185,6 +193,7 @@ void AddInitialisation(KRSystemGroup& update) {
     update.Add<PostInitPlayerParametersSystem>();
     update.Add<InitHealthBarSystem>();
     update.Add<InitMissionItemsSystem>();
+    update.Add<InitTemporaryItemSystem>();
     update.Add<InitPreviewComradesSystem>();
     update.Add<InitMeleeWeaponSystem>();
     update.Add<InitLootCasesCountSystem>();
@@ -239,11 +248,28 @@ void AddMapAndPresentation(KRSystemGroup& update) {
 }
 
 void AddPickups(KRSystemGroup& update) {
+    update.Add<HideSaveZoneSystem>();
     update.DelHere<HideSaveZoneRequest>();
+    update.Add<PickupForbidControlSystem>();
+    update.Add<PickupTemporaryItemSystem>();
+    update.Add<PickupStuffSystem>();
+    update.Add<PickupLootBoxSystem>();
+    update.Add<PickupMedicineChestsSystem>();
+    update.Add<PickupDraggableItemsSystem>();
+    update.Add<DefusingBombSystem>();
     update.Add<StopAlarmTimerAfterDefuseBombSystem>();
+    update.Add<PickupLevelItemsSystem>();
+    update.Add<MovementPickupsSystem>();
+    update.Add<StartDragObjectsSystem>();
+    update.Add<CompleteDragObjectsSystem>();
     update.Add<MissionItemsSystem>();
+    update.Add<ToggleDraggingWeaponSystem>();
     update.TrackableTimerHere<TrackablePickupTimer>();
+    update.Add<SaveZoneToggleSystem>();
+    update.Add<IncreaseTemporaryItemSystem>();
+    update.Add<IncreaseItemSystem>();
     update.Add<CollectedLevelItemsHandlerSystem>();
+    update.Add<ToggleCollectedItemsViewsSystem>();
     update.Add<DeactivateTargetNotificationSystem>();
     update.Add<DeactivateNotificationArrowSystem>();
     update.DelHere<IncreaseTemporaryItemRequest>();
@@ -256,6 +282,7 @@ void AddPickups(KRSystemGroup& update) {
 }
 
 void AddRewardsAndInteractions(KRSystemGroup& update) {
+    update.Add<ControlSwatVanDoorSystem>();
     update.Add<CameraTargetFocusOnSystem>();
     update.Add<InteractionZoneCameraTargetSystem>();
     update.Add<SetDynamicCameraSettingsSystem>();
@@ -270,8 +297,10 @@ void AddRewardsAndInteractions(KRSystemGroup& update) {
     update.Add<ControlAvailableRestrictedZoneSystem>();
     update.Add<InteractionRestrictedZoneOpenSystem>();
     update.Add<InteractionZoneLootCaseSystem>();
+    update.Add<LootCaseSpawnItemsSystem>();
     update.Add<UnlockCharactersOnClosedAreaSystem>();
     update.Add<UnlockNotificationTargetOnClosedAreaSystem>();
+    update.Add<ShowCollectibleItemsOnEnemiesSystem>();
     update.Add<UnlockClosedAreaSystem>();
     update.DelHere<UnlockClosedAreaRequest>();
 }
@@ -294,7 +323,9 @@ void AddKamikazesAndDropZones(KRSystemGroup& update) {
     update.Add<KamikazeBehaviourSystem>();
     update.Add<KamikazeExplosionSystem>();
     update.Add<ControlAgentPositionUpdatingSystem>();
+    update.Add<DropZoneSystem>();
     update.Add<PayZoneSystem>();
+    update.Add<ApplyDropZoneGraphicSystem>();
     update.DelHere<DropRequest>();
     update.DelHere<PayRequest>();
     update.Add<ToggleHitEffectSystem>();
@@ -328,6 +359,7 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<DamageSystem>();
     update.Add<DamageFeedbackSystem>();
     update.Add<GlowEffectSystem>();
+    update.Add<DamageDestructibleEnvirSystem>();
     update.Add<VFXOnDamageSystem>();
     update.Add<AudioOnDamageSystem>();
     update.Add<HealthRefillSystem>();
@@ -348,6 +380,8 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<AttackIndicatorSystem>();
     update.Add<AutoDestroySystem>();
     update.Add<InteractionZoneTimerSystem>();
+    update.Add<ItemLabelUISystem>();
+    update.Add<AddItemsOnDieSystem>();
     update.Add<AudioOnDieSystem>();
     update.Add<DeathSystem>();
     update.Add<EnemyDeathSystem>();
@@ -420,9 +454,16 @@ void AddGeneralTimers(KRSystemGroup& update) {
 void AddDropsAndEffects(KRSystemGroup& update) {
     update.Add<ScaleAnimationOnDestroySystem>();
     update.Add<DestroyTimerSystem>();
+    update.Add<SpawnOnRequestSystem>();
     update.DelHere<SpawnRequest>();
+    update.Add<SpawnOnDieSystem>();
+    update.Add<SpawnOnDestroySystem>();
+    update.Add<StuffDropSystem>();
     update.DelHere<StuffDropRequest>();
+    update.Add<LootBoxDropSystem>();
     update.DelHere<LootBoxDropRequest>();
+    update.Add<InitStuffSystem>();
+    update.Add<InitBlueprintSystem>();
     update.Add<VFXOnDieSystem>();
     update.Add<VFXOnDestroySystem>();
     update.Add<SpawnVFXSystem>();
@@ -451,6 +492,7 @@ void AddLevelExit(KRSystemGroup& update) {
     update.EventCallbackHere(KREvents::Game__FinishLevel);
     update.Add<ForceStopAlarmTimerSystem>();
     update.Add<ForceStopGlobalLevelLogicSystem>();
+    update.Add<CancelDragObjectsSystem>();
 }
 
 void AddEventCleanUp(KRSystemGroup& update) {
@@ -475,6 +517,7 @@ void FillFixedGroup(KRSystemGroup& fixed) {
     fixed.Add<ProjectileBounceDamageSystem>();
     fixed.Add<ProjectileBounceChangeTargetSystem>();
     fixed.DelHere<ChangeBounceTargetRequest>();
+    fixed.Add<PickupToggleActivationSystem>();
     fixed.Add<BoneTriggerSystem>();
     fixed.Add<MeleeWeaponContactSystem>();
     fixed.Add<DestroyDoorOnContactSystem>();
@@ -485,6 +528,7 @@ void FillFixedGroup(KRSystemGroup& fixed) {
     fixed.Add<TrackableInteractionZoneSystem>();
     fixed.Add<LobbyExitSystem>();
     fixed.Add<InteractionZoneToggleUISystem>();
+    fixed.Add<SaveCiviliansZoneTriggerSystem>();
     fixed.DelHere<CompleteInteractionRequest>();
     fixed.Add<KRPhysics3DCleanSystem>();
 }
@@ -519,6 +563,7 @@ void FillLateGroup(KRSystemGroup& late) {
     late.Add<ControlAnimationAttackSystem>();
     late.Add<CharacterMeleeHitSystem>();
     late.Add<CharacterReloadWeaponAnimationSystem>();
+    late.Add<CharacterDragHostageAnimationSystem>();
     late.Add<LookAtDirectionSystem>();
     late.Add<MoveMapsCameraSystem>();
     late.Add<CalculateCameraBattleSettingsSystem>();

@@ -1,5 +1,4 @@
 #include "engine/animation/rig.h"
-#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/tween/tween.h"
 #include "game/ids/tags.h"
 #include "game/model/battle/aiming.h"
@@ -10,11 +9,11 @@
 #include "game/model/movement/movement.h"
 #include "game/model/objectives/mission_items.h"
 #include "game/model/objectives/pickups.h"
-#include "game/model/objects/engine_refs.h"
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
 #include "game/systems/game_system.h"
+#include "game/systems/movement/agent.h"
 #include "game/systems/objectives/carrying_systems.h"
 #include "game/systems/objectives/loads.h"
 #include "game/systems/objectives/pickups.h"
@@ -27,7 +26,7 @@ constexpr float kReach = 2;  // metres, from a carrier to a load that it can lif
 
 /// Overrides the place in the formation that the comrade was given earlier in the frame.
 void Steer(Entity comrade, Vec3 destination, float stoppingDistance) {
-    NavMeshAgent& agent = *comrade.Get<NavMeshAgentRef>().instance;
+    NavMeshAgent& agent = AgentOf(comrade);
     agent.SetSpeed(comrade.Get<MoveSpeed>().value);
     agent.SetStoppingDistance(stoppingDistance);
     comrade.Get<Movement>().TargetPosition = destination;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ecs/entity.h"
+#include "engine/math/vector.h"
+#include "game/ids/namespace.h"
 #include "game/model/spawning/spawn_data.h"
 
 namespace game {
