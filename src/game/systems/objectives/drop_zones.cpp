@@ -9,6 +9,7 @@
 #include "game/services/level/item_service.h"
 #include "game/systems/game_system.h"
 #include "game/systems/objectives/drop_systems.h"
+#include "game/systems/objectives/zone_users.h"
 
 namespace game {
 
@@ -35,8 +36,8 @@ class DropZoneSystem final : public GameSystem {
 
     std::optional<Entity> LastAtPeace(Entity zone) const {
         std::optional<Entity> last;
-        for (const PackedEntity packed : zone.Get<CanInteract>().InteractingPackedEntities) {
-            if (const auto visitor = Unpack(packed); visitor && !visitor->Has<AttackTarget>()) last = visitor;
+        for (Entity visitor : UnpackAll(GetWorld(), zone.Get<CanInteract>().InteractingPackedEntities)) {
+            if (!visitor.Has<AttackTarget>()) last = visitor;
         }
         return last;
     }

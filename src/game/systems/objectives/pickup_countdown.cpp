@@ -3,6 +3,7 @@
 #include "game/model/objectives/pickups.h"
 #include "game/systems/game_system.h"
 #include "game/systems/objectives/pickup_systems.h"
+#include "game/systems/objectives/zone_users.h"
 #include "korvane/physics/trigger_casts.h"
 #include "korvane/physics/contact_events.h"
 
@@ -14,19 +15,17 @@ class PickupToggleActivationSystem final : public GameSystem {
 
     void Tick() override {
         for (Entity zone : _zones) {
-            ForPickups<KRTrigger3D_Enter>(zone, [&](Entity pickup) { Enter(pickup, zone); });
-            ForPickups<KRTrigger3D_Stay>(zone, Stay);
-            ForPickups<KRTrigger3D_Exit>(zone, Exit);
+            for (Entity pickup : Pickups<KRTrigger3D_Enter>(zone)) Enter(pickup, zone);
+            for (Entity pickup : Pickups<KRTrigger3D_Stay>(zone)) Stay(pickup);
+            for (Entity pickup : Pickups<KRTrigger3D_Exit>(zone)) Exit(pickup);
         }
     }
 
-    template <class Contacts>
-    void ForPickups(Entity zone, auto handle) const {
-        const auto* contacts = zone.TryGet<Contacts>();
-        if (!contacts) return;
-        for (const PackedEntity packed : contacts->Other) {
-            if (const auto other = Unpack(packed); other && other->template Has<Pickup>()) handle(*other);
-        }
+    template <class Event>
+    static std::vector<Entity> Pickups(Entity zone) {
+        std::vector<Entity> contacts = Contacts<Event>(zone);
+        std::erase_if(contacts, [](Entity other) { return !other.Has<Pickup>(); });
+        return contacts;
     }
 
     static void Enter(Entity pickup, Entity zone) {
