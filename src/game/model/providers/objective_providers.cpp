@@ -15,8 +15,7 @@ namespace game {
 
 void AddObjectiveProviders(TypeRegistry& types) {
     types.AddAs<PickupProvider>("_Pickup");
-    AddProviders<Collectable, CollectItemsZone, PickupObserverPriorityList, SaveProgress, Inventory, Capacity>(
-        types);
+    AddProviders<Collectable, CollectItemsZone, PickupObserverPriorityList, SaveProgress, Inventory, Capacity>(types);
     AddProviders<Cost, TemporaryItem, LootBox, RarityRef, StuffGraphicData, BlueprintGraphicData, LootCase>(types);
     AddProviders<LevelItem, CollectedItemsViewsHolder, CollectedItemView, RestrictedZone, RequiredUnlockItemsData>(
         types);

@@ -57,7 +57,7 @@ KR_SYSTEM(DropZoneSystem);
 
 /// Shows a throw that names an item: it tumbles to the target and shrinks away.
 class ApplyDropZoneGraphicSystem final : public GameSystem {
-    static constexpr float kStray = 1.5f, kArcHeight = 5;                                             // metres
+    static constexpr float kStray = 1.5f, kArcHeight = 5;                                                 // metres
     static constexpr float kFlightTime = 0.7f, kShrinkDelay = 0.55f, kShrinkTime = 0.15f, kLifetime = 1;  // seconds
 
     Filter<With<DropRequest>> _requests{*this};

@@ -109,7 +109,8 @@ class SpawnOnDieSystem final : public ThrowingSystem {
     }
 
     bool IsLucky(Entity thrower, const SpawnData& content) const {
-        return !content.WithChance || _chances->CheckGuaranteedRandom(KindOf(thrower), "SpawnOnDie", content.ChanceValue);
+        return !content.WithChance ||
+               _chances->CheckGuaranteedRandom(KindOf(thrower), "SpawnOnDie", content.ChanceValue);
     }
 
     void ThrowAll(Entity thrower, const SpawnOnDie& drop) const {

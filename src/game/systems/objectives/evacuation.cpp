@@ -67,7 +67,8 @@ class CompleteDragObjectsSystem final : public GameSystem {
         const auto van = _vans.First();
         if (!van) return;
         for (Entity carrier : _sent) {
-            const bool inRange = carrier.Has<Player>() || DistanceXZ(PositionOf(carrier), PositionOf(*van)) <= kThrowRange;
+            const bool inRange =
+                carrier.Has<Player>() || DistanceXZ(PositionOf(carrier), PositionOf(*van)) <= kThrowRange;
             if (const auto load = LoadOf(carrier); load && inRange) HandOver(carrier, *load, *van);
         }
     }

@@ -38,7 +38,8 @@ void ThrowDrop(Entity drop, const auto& how, Vec3 front) {
     SceneObject& object = ObjectOf(drop);
     SetDetectable(drop, true);
     object.SetLocalScale(kOne);
-    const Vec3 landing = DrawPointAround(object.Position(), how.SpawnRadius, how.IsHalfRadius, front) + kUp * how.OffsetY;
+    const Vec3 landing =
+        DrawPointAround(object.Position(), how.SpawnRadius, how.IsHalfRadius, front) + kUp * how.OffsetY;
     if (!how.WithAnim) object.SetPosition(landing);
     if (how.WithIgnorePickup) StartTimer<IgnorePickUpTimer>(drop, kProtectionTime);
     if (how.AnimData.type != TweenType::LocalMove) ThrowByTween(object, landing, how.AnimData, how.AnimData.delay);

@@ -46,7 +46,8 @@ class IncreaseTemporaryItemSystem final : public GameSystem {
             const auto& gain = request.Get<IncreaseTemporaryItemRequest>();
             const auto holder = gain.ItemTag == KRTags::Items__Cash ? _cashBonuses.First() : std::nullopt;
             if (!holder) KRDebug::Log("collected item {0}", gain.ItemTag);
-            _loot->AddItem(gain.ItemTag, gain.Value + (holder ? BonusOn(gain.Value, *holder) : 0), /*withAddEvent=*/true);
+            _loot->AddItem(gain.ItemTag, gain.Value + (holder ? BonusOn(gain.Value, *holder) : 0),
+                           /*withAddEvent=*/true);
         }
     }
 

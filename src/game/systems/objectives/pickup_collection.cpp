@@ -105,8 +105,8 @@ class PickupMedicineChestsSystem final : public CollectionSystem<MedicineChest> 
         for (Entity unit : _squad) {
             const float full = unit.Get<Health>().maxValue;
             const auto* bonus = unit.TryGet<HealModifierAbilityData>();
-            HealWithEffect(unit, full * chest.Get<MedicineChest>().PercentValue +
-                                     full * (bonus ? bonus->Coefficient : 0) * 0.01f);
+            HealWithEffect(
+                unit, full * chest.Get<MedicineChest>().PercentValue + full * (bonus ? bonus->Coefficient : 0) * 0.01f);
         }
     }
 };

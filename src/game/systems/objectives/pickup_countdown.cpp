@@ -4,8 +4,8 @@
 #include "game/systems/game_system.h"
 #include "game/systems/objectives/pickup_systems.h"
 #include "game/systems/objectives/zone_users.h"
-#include "korvane/physics/trigger_casts.h"
 #include "korvane/physics/contact_events.h"
+#include "korvane/physics/trigger_casts.h"
 
 namespace game {
 

@@ -44,7 +44,8 @@ void RequestLoot(World& world, const KRTag& item, int amount) {
 
 void CreditMissionItem(Entity item) {
     World& world = item.GetWorld();
-    if (const auto* pickup = item.TryGet<Pickup>()) world.Create(MissionItemCollectRequest{{item.Pack()}, pickup->Value});
+    if (const auto* pickup = item.TryGet<Pickup>())
+        world.Create(MissionItemCollectRequest{{item.Pack()}, pickup->Value});
     const auto* cost = item.TryGet<Cost>();
     if (!cost) return;
     RequestLoot(world, KRTags::Items__Cash, cost->Value);
