@@ -2,6 +2,8 @@
 
 #include "engine/graph/graph_owner.h"
 #include "game/model/battle/damage.h"
+#include "engine/core/list.h"
+#include "game/services/meta/comrade_service.h"
 #include "korvane/ecs/entity_mapping_service.h"
 
 namespace game {
@@ -20,6 +22,14 @@ void MissionTest::RunGraph(std::string_view key) {
     RunUntil([&] { return !flow.Require<GraphOwner>().IsStarted(); });
     flow.Destroy();
     RunFrames();
+}
+
+void MissionTest::FillDeck(const std::vector<KRComrade>& deck) {
+    auto& comrades = Get<KRComradeService>();
+    for (int slot = 0; slot < Count(deck); ++slot) {
+        comrades.Unlock(deck[slot]);
+        comrades.Equip(deck[slot], slot);
+    }
 }
 
 void MissionTest::LoadYard() {

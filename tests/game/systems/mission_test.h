@@ -21,6 +21,9 @@ protected:
     void EnterLevel();
     void LeaveLevel();
 
+    /// Unlocks those comrades and gives them the first slots.
+    static void FillDeck(const std::vector<KRComrade>& deck);
+
     /// An empty level: 100 by 100 metres of walkable ground round the origin.
     void LoadYard();
 

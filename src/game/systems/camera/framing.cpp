@@ -84,11 +84,17 @@ class CameraSystem final : public GameSystem {
         int highest = kNeverChosen;
         for (Entity target : _targets) {
             const int priority = target.Get<CameraTarget>().priority;
-            if (priority <= highest) continue;
+            if (priority <= highest || IsDormant(target)) continue;
             highest = priority;
             chosen = target;
         }
         return chosen;
+    }
+
+    /// A hidden target, such as one that waits in its pool, counts only while something asks for it.
+    static bool IsDormant(Entity target) {
+        const auto& rank = target.Get<CameraTarget>();
+        return rank.priority == rank.defaultPriority && !ObjectOf(target).IsActiveInHierarchy();
     }
 
     static void Follow(SceneObject& camera, Vec3 target, const CameraSettings& framing) {
