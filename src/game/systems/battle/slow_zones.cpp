@@ -2,6 +2,7 @@
 #include "game/model/battle/death.h"
 #include "game/model/battle/hazards.h"
 #include "game/model/objects/engine_refs.h"
+#include "game/systems/movement/agent.h"
 #include "game/systems/battle/hazard_systems.h"
 #include "game/systems/game_system.h"
 #include "korvane/physics/contact_events.h"
@@ -27,7 +28,7 @@ class StartDecelerationZoneSystem final : public GameSystem {
     }
 
     void Slow(Entity walker, const DecelerationZone& zone) const {
-        const NavMeshAgent& agent = *walker.Get<NavMeshAgentRef>().instance;
+        const NavMeshAgent& agent = AgentOf(walker);
         const float speed = agent.Speed();
         walker.Add(Deceleration{.CurrentSpeed = speed + speed * zone.Coefficient * -0.01f, .OldSpeed = speed});
         StartTimer<DecelerationDuration>(walker, zone.Time);
@@ -47,7 +48,7 @@ class ApplyDecelerationSystem final : public GameSystem {
         for (Entity walker : _slowed) {
             const auto& speeds = walker.Get<Deceleration>();
             const bool lasts = walker.Has<DecelerationDuration>();
-            walker.Get<NavMeshAgentRef>().instance->SetSpeed(lasts ? speeds.CurrentSpeed : speeds.OldSpeed);
+            AgentOf(walker).SetSpeed(lasts ? speeds.CurrentSpeed : speeds.OldSpeed);
             if (!lasts) walker.Delete<Deceleration>();
         }
     }

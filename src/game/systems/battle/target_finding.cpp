@@ -12,6 +12,7 @@
 #include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
 #include "game/model/timelines/timelines.h"
+#include "game/systems/movement/agent.h"
 #include "game/systems/battle/targeting_systems.h"
 #include "game/systems/game_system.h"
 #include "korvane/core/extensions.h"
@@ -132,7 +133,7 @@ class FollowTargetSystem final : public GameSystem {
     static void Approach(Entity follower, Vec3 target) {
         const Vec3 position = PositionOf(follower);
         const bool isClose = DistanceXZ(position, target) < follower.Get<CanFollowTarget>().offsetToTarget;
-        NavMeshAgent& agent = *follower.Get<NavMeshAgentRef>().instance;
+        NavMeshAgent& agent = AgentOf(follower);
         agent.SetStoppingDistance(kStoppingDistance);
         Vec3& destination = follower.Get<Movement>().TargetPosition;
         destination = Lerp(destination, isClose ? position : target, Time::Delta() * agent.Speed());

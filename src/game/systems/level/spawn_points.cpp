@@ -6,6 +6,7 @@
 #include "game/model/objects/engine_refs.h"
 #include "game/model/player/player.h"
 #include "game/model/spawning/drops.h"
+#include "game/systems/movement/agent.h"
 #include "game/systems/game_system.h"
 #include "game/systems/level/spawn_systems.h"
 
@@ -42,7 +43,7 @@ class SpawnPointSystem final : public GameSystem {
 
     /// A running agent would pull the object back to where it last stood.
     static void PlaceAgent(Entity spawned, Vec3 position) {
-        NavMeshAgent& agent = *spawned.Get<NavMeshAgentRef>().instance;
+        NavMeshAgent& agent = AgentOf(spawned);
         agent.SetEnabled(false);
         ObjectOf(spawned).SetPosition(position);
         agent.SetEnabled(true);
