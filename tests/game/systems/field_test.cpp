@@ -1,6 +1,5 @@
 #include "game/systems/field_test.h"
 
-
 namespace game {
 
 FieldTest::FieldTest() {

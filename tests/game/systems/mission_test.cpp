@@ -1,8 +1,8 @@
 #include "game/systems/mission_test.h"
 
+#include "engine/core/list.h"
 #include "engine/graph/graph_owner.h"
 #include "game/model/battle/damage.h"
-#include "engine/core/list.h"
 #include "game/services/meta/comrade_service.h"
 #include "korvane/ecs/entity_mapping_service.h"
 

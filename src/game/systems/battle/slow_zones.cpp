@@ -2,9 +2,9 @@
 #include "game/model/battle/death.h"
 #include "game/model/battle/hazards.h"
 #include "game/model/objects/engine_refs.h"
-#include "game/systems/movement/agent.h"
 #include "game/systems/battle/hazard_systems.h"
 #include "game/systems/game_system.h"
+#include "game/systems/movement/agent.h"
 #include "korvane/physics/contact_events.h"
 
 namespace game {

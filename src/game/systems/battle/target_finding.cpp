@@ -12,9 +12,9 @@
 #include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
 #include "game/model/timelines/timelines.h"
-#include "game/systems/movement/agent.h"
 #include "game/systems/battle/targeting_systems.h"
 #include "game/systems/game_system.h"
+#include "game/systems/movement/agent.h"
 #include "korvane/core/extensions.h"
 
 namespace game {

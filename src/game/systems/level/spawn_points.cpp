@@ -6,9 +6,9 @@
 #include "game/model/objects/engine_refs.h"
 #include "game/model/player/player.h"
 #include "game/model/spawning/drops.h"
-#include "game/systems/movement/agent.h"
 #include "game/systems/game_system.h"
 #include "game/systems/level/spawn_systems.h"
+#include "game/systems/movement/agent.h"
 
 namespace game {
 

@@ -25,7 +25,8 @@ protected:
 
 TEST_F(CameraTest, ADelayedFocusLosesItsDelayAndHandsBack) {
     Place(R"("_CameraTarget": {}, "_TagRef": {"tags": ["Other/FocusOnExplosion"]})", kElsewhere);
-    Get<IKREventsService>().Broadcast(KREvents::Cameras__TutorialCameraFocusWithDelay, KRTag(KRTags::Other__FocusOnExplosion), 3.0f, 1.0f);
+    Get<IKREventsService>().Broadcast(KREvents::Cameras__TutorialCameraFocusWithDelay,
+                                      KRTag(KRTags::Other__FocusOnExplosion), 3.0f, 1.0f);
     RunSeconds(0.9f);
     EXPECT_TRUE(IsOnPlayer());
     RunSeconds(2);
@@ -35,7 +36,8 @@ TEST_F(CameraTest, ADelayedFocusLosesItsDelayAndHandsBack) {
 }
 
 TEST_F(CameraTest, AScreensTargetWinsWhileItShows) {
-    Place(R"("_CameraTarget": {}, "_ScreenCameraTarget": {"targetPriority": 5, "targetScreen": "Screens/Game"})", kElsewhere);
+    Place(R"("_CameraTarget": {}, "_ScreenCameraTarget": {"targetPriority": 5, "targetScreen": "Screens/Game"})",
+          kElsewhere);
     RunFrames(3);
     Get<IKRUIService>().OnShowScreen.Raise(KRScreens::Screens__Game);
     RunUntil([] { return IsElsewhere(); }, 2);
@@ -45,7 +47,8 @@ TEST_F(CameraTest, AScreensTargetWinsWhileItShows) {
 
 TEST_F(CameraTest, AZoneTakesItOnlyWhileItsVisitorStandsStill) {
     const Entity zone = Place(R"("_CameraTarget": {}, "_DynamicCameraZone": {"ExtraFOV": 9},
-                                 "_InteractionZoneCameraTarget": {"targetPriority": 5, "cameraTargetObject": "."})", kElsewhere);
+                                 "_InteractionZoneCameraTarget": {"targetPriority": 5, "cameraTargetObject": "."})",
+                              kElsewhere);
     zone.Add<CanInteract>().InteractingPackedEntities.Add(_player.Pack());
     RunSeconds(3);
     EXPECT_TRUE(IsElsewhere());

@@ -1,16 +1,16 @@
 #include "game/model/squad/squad.h"
 #include "engine/navigation/navigation.h"
-#include "game/model/waves/waves.h"
 #include "game/model/battle/aiming.h"
 #include "game/model/battle/shooting.h"
 #include "game/model/battle/targeting.h"
 #include "game/model/movement/movement.h"
+#include "game/model/waves/waves.h"
+#include "game/services/level/spawn_entity.h"
 #include "game/services/meta/comrade_service.h"
 #include "game/systems/field_test.h"
 #include "game/systems/squad/formation.h"
 #include "korvane/core/extensions.h"
 #include "korvane/pools/pools_service.h"
-#include "game/services/level/spawn_entity.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,8 @@ float WorstStray(World& world) {
 }
 
 TEST(FormationTest, UpToFourTakeTheDiagonalsAndMoreShareTheRing) {
-    for (const auto& [index, size, degrees] : {std::tuple{0, 1, 45.0f}, {1, 2, 135.0f}, {3, 4, 315.0f}, {2, 5, 189.0f}}) {
+    for (const auto& [index, size, degrees] :
+         {std::tuple{0, 1, 45.0f}, {1, 2, 135.0f}, {3, 4, 315.0f}, {2, 5, 189.0f}}) {
         EXPECT_LT(Distance(FormationSlot(index, size, 3), AngleAxis(-degrees, kUp) * kRight * 3.0f), 1e-4f) << degrees;
     }
 }
@@ -63,15 +64,18 @@ TEST_F(SquadInLevelTest, ItFollowsThePlayerThroughDoorwaysAndRoundFurniture) {
 
     for (Entity point : All<EnemySpawnPoint>()) {
         for (const Vec3& corner : Navigation::FindPath(PositionOf(player), PositionOf(point)).corners) {
-            RunUntil([&] {
-                const Vec3 way = Flat(corner - PositionOf(player));
-                Get<IInputService>().SetInput(Normalized(Vec2(way.x, way.z)));
-                return Length(way) < 1;
-            }, 10);
+            RunUntil(
+                [&] {
+                    const Vec3 way = Flat(corner - PositionOf(player));
+                    Get<IInputService>().SetInput(Normalized(Vec2(way.x, way.z)));
+                    return Length(way) < 1;
+                },
+                10);
         }
         Get<IInputService>().SetInput({0, 0});
         RunSeconds(2);
-        for (Entity comrade : All<Comrade, Spawned>()) EXPECT_LT(DistanceXZ(PositionOf(comrade), PositionOf(player)), 7);
+        for (Entity comrade : All<Comrade, Spawned>())
+            EXPECT_LT(DistanceXZ(PositionOf(comrade), PositionOf(player)), 7);
     }
 }
 
@@ -115,9 +119,11 @@ TEST_F(SquadTest, ThePreviewsFollowTheDeck) {
 
 TEST_F(SquadTest, AStraferSidestepsOnItsOwnSideOfTheTarget) {
     const Entity target = Place(R"("_Spawned": {})");
-    const Entity strafer = Place(R"("NavMeshAgent": {}, "_NavMeshAgentRef": {"instance": "."}, "_Spawned": {}, "_NeedInit": {},
+    const Entity strafer =
+        Place(R"("NavMeshAgent": {}, "_NavMeshAgentRef": {"instance": "."}, "_Spawned": {}, "_NeedInit": {},
         "_Movement": {}, "_FindTargetRange": {"radius": 30}, "_Range": {"value": 12},
-        "_CanFollowTarget": {"offsetToTarget": 10}, "_StrafeOnAim": {"strafeChance": 100})", {0, 0, 9});
+        "_CanFollowTarget": {"offsetToTarget": 10}, "_StrafeOnAim": {"strafeChance": 100})",
+              {0, 0, 9});
     strafer.Add<AttackTarget>().TargetPackedEntity = target.Pack();
     RunUntil([&] { return strafer.Has<StrafeOnAimTimer>(); }, 0.1f);
     const Vec3 point = strafer.Get<StrafeOnAim>().targetPosition;
