@@ -6,6 +6,7 @@
 #include "game/services/core/tech_service.h"
 #include "game/services/level/player_service.h"
 #include "korvane/ui/ui_service.h"
+#include "support/object_count.h"
 
 namespace game {
 namespace {
@@ -34,14 +35,6 @@ protected:
         RunUntilShown(KRScreens::Screens__Lobby);
         RunSeconds(1);
     }
-
-    static int ObjectCount() {
-        int count = 0;
-        for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
-            top->VisitTree(Inactive::Include, [&](SceneObject&) { ++count; });
-        }
-        return count;
-    }
 };
 
 TEST_F(LevelFlowTest, LeavingAtAnyMomentLeavesNothingBehind) {
@@ -50,7 +43,7 @@ TEST_F(LevelFlowTest, LeavingAtAnyMomentLeavesNothingBehind) {
         RunFrames(frames);
         Get<PlayerService>().SaveLastPlayerPosition(kOne);
         LeaveLevel();
-        return std::pair(GetWorld().EntityCount(), ObjectCount());
+        return std::pair(GetWorld().EntityCount(), test::ObjectCount());
     };
     visit(400);
     const auto afterSecond = visit(400);
