@@ -24,6 +24,14 @@ bool HasArrivedAt(const KRScreen& screen) {
 }
 
 /// Empty while its screen is not shown.
+/// Low on the screen where that is free, so that the joystick does not hide the player in pictures.
+std::optional<Vec2> PlaceForThumb(const RectTransform& touchArea) {
+    const std::optional<Vec2> point = FindReachablePoint(touchArea);
+    if (!point) return {};
+    const Vec2 lower(point->x, point->y / 2);
+    return HitTest(lower) == HitTest(*point) ? lower : *point;
+}
+
 Ref<JoystickView> ShownJoystick() {
     if (!IsShown(KRScreens::Screens__Joystick)) return {};
     const Ref<SceneObject> screen = GameRun::Get<IKRUIService>().GetScreenRootGO(KRScreens::Screens__Joystick);
@@ -90,7 +98,7 @@ bool Robot::Steer(Vec2 direction) {
     const Ref<JoystickView> joystick = ShownJoystick();
     if (!joystick || GameRun::Get<IInputService>().Input() == Vec2()) ReleaseStick();
     if (joystick && !_thumbOrigin) {
-        _thumbOrigin = FindReachablePoint(joystick->TouchArea());
+        _thumbOrigin = PlaceForThumb(joystick->TouchArea());
         if (_thumbOrigin) InputDevice::Push({PointerPhase::Down, *_thumbOrigin, kThumb});
     }
     if (!_thumbOrigin) return false;
