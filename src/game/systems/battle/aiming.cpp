@@ -15,7 +15,9 @@
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/model/squad/entry.h"
+#include "game/model/objectives/breaching.h"
 #include "game/systems/battle/aiming_systems.h"
+#include "game/systems/battle/figure.h"
 #include "game/systems/game_system.h"
 #include "korvane/core/debug.h"
 #include "korvane/core/extensions.h"
@@ -192,8 +194,8 @@ class CharacterWorkGraphicOnChangeVisibilitySystem final : public GameSystem {
     }
 
     static void SwitchFigure(Entity character, bool on) {
-        character.Get<AnimatorRef>().instance->SetEnabled(on);
-        for (const Ref<Renderer>& renderer : character.Get<RendererRef>().instances) renderer->SetEnabled(on);
+        const bool waitsInClosedArea = character.Has<AttentionSignLink>();
+        ShowFigure(character, on && !waitsInClosedArea);
         const auto* rig = character.TryGet<IKRigRef>();
         if (rig && rig->rigBuilder) rig->rigBuilder->SetEnabled(on);
     }

@@ -1,6 +1,5 @@
 #include "game/systems/objectives/closed_areas.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
@@ -15,6 +14,7 @@
 #include "game/model/objects/engine_refs.h"
 #include "game/model/player/player.h"
 #include "game/services/core/entity_search.h"
+#include "game/systems/battle/figure.h"
 #include "game/systems/game_system.h"
 #include "game/systems/objectives/closed_area_systems.h"
 
@@ -26,11 +26,6 @@ std::optional<Entity> UnpackOrReport(World& world, PackedEntity packed) {
     const auto entity = world.Unpack(packed);
     if (!entity) Log::Error("Couldn't unpack {}", packed.id);
     return entity;
-}
-
-void SetShown(Entity character, bool isShown) {
-    character.Get<AnimatorRef>().instance->SetEnabled(isShown);
-    for (const Ref<Renderer>& renderer : character.Get<RendererRef>().instances) renderer->SetEnabled(isShown);
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ class PrepareEnemyOnAttachAreaSystem final : public AreaArrivalSystem {
     void Receive(Entity, Entity enemy) const override {
         if (!enemy.Has<Enemy>()) return;
         if (const auto* bar = enemy.TryGet<HealthBar>()) bar->root->SetActive(false);
-        SetShown(enemy, false);
+        ShowFigure(enemy, false);
         enemy.GetOrAdd<Lock>();
         if (enemy.Has<AttentionSignLink>()) return;
 
@@ -137,7 +132,7 @@ class UnlockCharactersOnClosedAreaSystem final : public AreaOpeningSystem {
     void Open(Entity area, const KRTag&) const override {
         for (Entity occupant : OccupantsOf(area)) {
             if (!occupant.Has<Character>()) continue;
-            SetShown(occupant, true);
+            ShowFigure(occupant, true);
             RemoveAttentionSign(occupant);
             occupant.GetOrAdd<ChasePlayer>();
             occupant.Delete<Lock>();
