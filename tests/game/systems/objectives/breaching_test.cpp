@@ -48,7 +48,8 @@ TEST_P(BreachingSideTest, AChargeBlowsTheWallInEvenWhenItsPlanterHasLeft) {
     const Entity visitor = PlaceVisitor();
 
     Stay(visitor, kForward * 2.0f * GetParam(), 1.2f);
-    EXPECT_GT(PositionOf(The<DestroySelfRequest, Spawned>()).z * GetParam(), 0) << "the charge is on the near face";
+    const auto charge = GetWorld().Query<With<DestroySelfRequest>, Without<AutoDestroy>>().First();
+    EXPECT_GT(PositionOf(charge.value()).z * GetParam(), 0);
     Stay(visitor, kOutside, 1);
     EXPECT_TRUE(IsBarred(wall));
 

@@ -17,7 +17,8 @@ protected:
     }
 
     Entity PlaceTarget(Vec3 position, int forceAfterSeconds = 0) {
-        const auto json = R"("_Spawned": {{}}, "_NeedInit": {{}}, "_VisibilityBounds": {{"size": 2}}, "_TargetNotification": {{
+        const auto json =
+            R"("_Spawned": {{}}, "_NeedInit": {{}}, "_VisibilityBounds": {{"size": 2}}, "_TargetNotification": {{
           "NotificationPrefab": "Other/Target Notificator", "HasForceActivateTimer": {}, "ForceActivateTimer": {}}})";
         return Place(fmt::format(fmt::runtime(json), forceAfterSeconds > 0, forceAfterSeconds), position);
     }

@@ -54,7 +54,8 @@ TEST_F(ZoneTest, AnIgnoredEntrantIsAdmittedOnlyAfterwards) {
 
 TEST_F(ZoneTest, AStationOpensItsScreenOnceForEachVisit) {
     const int& openings = Times(KREvents::UI__OpenInventory);
-    const Entity station = PlaceZone("station", R"("_InteractionZoneScreenUI": {"EventToOpenScreen": "UI/OpenInventory"})");
+    const Entity station =
+        PlaceZone("station", R"("_InteractionZoneScreenUI": {"EventToOpenScreen": "UI/OpenInventory"})");
     const SceneObject& ring = *station.Get<ZoneBounceScale>().ViewHolder;
     const auto fill = [&] { return ring.Find("Countdown")->Require<Renderer>().GetFloat(Material::kFillAmount, 2); };
     const Entity visitor = PlaceVisitor();
