@@ -94,7 +94,9 @@ CrowdMember NavMeshAgent::Plan(float seconds) {
         _linkEnd = _route->Enter(leg.link);
         return {};
     }
-    member.wayLeft = std::max(leg.remaining - _stoppingDistance, 0.0f);
+    // It comes to rest just inside its stopping distance, so that a test for being that near holds.
+    const float restsAt = std::max(_stoppingDistance - 2 * kArrived, 0.0f);
+    member.wayLeft = std::max(leg.remaining - restsAt, 0.0f);
     const float room = leg.seesEnd ? member.wayLeft : kInfinity;
     if (room > kArrived && _speed > 0 && _acceleration > 0) {
         member.wanted = leg.direction * std::min({_speed, std::sqrt(2 * _acceleration * room), room / seconds});
