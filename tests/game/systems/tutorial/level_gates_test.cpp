@@ -43,7 +43,8 @@ TEST_F(LevelGatesTest, TheHintPointsAtAFarSaveZoneWhileACivilianIsCarried) {
     BeAtStep(KRTags::TutorialSteps__Beat_final_wave);
     EXPECT_FALSE(shows());
 
-    player.Add<DragTarget>();
+    const Entity load = Place(R"("_Draggable": {})", arrow.Position());
+    player.Add<DragTarget>().Target = load.Pack();
     EXPECT_TRUE(shows());
     EXPECT_LT(Distance(arrow.Forward(), kRight), 0.05f);
 
