@@ -31,6 +31,7 @@ class PlaytestTest(unittest.TestCase):
             ("until Screens/Nowhere", "there is no screen"),
             ("tap Screens/Lobby/Map", "the button 'Screens/Lobby/Map' is not to be seen"),
             ("stick 0 1 1", "the joystick is hidden"),
+            ("play", "no mission is open"),
         ]:
             with self.subTest(line):
                 run = playtest("script", "-", script=f"# A comment\n\n{line}\n")

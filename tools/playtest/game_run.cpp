@@ -54,10 +54,18 @@ void GameRun::Attach() {
     }
     if (!_root) return;
     auto& events = Get<IKREventsService>();
-    events.AddListener(KREvents::Game__StartMission, *this, [this] { _isWinCounted = false; });
+    events.AddListener(KREvents::Game__StartMission, *this, [this] { _outcome = MissionOutcome::Running; });
     events.AddListener(KREvents::Game__MissionWon, *this, [this] {
-        if (!std::exchange(_isWinCounted, true)) ++_missionsWon;
+        if (End(MissionOutcome::Won)) ++_missionsWon;
     });
+    events.AddListener(KREvents::Game__PlayerDied, *this, [this] { End(MissionOutcome::PlayerDied); });
+    events.AddListener(KREvents::Game__AlarmExpired, *this, [this] { End(MissionOutcome::AlarmExpired); });
+}
+
+bool GameRun::End(MissionOutcome outcome) {
+    if (_outcome != MissionOutcome::Running) return false;
+    _outcome = outcome;
+    return true;
 }
 
 bool GameRun::IsInMission() const {

@@ -12,6 +12,9 @@
 
 namespace playtest {
 
+/// How the latest mission ended, as far as it has.
+enum class MissionOutcome { Running, Won, PlayerDied, AlarmExpired };
+
 struct RunSettings {
     EngineSettings engine{.startTime = DateTime(2030, 1, 31, 9)};  ///< Without a save folder, a fresh one is used.
     glm::ivec2 size = WindowSettings().size;
@@ -37,14 +40,20 @@ public:
         return KRContextRoot::Container().Require<Service>();
     }
 
+    /// While the game's interface of a mission is open.
+    bool IsInMission() const;
+
     int MissionsWon() const { return _missionsWon; }
+    /// Running until the first of the three ends; from the next mission's start on, running again.
+    MissionOutcome Outcome() const { return _outcome; }
     /// The processor time of each frame that began in a mission, so other programs do not count.
     const std::vector<float>& MissionFrameMilliseconds() const { return _missionFrames; }
 
 private:
     EngineSettings Completed(EngineSettings settings);
     void Attach();
-    bool IsInMission() const;
+    /// False when the mission had already ended.
+    bool End(MissionOutcome outcome);
 
     int _framesPerSecond;
     std::optional<TemporaryFolder> _freshSave;
@@ -53,7 +62,7 @@ private:
 
     Ref<ContextRoot> _root;
     int _missionsWon = 0;
-    bool _isWinCounted = false;  ///< The game may announce a win more than once.
+    MissionOutcome _outcome = MissionOutcome::Running;  ///< The game may announce an end more than once.
     std::vector<float> _missionFrames;
 };
 

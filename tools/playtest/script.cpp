@@ -5,11 +5,23 @@
 #include "engine/assets/identifier_catalog.h"
 #include "engine/core/list.h"
 #include "engine/core/text.h"
+#include "playtest/bot.h"
 
 namespace playtest {
 namespace {
 
-constexpr float kLargestNumber = 86400;  // A day's frames can still be counted.
+constexpr float kLargestNumber = 86400;      // A day's frames can still be counted.
+constexpr float kMissionPatience = 20 * 60;  // seconds of play
+
+std::string_view Describe(MissionOutcome outcome) {
+    switch (outcome) {
+        case MissionOutcome::Won: return "won";
+        case MissionOutcome::PlayerDied: return "lost: the player died";
+        case MissionOutcome::AlarmExpired: return "lost: the alarm ran out";
+        case MissionOutcome::Running: break;
+    }
+    return "running";
+}
 
 template <std::size_t N>
 std::array<float, N> Numbers(const std::string& text) {
@@ -44,6 +56,8 @@ void Stick(Robot& robot, const std::string& arguments) {
     robot.ReleaseStick();
 }
 
+void Play(Robot& robot, const std::string&) { fmt::print("mission {}\n", Describe(Bot(robot).Play(kMissionPatience))); }
+
 struct Command {
     std::string_view word;
     std::string_view arguments;
@@ -56,6 +70,7 @@ constexpr Command kCommands[] = {
     {"tap", "BUTTON", [](Robot& robot, const std::string& button) { robot.Tap(button); }},
     {"stick", "X Y SECONDS", Stick},
     {"lobby", "", [](Robot& robot, const std::string&) { robot.ReachLobby(); }},
+    {"play", "", Play},
     {"shot", "FILE.png", [](Robot& robot, const std::string& file) { robot.Run().SavePicture(file); }},
     {"dump", "", [](Robot&, const std::string&) { fmt::print("{}", DescribeInterface()); }},
 };

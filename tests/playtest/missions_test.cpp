@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "game/ids/screens.h"
+#include "game/ids/tags.h"
+#include "game/model/comrades/comrade_database.h"
+#include "game/model/objectives/level_items.h"
+#include "game/root/start.h"
+#include "game/services/level/level_service.h"
+#include "game/services/meta/comrade_service.h"
+#include "game/services/meta/temporary_item_service.h"
+#include "playtest/bot.h"
+#include "support/temporary_folder.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kPatience = 20 * 60;  // seconds of play
+constexpr float kBombAlarm = 240;     // seconds that the bomb tutorial gives
+constexpr float kAlarmGrace = 10;     // seconds of the mission's start and the alarm's last moment
+
+/// The bot on whole missions of the real game, each from a save that has won the levels before it.
+class MissionsTest : public testing::Test {
+protected:
+    RunSettings Settings() const {
+        RunSettings settings;
+        settings.engine.saveFolder = _save.Path();
+        return settings;
+    }
+
+    /// Records the first `count` levels as won, as the result screen does, and puts the comrades they brought into
+    /// the squad.
+    void WinLevelsBefore(int count) const {
+        GameRun run(Settings());
+        StartGame();
+        Robot(run).ReachLobby();
+        auto& levels = GameRun::Get<IKRLevelService>();
+        while (levels.GetCurrentLevel() < count) {
+            levels.SelectLevelIndex(levels.GetCurrentLevel());
+            levels.SetLevelComplete(true, levels.GetKRLevel(levels.GetCurrentLevel()));
+            levels.AdvanceAfterWin();
+        }
+        EnlistComrades(levels);
+    }
+
+    static void EnlistComrades(const IKRLevelService& levels) {
+        auto& comrades = GameRun::Get<KRComradeService>();
+        int slot = 0;
+        for (const KRComradeContainer& record : GameRun::Get<KRComradeDatabase>().comrades) {
+            if (slot == KRComradeService::kSlotsInDeck ||
+                !levels.IsLevelCompleted(record.comradeData.canUnlockOnLevel)) {
+                continue;
+            }
+            const auto comrade = KRComrade::FromContainer(record);
+            comrades.Unlock(comrade);
+            comrades.Equip(comrade, slot++);
+        }
+    }
+
+    /// Enters the current level from the lobby, and hands it to `play`.
+    template <class Play>
+    void InMission(Play play) const {
+        GameRun run(Settings());
+        StartGame();
+        Robot hands(run);
+        hands.ReachLobby();
+        hands.Tap("Screens/Lobby/Map");
+        hands.Until(KRScreens::Screens__Game);
+        play(hands);
+    }
+
+private:
+    test::TemporaryFolder _save;
+};
+
+TEST_F(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
+    WinLevelsBefore(1);
+    InMission([](Robot& hands) {
+        EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
+        EXPECT_GT(GameRun::Get<TemporaryItemService>().GetCount(KRTags::Items__Cash), 0);
+        const auto keyRing = hands.Run().GetWorld().Query<With<CollectedItemsData>>().First();
+        ASSERT_TRUE(keyRing);
+        EXPECT_TRUE(keyRing->Get<CollectedItemsData>().Items.Contains(KRTags::Items__KeyCard));
+    });
+}
+
+TEST_F(MissionsTest, TheBotDefusesTheBombsBeforeTheAlarmRunsOut) {
+    WinLevelsBefore(5);
+    InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
+}
+
+TEST_F(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
+    WinLevelsBefore(5);
+    InMission([](Robot& hands) {
+        hands.Wait(kBombAlarm + kAlarmGrace);
+        EXPECT_EQ(hands.Run().Outcome(), MissionOutcome::AlarmExpired);
+    });
+}
+
+TEST_F(MissionsTest, TheBotCarriesTheBioBombsOut) {
+    WinLevelsBefore(2);
+    InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
+}
+
+}  // namespace
+}  // namespace playtest

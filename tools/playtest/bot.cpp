@@ -1,0 +1,263 @@
+#include "playtest/bot.h"
+
+#include "engine/core/list.h"
+#include "engine/navigation/navigation.h"
+#include "game/model/battle/death.h"
+#include "game/model/battle/healing.h"
+#include "game/model/battle/targeting.h"
+#include "game/model/camera/camera.h"
+#include "game/model/levels/level.h"
+#include "game/model/objectives/breaching.h"
+#include "game/model/objectives/level_items.h"
+#include "game/model/objectives/loot.h"
+#include "game/model/objectives/mission_items.h"
+#include "game/model/objectives/pickups.h"
+#include "game/model/objectives/zones.h"
+#include "game/model/objects/engine_refs.h"
+#include "game/model/parameters/parameters.h"
+#include "game/model/player/player.h"
+#include "game/model/squad/squad.h"
+#include "korvane/core/extensions.h"
+#include "korvane/ecs/lifecycle.h"
+#include "korvane/ecs/object_refs.h"
+#include "korvane/physics/trigger_casts.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kReplanSeconds = 0.25f;
+constexpr float kStuckSeconds = 2.5f;   // without coming a metre closer
+constexpr float kEscapeSeconds = 0.6f;  // of walking aside after that
+constexpr float kGiveUpSeconds = 25;    // before a goal that could not be reached is tried again
+constexpr float kDetour = 14;           // metres; loose pickups this near are taken on the way
+constexpr float kZoneReach = 1.2f;      // metres from a zone's centre, where the bot waits for it
+constexpr float kCornerReached = 0.6f;  // metres
+constexpr float kCloseQuarters = 8;     // metres; nearer than this an enemy is walked away from
+constexpr float kStepAside = 8;         // metres of room that a way away is judged by
+constexpr int kRetreatDirections = 16;
+constexpr float kFightingDistance = 0.6f;  // of the player's range, at which it closes in on the last enemies
+
+/// The entities that have all of these components, and of those the ones that lack others.
+template <class... Included>
+struct Of {
+    template <class... Excluded>
+    static EntitySet Lacking(World& world) {
+        return world.Query<With<Included...>, Without<Excluded...>>();
+    }
+    static EntitySet All(World& world) { return world.Query<With<Included...>>(); }
+};
+
+World& TheWorld(Robot& hands) { return hands.Run().GetWorld(); }
+
+std::optional<Entity> ThePlayer(World& world) {
+    return Of<Player, Character, Spawned, Init, TransformRef>::Lacking<Die>(world).First();
+}
+
+/// Someone of the squad holds a load that is not on its way to the van yet.
+bool IsCarrying(World& world) { return !Of<Character, DragTarget>::Lacking<Die, Saving>(world).IsEmpty(); }
+
+/// The player has someone in its sights, and stands to shoot: a squad that runs past its enemies is soon worn down.
+bool IsFighting(World& world) {
+    const auto player = ThePlayer(world);
+    const auto* target = player ? player->TryGet<AttackTarget>() : nullptr;
+    return target && world.Unpack(target->TargetPackedEntity);
+}
+
+bool HoldsKeysFor(World& world, Entity zone) {
+    const auto* required = zone.TryGet<RequiredUnlockItemsData>();
+    if (!required) return true;
+    const auto ring = Of<CollectedItemsData>::All(world).First();
+    return std::ranges::all_of(required->RequiredItemsTags, [&](const KRTag& key) {
+        return ring && ring->Get<CollectedItemsData>().Items.Contains(key);
+    });
+}
+
+/// A zone that still has something to open: a door, a wall, a loot case or a locked way whose keys the player has.
+bool IsOpenable(World& world, Entity zone) {
+    if (!zone.Has<KRTrigger3D_Active>() || zone.Get<InteractionZone>().IsCompleteInteracted) return false;
+    const bool opens = zone.Has<Door>() || zone.Has<Wall>() || zone.Has<LootCase>() || zone.Has<RestrictedZone>();
+    return opens && HoldsKeysFor(world, zone);
+}
+
+/// What is lying about to be picked up: a mission item, a key, cash, gear or a box.
+bool IsLoose(Entity pickup) {
+    return pickup.Has<Spawned>() && !pickup.Has<IsBusy>() && !pickup.Has<StackMove>() &&
+           (pickup.Has<Collectable>() || pickup.Has<Draggable>());
+}
+
+float PathLength(const NavPath& path) {
+    float length = 0;
+    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        length += Distance(path.corners[corner - 1], path.corners[corner]);
+    }
+    return length;
+}
+
+/// How far it is to walk there; nothing when the way does not lead to within `reach`.
+std::optional<float> WalkingDistance(Vec3 from, Vec3 to, float reach) {
+    const NavPath path = Navigation::FindPath(from, to);
+    if (path.status == PathStatus::None || path.corners.empty()) return {};
+    if (DistanceXZ(path.corners.back(), to) > reach + kZoneReach) return {};
+    return PathLength(path);
+}
+
+}  // namespace
+
+MissionOutcome Bot::Play(float patience) {
+    GameRun& run = _hands.Run();
+    if (!run.IsInMission()) Fail("no mission is open");
+    const int frames = run.FramesIn(patience);
+    for (_frame = 0; run.Outcome() == MissionOutcome::Running; ++_frame) {
+        if (_frame == frames) Fail("the mission was not over after {} seconds of play", patience);
+        Step();
+        run.RunFrame();
+    }
+    _hands.ReleaseStick();
+    return run.Outcome();
+}
+
+void Bot::Step() {
+    World& world = TheWorld(_hands);
+    const auto player = ThePlayer(world);
+    if (!player) return _hands.ReleaseStick();
+    const Vec3 at = PositionOf(*player);
+    if (_frame % _hands.Run().FramesIn(kReplanSeconds) == 0) _goal = ChooseGoal(at);
+    WatchProgress(at, _goal);
+    if (_frame < _escapeUntil) {
+        _hands.Steer(_escape);
+        return;
+    }
+    if (const auto away = Retreat(at)) {
+        if (const auto stick = StickFor(*away)) return static_cast<void>(_hands.Steer(*stick));
+    }
+    if (!_goal || DistanceXZ(at, _goal->place) <= _goal->reach) return _hands.ReleaseStick();
+    Walk(at, *_goal);
+}
+
+std::optional<Vec3> Bot::Retreat(Vec3 player) const {
+    World& world = TheWorld(_hands);
+    Vec3 pressure;  // away from the enemies, more so from the nearer ones
+    for (Entity enemy : Of<Enemy, Character, Spawned, Init, TransformRef>::Lacking<Die, Lock>(world)) {
+        const Vec3 away = Flat(player - PositionOf(enemy));
+        const float distance = Length(away);
+        if (distance < kCloseQuarters && distance > 0) pressure += away / distance * (1 - distance / kCloseQuarters);
+    }
+    if (SqrLength(pressure) == 0) return {};
+    // Of the directions round the player, the one that leads most away and into the most room, so as not to be
+    // cornered against a wall.
+    std::optional<Vec3> best;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (int step = 0; step < kRetreatDirections; ++step) {
+        const Vec3 direction = AngleAxis(2 * kPi * step / kRetreatDirections, kUp) * kForward;
+        const NavPath path = Navigation::FindPath(player, player + direction * kStepAside);
+        if (path.corners.empty()) continue;
+        const float room = Clamp(DistanceXZ(path.corners.back(), player) / kStepAside, 0.0f, 1.0f);
+        const float score = Dot(direction, Normalized(pressure)) + 2 * room;
+        if (score > bestScore) {
+            bestScore = score;
+            best = direction;
+        }
+    }
+    return best;
+}
+
+std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
+    World& world = TheWorld(_hands);
+    std::erase_if(_givenUp, [this](const auto& entry) { return entry.second <= _frame; });
+    const auto isGivenUp = [this](Entity entity) {
+        return std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == entity.Id(); });
+    };
+
+    if (IsFighting(world)) return {};
+    if (IsCarrying(world)) {
+        if (const auto zone = Of<SaveCiviliansZone, TransformRef>::All(world).First()) {
+            return Goal{PositionOf(*zone), kZoneReach, zone->Id()};
+        }
+    }
+
+    std::optional<Goal> best;
+    float nearest = std::numeric_limits<float>::max();
+    const auto consider = [&](Entity entity, float reach, float limit) {
+        if (isGivenUp(entity)) return;
+        const Vec3 place = PositionOf(entity);
+        const auto distance = WalkingDistance(player, place, reach);
+        if (distance && *distance < std::min(nearest, limit)) {
+            nearest = *distance;
+            best = Goal{place, reach, entity.Id()};
+        }
+    };
+    for (Entity pickup : Of<Pickup, TransformRef>::Lacking<Pickupped, MissionItem>(world)) {
+        if (IsLoose(pickup)) consider(pickup, kZoneReach, kDetour);
+    }
+    if (best) return best;
+
+    for (Entity item : Of<MissionItem, Pickup, TransformRef>::Lacking<Pickupped>(world)) {
+        if (IsLoose(item)) consider(item, kZoneReach, std::numeric_limits<float>::max());
+    }
+    for (Entity zone : Of<InteractionZone, TransformRef>::All(world)) {
+        if (IsOpenable(world, zone)) consider(zone, kZoneReach, std::numeric_limits<float>::max());
+    }
+    if (best) return best;
+
+    for (Entity enemy : Of<Enemy, Character, Spawned, TransformRef>::Lacking<Die, Lock>(world)) {
+        consider(enemy, 0, std::numeric_limits<float>::max());
+    }
+    if (best) {
+        const auto me = ThePlayer(world);
+        const auto* range = me ? me->TryGet<FindTargetRange>() : nullptr;
+        best->reach = range ? range->radius * kFightingDistance : kZoneReach;
+    }
+    return best;
+}
+
+void Bot::Walk(Vec3 from, const Goal& goal) {
+    const NavPath path = Navigation::FindPath(from, goal.place);
+    Vec3 next = goal.place;
+    for (const Vec3& corner : path.corners) {
+        if (DistanceXZ(from, corner) > kCornerReached) {
+            next = corner;
+            break;
+        }
+    }
+    if (const auto stick = StickFor(Flat(next - from))) {
+        _hands.Steer(*stick);
+    } else {
+        _hands.ReleaseStick();
+    }
+}
+
+void Bot::WatchProgress(Vec3 player, const std::optional<Goal>& goal) {
+    const int patience = _hands.Run().FramesIn(kStuckSeconds);
+    const bool waits = !goal || DistanceXZ(player, goal->place) <= goal->reach;
+    if (waits || Distance(player, _lastPlace) > 1) {
+        _lastPlace = player;
+        _lastProgressFrame = _frame;
+        return;
+    }
+    if (_frame - _lastProgressFrame < patience) return;
+    // Stuck against something: step aside, and leave the goal for a while after several tries.
+    std::uniform_real_distribution<float> angle(0, 2 * kPi);
+    const float turn = angle(_chance);
+    _escape = Vec2(std::cos(turn), std::sin(turn));
+    _escapeUntil = _frame + _hands.Run().FramesIn(kEscapeSeconds);
+    _lastProgressFrame = _frame;
+    if (++_triesOfGoal >= 3 && goal) {
+        _givenUp.emplace_back(goal->entity, _frame + _hands.Run().FramesIn(kGiveUpSeconds));
+        _triesOfGoal = 0;
+    }
+}
+
+std::optional<Vec2> Bot::StickFor(Vec3 direction) const {
+    World& world = TheWorld(_hands);
+    const auto camera = Of<CameraRef, MainCamera, TransformRef>::All(world).First();
+    if (!camera || SqrLength(direction) == 0) return {};
+    const SceneObject& view = ObjectOf(*camera);
+    const Vec3 right = Flat(view.Right());
+    const Vec3 forward = Flat(view.Forward());
+    if (SqrLength(right) == 0 || SqrLength(forward) == 0) return {};
+    // The game walks along right × x + forward × y, both flattened; this undoes that for the wanted direction.
+    const Vec2 stick(Dot(direction, right) / SqrLength(right), Dot(direction, forward) / SqrLength(forward));
+    return Normalized(stick);
+}
+
+}  // namespace playtest

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "playtest/robot.h"
+
+namespace playtest {
+
+/// Plays the mission that is open by the joystick alone, as a player who knows the level would: it reads the world to
+/// choose where to go, and walks there along the navigation mesh. The squad fights by itself, as it does for a player.
+class Bot {
+public:
+    explicit Bot(Robot& hands) : _hands(hands), _chance(1) {}
+
+    /// Until the mission is won, the player has died or the alarm has run out. Fails after `patience` seconds of play.
+    MissionOutcome Play(float patience);
+
+private:
+    struct Goal {
+        Vec3 place;
+        float reach = 1;  ///< Metres; within this the bot stands still.
+        int entity = -1;  ///< What it is for, to give it up when it cannot be reached.
+    };
+
+    void Step();
+    std::optional<Goal> ChooseGoal(Vec3 player);
+    void Walk(Vec3 from, const Goal& goal);
+    /// Which way to walk away from an enemy that is too near, if one is.
+    std::optional<Vec3> Retreat(Vec3 player) const;
+    void WatchProgress(Vec3 player, const std::optional<Goal>& goal);
+    /// The joystick's deflection that walks the player that way on the ground.
+    std::optional<Vec2> StickFor(Vec3 direction) const;
+
+    Robot& _hands;
+    std::minstd_rand _chance;  ///< The bot's own, so that it never draws from the game's.
+    int _frame = 0;
+    std::optional<Goal> _goal;
+    std::vector<std::pair<int, int>> _givenUp;  ///< Entities, with the frame until which they are left alone.
+    Vec3 _lastPlace;
+    int _lastProgressFrame = 0;
+    int _triesOfGoal = 0;  ///< Escapes since the goal was last given up.
+    int _escapeUntil = 0;
+    Vec2 _escape;
+};
+
+}  // namespace playtest
