@@ -19,11 +19,12 @@ constexpr float kBombAlarm = 240;     // seconds that the bomb tutorial gives
 constexpr float kAlarmGrace = 10;     // seconds of the mission's start and the alarm's last moment
 
 /// The bot on whole missions of the real game, each from a save that has won the levels before it.
-class MissionsTest : public testing::Test {
+class MissionsTest : public testing::TestWithParam<unsigned> {
 protected:
     RunSettings Settings() const {
         RunSettings settings;
         settings.engine.saveFolder = _save.Path();
+        settings.engine.seed = GetParam();
         return settings;
     }
 
@@ -72,7 +73,7 @@ private:
     test::TemporaryFolder _save;
 };
 
-TEST_F(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
+TEST_P(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
     WinLevelsBefore(1);
     InMission([](Robot& hands) {
         EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
@@ -83,12 +84,12 @@ TEST_F(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
     });
 }
 
-TEST_F(MissionsTest, TheBotDefusesTheBombsBeforeTheAlarmRunsOut) {
+TEST_P(MissionsTest, TheBotDefusesTheBombsBeforeTheAlarmRunsOut) {
     WinLevelsBefore(5);
     InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
 }
 
-TEST_F(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
+TEST_P(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
     WinLevelsBefore(5);
     InMission([](Robot& hands) {
         hands.Wait(kBombAlarm + kAlarmGrace);
@@ -96,10 +97,12 @@ TEST_F(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
     });
 }
 
-TEST_F(MissionsTest, TheBotCarriesTheBioBombsOut) {
+TEST_P(MissionsTest, TheBotCarriesTheBioBombsOut) {
     WinLevelsBefore(2);
     InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MissionsTest, testing::Values(1u, 2u, 3u));
 
 }  // namespace
 }  // namespace playtest

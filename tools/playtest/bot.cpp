@@ -28,6 +28,7 @@ namespace {
 constexpr float kReplanSeconds = 0.25f;
 constexpr float kStuckSeconds = 2.5f;   // without coming a metre closer
 constexpr float kEscapeSeconds = 0.6f;  // of walking aside after that
+constexpr int kTriesOfGoal = 3;         // escapes before a goal is given up
 constexpr float kGiveUpSeconds = 25;    // before a goal that could not be reached is tried again
 constexpr float kDetour = 14;           // metres; loose pickups this near are taken on the way
 constexpr float kZoneReach = 1.2f;      // metres from a zone's centre, where the bot waits for it
@@ -35,6 +36,8 @@ constexpr float kCornerReached = 0.6f;  // metres
 constexpr float kCloseQuarters = 8;     // metres; nearer than this an enemy is walked away from
 constexpr float kStepAside = 8;         // metres of room that a way away is judged by
 constexpr int kRetreatDirections = 16;
+constexpr float kFutileFightSeconds = 5;  // of shooting at a target whose health does not fall
+constexpr float kNoReach = std::numeric_limits<float>::max();
 constexpr float kFightingDistance = 0.6f;  // of the player's range, at which it closes in on the last enemies
 
 /// The entities that have all of these components, and of those the ones that lack others.
@@ -57,11 +60,18 @@ std::optional<Entity> ThePlayer(World& world) {
 bool IsCarrying(World& world) { return !Of<Character, DragTarget>::Lacking<Die, Saving>(world).IsEmpty(); }
 
 /// The player has someone in its sights, and stands to shoot: a squad that runs past its enemies is soon worn down.
-bool IsFighting(World& world) {
+std::optional<Entity> TargetOf(World& world) {
     const auto player = ThePlayer(world);
     const auto* target = player ? player->TryGet<AttackTarget>() : nullptr;
-    return target && world.Unpack(target->TargetPackedEntity);
+    return target ? world.Unpack(target->TargetPackedEntity) : std::nullopt;
 }
+
+float HealthOf(Entity entity) {
+    const auto* health = entity.TryGet<Health>();
+    return health ? health->value : 0;
+}
+
+bool IsOnItsWay(Entity carrier) { return carrier.Has<DragTarget>() && !carrier.Has<Saving>(); }
 
 bool HoldsKeysFor(World& world, Entity zone) {
     const auto* required = zone.TryGet<RequiredUnlockItemsData>();
@@ -122,16 +132,21 @@ void Bot::Step() {
     if (!player) return _hands.ReleaseStick();
     const Vec3 at = PositionOf(*player);
     if (_frame % _hands.Run().FramesIn(kReplanSeconds) == 0) _goal = ChooseGoal(at);
-    WatchProgress(at, _goal);
-    if (_frame < _escapeUntil) {
-        _hands.Steer(_escape);
-        return;
+    const std::optional<Vec2> stick = ChooseStick(*player, at);
+    WatchProgress(at, stick.has_value());
+    if (stick) {
+        _hands.Steer(*stick);
+    } else {
+        _hands.ReleaseStick();
     }
-    if (const auto away = Retreat(at)) {
-        if (const auto stick = StickFor(*away)) return static_cast<void>(_hands.Steer(*stick));
-    }
-    if (!_goal || DistanceXZ(at, _goal->place) <= _goal->reach) return _hands.ReleaseStick();
-    Walk(at, *_goal);
+}
+
+std::optional<Vec2> Bot::ChooseStick(Entity player, Vec3 at) const {
+    if (_frame < _escapeUntil) return _escape;
+    // A carrier cannot shoot, so it walks on rather than backs off.
+    if (const auto away = IsOnItsWay(player) ? std::nullopt : Retreat(at)) return StickFor(*away);
+    if (!_goal || DistanceXZ(at, _goal->place) <= _goal->reach) return {};
+    return StickFor(Flat(NextCorner(at, _goal->place) - at));
 }
 
 std::optional<Vec3> Bot::Retreat(Vec3 player) const {
@@ -145,13 +160,14 @@ std::optional<Vec3> Bot::Retreat(Vec3 player) const {
     if (SqrLength(pressure) == 0) return {};
     // Of the directions round the player, the one that leads most away and into the most room, so as not to be
     // cornered against a wall.
-    std::optional<Vec3> best;
+    Vec3 best = Normalized(pressure);  // where no way can be found, off the mesh by the van, say
     float bestScore = -std::numeric_limits<float>::max();
     for (int step = 0; step < kRetreatDirections; ++step) {
         const Vec3 direction = AngleAxis(2 * kPi * step / kRetreatDirections, kUp) * kForward;
         const NavPath path = Navigation::FindPath(player, player + direction * kStepAside);
-        if (path.corners.empty()) continue;
-        const float room = Clamp(DistanceXZ(path.corners.back(), player) / kStepAside, 0.0f, 1.0f);
+        if (path.corners.size() < 2) continue;
+        // How far the first straight stretch goes that way: a way round a wall is no way out.
+        const float room = Clamp(Dot(Flat(path.corners[1] - player), direction) / kStepAside, 0.0f, 1.0f);
         const float score = Dot(direction, Normalized(pressure)) + 2 * room;
         if (score > bestScore) {
             bestScore = score;
@@ -168,7 +184,9 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
         return std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == entity.Id(); });
     };
 
-    if (IsFighting(world)) return {};
+    if (const auto target = TargetOf(world)) {
+        if (const auto fight = Fight(*target)) return fight;
+    }
     if (IsCarrying(world)) {
         if (const auto zone = Of<SaveCiviliansZone, TransformRef>::All(world).First()) {
             return Goal{PositionOf(*zone), kZoneReach, zone->Id()};
@@ -210,39 +228,36 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
     return best;
 }
 
-void Bot::Walk(Vec3 from, const Goal& goal) {
-    const NavPath path = Navigation::FindPath(from, goal.place);
-    Vec3 next = goal.place;
-    for (const Vec3& corner : path.corners) {
-        if (DistanceXZ(from, corner) > kCornerReached) {
-            next = corner;
-            break;
-        }
-    }
-    if (const auto stick = StickFor(Flat(next - from))) {
-        _hands.Steer(*stick);
-    } else {
-        _hands.ReleaseStick();
-    }
+std::optional<Bot::Goal> Bot::Fight(Entity target) {
+    // Standing is right while the shots tell; a target that they do not reach, behind a fence say, is walked up to.
+    const float health = HealthOf(target);
+    if (target.Id() != _fight.target || health < _fight.health) _fight = {target.Id(), health, _frame};
+    if (_frame - _fight.since < _hands.Run().FramesIn(kFutileFightSeconds)) return Goal{PositionOf(target), kNoReach};
+    return Goal{PositionOf(target), kCloseQuarters, target.Id()};
 }
 
-void Bot::WatchProgress(Vec3 player, const std::optional<Goal>& goal) {
-    const int patience = _hands.Run().FramesIn(kStuckSeconds);
-    const bool waits = !goal || DistanceXZ(player, goal->place) <= goal->reach;
-    if (waits || Distance(player, _lastPlace) > 1) {
+Vec3 Bot::NextCorner(Vec3 from, Vec3 to) {
+    const NavPath path = Navigation::FindPath(from, to);
+    const auto* corner = FindFirst(path.corners, [&](Vec3 point) { return DistanceXZ(from, point) > kCornerReached; });
+    return corner ? *corner : to;
+}
+
+void Bot::WatchProgress(Vec3 player, bool isSteering) {
+    if (!isSteering || Distance(player, _lastPlace) > 1) {
         _lastPlace = player;
         _lastProgressFrame = _frame;
         return;
     }
-    if (_frame - _lastProgressFrame < patience) return;
-    // Stuck against something: step aside, and leave the goal for a while after several tries.
+    if (_frame - _lastProgressFrame < _hands.Run().FramesIn(kStuckSeconds)) return;
+    // Stuck against something that the mesh does not know of: step aside, and after several tries leave the goal
+    // for a while.
     std::uniform_real_distribution<float> angle(0, 2 * kPi);
     const float turn = angle(_chance);
     _escape = Vec2(std::cos(turn), std::sin(turn));
     _escapeUntil = _frame + _hands.Run().FramesIn(kEscapeSeconds);
     _lastProgressFrame = _frame;
-    if (++_triesOfGoal >= 3 && goal) {
-        _givenUp.emplace_back(goal->entity, _frame + _hands.Run().FramesIn(kGiveUpSeconds));
+    if (++_triesOfGoal >= kTriesOfGoal && _goal && _goal->entity >= 0) {
+        _givenUp.emplace_back(_goal->entity, _frame + _hands.Run().FramesIn(kGiveUpSeconds));
         _triesOfGoal = 0;
     }
 }

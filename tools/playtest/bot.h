@@ -25,10 +25,16 @@ private:
 
     void Step();
     std::optional<Goal> ChooseGoal(Vec3 player);
-    void Walk(Vec3 from, const Goal& goal);
+    /// Standing still to shoot, or else walking up to the target.
+    std::optional<Goal> Fight(Entity target);
+    /// Nothing to stand still.
+    std::optional<Vec2> ChooseStick(Entity player, Vec3 at) const;
+    /// Where the way there turns first.
+    static Vec3 NextCorner(Vec3 from, Vec3 to);
     /// Which way to walk away from an enemy that is too near, if one is.
     std::optional<Vec3> Retreat(Vec3 player) const;
-    void WatchProgress(Vec3 player, const std::optional<Goal>& goal);
+    /// Steps aside when steering has not moved the player for a while.
+    void WatchProgress(Vec3 player, bool isSteering);
     /// The joystick's deflection that walks the player that way on the ground.
     std::optional<Vec2> StickFor(Vec3 direction) const;
 
@@ -41,6 +47,11 @@ private:
     int _lastProgressFrame = 0;
     int _triesOfGoal = 0;  ///< Escapes since the goal was last given up.
     int _escapeUntil = 0;
+    struct {
+        int target = -1;
+        float health = 0;
+        int since = 0;  ///< The frame of the last hit.
+    } _fight;
     Vec2 _escape;
 };
 
