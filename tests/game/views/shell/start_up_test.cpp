@@ -8,6 +8,7 @@
 #include "game/game_test.h"
 #include "game/ids/screens.h"
 #include "game/root/start.h"
+#include "game/services/ads/ads_service.h"
 #include "game/views/shell/terms_views.h"
 #include "korvane/ui/ui_service.h"
 
@@ -80,15 +81,21 @@ TEST_F(StartUpTest, TheGateGoesByTheConsentAndTheStoredAcceptance) {
     }
 }
 
-TEST_F(StartUpTest, TheSliderOnlyRisesAndAFailingAdKitDoesNotHoldItUp) {
-    Start([] { LocalKits::Get().ads.SimulateFailure(LocalAdKit::Failure::Initialization); });
-    Scope listener;
-    std::vector<float> values;
-    _boot->GetComponentInChildren<Slider>()->ValueChanged.Subscribe(listener, [&](float v) { values.push_back(v); });
-    Click("Accept");
-    ExpectLobbyWithin(3);
-    EXPECT_TRUE(std::ranges::is_sorted(values));
-    EXPECT_EQ(values.back(), 1);
+TEST_F(StartUpTest, TheSliderOnlyRisesAndAnAdKitThatFailsOrHasNoKeyDoesNotHoldItUp) {
+    const auto failing = [] { LocalKits::Get().ads.SimulateFailure(LocalAdKit::Failure::Initialization); };
+    const auto withoutKey = [] { Provide("databases/service_settings", R"({"type": "ServiceSettingsDatabase"})"); };
+    for (const auto prepare : {+failing, +withoutKey}) {
+        Start(prepare);
+        Scope listener;
+        std::vector<float> values;
+        _boot->GetComponentInChildren<Slider>()->ValueChanged.Subscribe(listener,
+                                                                        [&](float v) { values.push_back(v); });
+        Click("Accept");
+        ExpectLobbyWithin(3);
+        EXPECT_TRUE(std::ranges::is_sorted(values));
+        EXPECT_EQ(values.back(), 1);
+        EXPECT_FALSE(KRContextRoot::Container().Require<IAdsService>().IsInitialized());
+    }
 }
 
 TEST_F(GameTest, ThePrivacyButtonOpensItsLinkIfThereIsOne) {
