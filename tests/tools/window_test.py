@@ -1,6 +1,7 @@
 """Starts the game, whose path is the first argument, in a real window on a virtual display, and clicks in it."""
 
 import os
+import shutil
 import signal
 import sqlite3
 import subprocess
@@ -11,6 +12,7 @@ import unittest
 from pathlib import Path
 
 QUARNEL = os.path.abspath(sys.argv.pop(1))
+CONTENT = Path(__file__).resolve().parents[2] / "content"
 PATIENCE = 30  # seconds
 DESKTOP = (1280, 720)  # Lower than the game's upright window of 540x960.
 # The middle of the terms' Accept button, in fractions of the window from its top left.
@@ -28,7 +30,7 @@ def stored_acceptance(save):
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.folder = folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.save = folder / "save"
         self.env = {**os.environ, "DISPLAY": self.start_display(), "ALSOFT_DRIVERS": "null"}
         self.env.pop("SDL_VIDEODRIVER", None)
@@ -91,9 +93,12 @@ class WindowTest(unittest.TestCase):
     def test_what_keeps_it_from_starting_is_one_line(self):
         no_display = {key: value for key, value in self.env.items() if key != "DISPLAY"}
         old_drivers = {**self.env, "MESA_GLES_VERSION_OVERRIDE": "2.0"}
+        broken = shutil.copytree(CONTENT, self.folder / "content")
+        (broken / "sounds/broken.json").write_text("{")
         for arguments, env, why in [
             (["--bogus"], None, "--bogus"),
             (["--size", "0x0"], None, "'0x0' is not a size"),
+            (["--content", str(broken)], None, "sounds/broken.json:1: syntax error"),
             ([], no_display, "There is no display"),
             ([], old_drivers, "does not offer OpenGL ES 3"),
         ]:
