@@ -81,6 +81,20 @@ TEST_F(StartUpTest, TheGateGoesByTheConsentAndTheStoredAcceptance) {
     }
 }
 
+TEST_F(StartUpTest, TheSliderFillsAThirdInASecondThenFollowsTheServicesAndIsFullHalfASecondBeforeTheLobby) {
+    Start([] { Preferences::Get().SetInt(TermsAndATTView::TermsAcceptedKey, 1); });
+    const Ref<Slider> slider = _boot->GetComponentInChildren<Slider>();
+    std::vector<float> frames;  // The slider's value at the end of each frame.
+    for (; _boot && frames.size() < 600; RunFrames()) frames.push_back(slider->Value());
+    ASSERT_FALSE(_boot);
+
+    EXPECT_NEAR(std::ranges::count_if(frames, [](float v) { return v < 0.3f; }), 60, 3);
+    const auto full = std::ranges::count(frames, 1.0f);
+    EXPECT_NEAR(full, 30, 2);
+    EXPECT_FLOAT_EQ(frames.end()[-full - 1], 0.9f);
+    EXPECT_LT(frames.size(), 3 * 60);  // The waits take two seconds, and the rest of the start-up at most one more.
+}
+
 TEST_F(StartUpTest, TheSliderOnlyRisesAndAnAdKitThatFailsOrHasNoKeyDoesNotHoldItUp) {
     const auto failing = [] { LocalKits::Get().ads.SimulateFailure(LocalAdKit::Failure::Initialization); };
     const auto withoutKey = [] { Provide("databases/service_settings", R"({"type": "ServiceSettingsDatabase"})"); };
