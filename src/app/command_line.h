@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +10,11 @@
 
 namespace app {
 
-inline void AddSizeOption(CLI::App& command, glm::ivec2& size) {
+/// `what` is what the size is of, such as "picture".
+inline void AddSizeOption(CLI::App& command, glm::ivec2& size, std::string_view what = "picture") {
     const auto read = [&size](const std::string& text) { size = engine::ParseWindowSize(text); };
-    command.add_option_function<std::string>("--size", read, "The size of the picture (540x960)")->type_name("WxH");
+    command.add_option_function<std::string>("--size", read, fmt::format("The size of the {} (540x960)", what))
+        ->type_name("WxH");
 }
 
 inline void AddContentOption(CLI::App& command, std::filesystem::path& folder) {

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
 
     CLI::App command("Quarnel, a squad action game. Drag, or hold WASD or the arrow keys, to move.", "quarnel");
     command.set_version_flag("--version", fmt::format("Quarnel {}", Device::ApplicationVersion()));
-    app::AddSizeOption(command, window.size);
+    app::AddSizeOption(command, window.size, "window");
     command.add_flag("--fullscreen", window.fullscreen, "Fill the screen; F11 switches");
     command.add_option("--save-dir", settings.saveFolder, "The folder that progress is kept in")->type_name("DIR");
     app::AddContentOption(command, settings.contentFolder);

@@ -16,10 +16,10 @@ constexpr float kPatience = 60;  // seconds
 constexpr int kFinger = 1;
 constexpr int kThumb = 2;
 
-/// Shown, and with no transition still fading over it.
+/// Shown, with no transition still fading over it and the loading screen gone from before it.
 bool HasArrivedAt(const KRScreen& screen) {
     constexpr KRScreen kTransition = KRScreens::Screens__Transition;
-    if (!IsShown(screen)) return false;
+    if (!IsShown(screen) || Scenes::Get().FindByKey(kBootScene).IsValid()) return false;
     return screen == kTransition || GameRun::Get<IKRUIService>().GetScreenState(kTransition) == KRScreenState::Closed;
 }
 
@@ -57,7 +57,7 @@ void Robot::Until(const KRScreen& screen) {
 
 void Robot::ReachLobby() {
     Until("the lobby", [this] {
-        if (!Scenes::Get().FindByKey(kBootScene).IsValid()) return HasArrivedAt(KRScreens::Screens__Lobby);
+        if (HasArrivedAt(KRScreens::Screens__Lobby)) return true;
         TryTap("Terms/Window/Accept");
         return false;
     });

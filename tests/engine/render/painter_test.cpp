@@ -143,6 +143,11 @@ TEST_F(PainterTest, TheSampleSceneIsDrawnAtAnySizeAndSaved) {
         Screen::SetSize(width, height);
         EXPECT_EQ(_painter.Shoot().Width(), width);
     }
+    // It leaves its pictures in the temporary folder, to be looked at.
+    for (const auto& [width, height] : {std::pair(540, 960), {768, 1024}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        _painter.Shoot().SavePng(fmt::format("{}sample_scene_{}x{}.png", testing::TempDir(), width, height));
+    }
     const test::TemporaryFolder folder;
     _painter.Shoot().SavePng(folder.Path() / "frame.png");
     EXPECT_GT(std::filesystem::file_size(folder.Path() / "frame.png"), 2000u);

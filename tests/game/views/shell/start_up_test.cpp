@@ -8,6 +8,7 @@
 #include "game/game_test.h"
 #include "game/ids/screens.h"
 #include "game/root/start.h"
+#include "game/services/ads/ads_service.h"
 #include "game/views/shell/terms_views.h"
 #include "korvane/ui/ui_service.h"
 
@@ -80,15 +81,35 @@ TEST_F(StartUpTest, TheGateGoesByTheConsentAndTheStoredAcceptance) {
     }
 }
 
-TEST_F(StartUpTest, TheSliderOnlyRisesAndAFailingAdKitDoesNotHoldItUp) {
-    Start([] { LocalKits::Get().ads.SimulateFailure(LocalAdKit::Failure::Initialization); });
-    Scope listener;
-    std::vector<float> values;
-    _boot->GetComponentInChildren<Slider>()->ValueChanged.Subscribe(listener, [&](float v) { values.push_back(v); });
-    Click("Accept");
-    ExpectLobbyWithin(3);
-    EXPECT_TRUE(std::ranges::is_sorted(values));
-    EXPECT_EQ(values.back(), 1);
+TEST_F(StartUpTest, TheSliderFillsAThirdInASecondThenFollowsTheServicesAndIsFullHalfASecondBeforeTheLobby) {
+    Start([] { Preferences::Get().SetInt(TermsAndATTView::TermsAcceptedKey, 1); });
+    const Ref<Slider> slider = _boot->GetComponentInChildren<Slider>();
+    std::vector<float> frames;  // The slider's value at the end of each frame.
+    for (; _boot && frames.size() < 600; RunFrames()) frames.push_back(slider->Value());
+    ASSERT_FALSE(_boot);
+
+    EXPECT_NEAR(std::ranges::count_if(frames, [](float v) { return v < 0.3f; }), 60, 3);
+    const auto full = std::ranges::count(frames, 1.0f);
+    EXPECT_NEAR(full, 30, 2);
+    EXPECT_FLOAT_EQ(frames.end()[-full - 1], 0.9f);
+    EXPECT_LT(frames.size(), 3 * 60);  // The waits take two seconds, and the rest of the start-up at most one more.
+}
+
+TEST_F(StartUpTest, TheSliderOnlyRisesAndAnAdKitThatFailsOrHasNoKeyDoesNotHoldItUp) {
+    const auto failing = [] { LocalKits::Get().ads.SimulateFailure(LocalAdKit::Failure::Initialization); };
+    const auto withoutKey = [] { Provide("databases/service_settings", R"({"type": "ServiceSettingsDatabase"})"); };
+    for (const auto prepare : {+failing, +withoutKey}) {
+        Start(prepare);
+        Scope listener;
+        std::vector<float> values;
+        _boot->GetComponentInChildren<Slider>()->ValueChanged.Subscribe(listener,
+                                                                        [&](float v) { values.push_back(v); });
+        Click("Accept");
+        ExpectLobbyWithin(3);
+        EXPECT_TRUE(std::ranges::is_sorted(values));
+        EXPECT_EQ(values.back(), 1);
+        EXPECT_FALSE(KRContextRoot::Container().Require<IAdsService>().IsInitialized());
+    }
 }
 
 TEST_F(GameTest, ThePrivacyButtonOpensItsLinkIfThereIsOne) {
