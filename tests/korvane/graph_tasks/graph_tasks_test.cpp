@@ -52,6 +52,29 @@ TEST_F(KRGraphTasksTest, ATapOnAButtonMakesAGraphShowAScreenAndItsBroadcastReach
     EXPECT_EQ(starts, 1);
 }
 
+TEST_F(KRGraphTasksTest, AShowThatIsWaitedForEndsWithItsRunButTheScreenStillOpens) {
+    Scenes::Get().LoadNow("korvane/menus");
+    _events.AddListener(kWon, _listener, [&] { _notes += "won "; });
+    const auto interrupt = [](GraphOwner& graph, char how) {
+        if (how == 'S') graph.Stop();
+        if (how == 'D') graph.GetObject().Destroy();
+        if (how == 'R') graph.Stop(), graph.Start();
+    };
+    for (const char how : {'S', 'D', 'R'}) {
+        SCOPED_TRACE(how);
+        _ui.CloseScreen(kShop);
+        RunSeconds(0.5f);
+        GraphOwner& graph = StartGraph(R"([{"ShowScreen": "Screens/Shop", "EndWhenState": true},
+                                           {"BroadcastEvent": "Game/Won"}])");
+        ASSERT_EQ(_ui.GetScreenState(kShop), Showing);
+
+        interrupt(graph, how);
+        RunSeconds(0.5f);
+        EXPECT_EQ(_ui.GetScreenState(kShop), Shown);
+        EXPECT_EQ(TakeNotes(), how == 'R' ? "won " : "");
+    }
+}
+
 TEST_F(KRGraphTasksTest, AConditionHearsItsOwnCauseAndNoOther) {
     struct Case {
         const char *condition, *other, *cause;
