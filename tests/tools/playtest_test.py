@@ -10,6 +10,7 @@ from pathlib import Path
 
 PLAYTEST = sys.argv.pop(1)
 CONTENT = Path(__file__).resolve().parents[2] / "content"
+SCRIPTS = Path(__file__).resolve().parents[1] / "scripts"
 
 
 def playtest(*arguments, script=""):
@@ -78,6 +79,15 @@ class PlaytestTest(unittest.TestCase):
         run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertTrue((self.folder / "terms.png").read_bytes().startswith(b"\x89PNG"))
+
+    def test_the_first_level_is_won_by_the_joystick_and_its_fights_log_nothing_at_any_rate(self):
+        # The route is timed for 60 frames a second. At other rates chance falls otherwise, and so may the fights.
+        for fps in (20, 60, 144):
+            with self.subTest(fps=fps):
+                run = playtest("--fps", fps, "script", SCRIPTS / "tutorial_mission.txt")
+                self.assertEqual((run.returncode, report_of(run)["errors"]), (0, 0), run.stderr)
+                if fps == 60:
+                    self.assertEqual(report_of(run)["missions_won"], 1)
 
 
 if __name__ == "__main__":
