@@ -1,0 +1,107 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/content_files.h"
+#include "engine/engine.h"
+#include "engine/graph/graph_owner.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tree_builder.h"
+#include "game/ids/comrades.h"
+#include "game/ids/tags.h"
+#include "game/model/battle/targeting.h"
+#include "game/model/movement/patrol.h"
+#include "game/model/parameters/parameters.h"
+#include "game/model/player/player.h"
+#include "game/model/spawning/spawn_points.h"
+#include "game/model/waves/waves.h"
+#include "game/root/game_types.h"
+#include "game/services/level/enemy_service.h"
+#include "game/services/level/spawn_entity.h"
+#include "game/services/meta/comrade_service.h"
+#include "korvane/core/context_root.h"
+#include "korvane/ecs/lifecycle.h"
+#include "korvane/ecs/object_refs.h"
+#include "korvane/ecs/worlds_service.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;             // seconds
+constexpr float kStartUp = 10;                  // seconds of frames, in which the services load
+constexpr float kSkirmish = 3;                  // seconds, in which the two sides meet
+constexpr float kUnkillable = 1e9f;             // health, so that the fight lasts for every iteration
+constexpr float kNearest = 12, kFarthest = 24;  // metres from the player
+
+const KRTag kKinds[] = {KRTags::Enemies__melee_01,     KRTags::Enemies__melee_02,   KRTags::Enemies__range_01,
+                        KRTags::Enemies__range_02,     KRTags::Enemies__range_03,   KRTags::Enemies__range_04,
+                        KRTags::Enemies__grenadier_01, KRTags::Enemies__kamikaze_01};
+const KRComrade kDeck[] = {KRComrades::Rookie, KRComrades::Buckshot, KRComrades::Doc, KRComrades::Fuse};
+
+void Play(Engine& engine, float seconds) {
+    for (float played = 0; played < seconds; played += kFrame) engine.RunFrame(kFrame);
+}
+
+World& TheWorld() { return *KRContextRoot::Container().Require<IKRWorldsService>().Default(); }
+
+/// The flow's own way into the selected level, with the squad of the deck.
+void EnterLevel(Engine& engine) {
+    ContentFiles::Get().Provide("bench/flow", R"({"components": {"GraphOwner": {"graph": "graphs/mission_start"},
+                                                                 "KRGraphOwnerView": {}}})");
+    SceneObject& flow = TreeBuilder::Place(TreeBuilder::FromFile("bench/flow"), nullptr);
+    KRContextRoot::Container().Inject(flow, false);
+    do {
+        engine.RunFrame(kFrame);
+    } while (flow.Require<GraphOwner>().IsStarted());
+    flow.Destroy();
+}
+
+/// Enemies of every kind on a ring round the player, sent at it as a wave would.
+void SurroundPlayer(int count) {
+    World& world = TheWorld();
+    const Vec3 center = PositionOf(world.Query<With<Player, Character, Spawned>>().First().value());
+    auto& enemies = KRContextRoot::Container().Require<EnemyService>();
+    auto& pools = KRContextRoot::Container().Require<IKRPoolsService>();
+    for (int index = 0; index < count; ++index) {
+        const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(count);
+        const float radius = index % 2 == 0 ? kNearest : kFarthest;
+        const auto ground = Navigation::NearestPoint(center + Vec3(std::cos(angle), 0, std::sin(angle)) * radius, 8);
+        if (!ground) continue;
+        const Entity enemy =
+            SpawnEntity(pools, world, enemies.GetEnemyPrefab(kKinds[index % std::size(kKinds)]), {.Position = ground});
+        enemy.Add<SpawnedEvent>();
+        enemy.GetOrAdd<WaveUnit>();
+        enemy.GetOrAdd<ChasePlayer>();
+    }
+}
+
+void MakeEveryoneUnkillable() {
+    for (Entity character : TheWorld().Query<With<Character, Health, Spawned>>()) {
+        character.Get<Health>().value = kUnkillable;
+    }
+}
+
+/// One whole frame of the real game on the first level, without drawing, while a squad of five fights.
+void Battle(benchmark::State& state) {
+    Engine engine({.contentFolder = DefaultContentFolder()});
+    RegisterGame();
+    Scenes::Get().RootOf(Scenes::Get().LoadNow("scenes/context"))->Find("Flow")->SetActive(false);
+    Play(engine, kStartUp);
+    auto& comrades = KRContextRoot::Container().Require<KRComradeService>();
+    for (int slot = 0; slot < static_cast<int>(std::size(kDeck)); ++slot) {
+        comrades.Unlock(kDeck[slot]);
+        comrades.Equip(kDeck[slot], slot);
+    }
+    EnterLevel(engine);
+    SurroundPlayer(static_cast<int>(state.range(0)));
+    engine.RunFrame(kFrame);
+    MakeEveryoneUnkillable();
+    Play(engine, kSkirmish);
+
+    for (auto _ : state) engine.RunFrame(kFrame);
+    state.counters["fighters"] = static_cast<double>(TheWorld().Query<With<Character, Spawned>>().Count());
+    state.counters["engaged"] = static_cast<double>(TheWorld().Query<With<Character, AttackTarget, Spawned>>().Count());
+}
+BENCHMARK(Battle)->Name("Game/Battle")->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace game
