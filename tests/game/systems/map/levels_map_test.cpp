@@ -124,5 +124,15 @@ TEST_F(LevelsMapTest, NoBossIsShownAfterTheLast) {
     EXPECT_EQ(shown, 0);
 }
 
+TEST_F(LevelsMapTest, WithoutItsPointsTheCameraAndTheFogStayWhereTheyAre) {
+    OpenMapAt(4);
+    const Vec3 camera = PositionOf(The<MapCamera>()), fog = PositionOf(The<FogOfWar>());
+    for (Entity point : All<LevelPoint>()) point.Delete<LevelPoint>();
+    Send(KREvents::Game__EnableLevelsMap);
+    RunSeconds(0.5f);
+    EXPECT_EQ(PositionOf(The<MapCamera>()), camera);
+    EXPECT_EQ(PositionOf(The<FogOfWar>()), fog);
+}
+
 }  // namespace
 }  // namespace game
