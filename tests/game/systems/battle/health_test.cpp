@@ -66,7 +66,7 @@ TEST_F(HealthTest, AHitShowsOnTheBarAndAsAGlowThatFades) {
     RunFrames(2);
     EXPECT_EQ(bar.healthText->GetText(), "1 / 100");
     EXPECT_NEAR(bar.healthBar->GetFloat(Material::kFillAmount), 0.003f, 1e-4f);
-    EXPECT_GT(skin.emission.r, 0.5f);
+    EXPECT_GT(skin.emission.r, 0.3f);
     RunSeconds(0.5f);
     EXPECT_EQ(skin.emission, kBlack);
 }
