@@ -7,6 +7,7 @@
 #include "game/model/effects/labels.h"
 #include "game/model/effects/motion.h"
 #include "game/model/effects/vfx.h"
+#include "game/model/timelines/timelines.h"
 #include "game/services/level/enemy_service.h"
 #include "game/systems/battle/battle_test.h"
 
@@ -37,6 +38,16 @@ TEST_F(HealthTest, DamageComesBeforeHealsAndBothBeforeDeathWhichIsCountedOnce) {
     RunSeconds(0.8f);
     EXPECT_FALSE(enemy.IsAlive());
     EXPECT_EQ(Get<EnemyService>().GetKilledCount(), 1);
+    EXPECT_TRUE(Labels(GetWorld()).empty());
+}
+
+TEST_F(HealthTest, NobodyHiddenByACutSceneShowsNumbers) {
+    const Entity hidden = Dummy(kZero, R"("_HealthChangeLabel": {}, "_DisableObjectsDuringTimeline": {})");
+    hidden.Get<DisableObjectsDuringTimeline>().Disabled = true;
+    Hit(hidden, 10);
+    hidden.Add(HealSelfRequest{5});
+    RunFrames();
+    EXPECT_EQ(HealthOf(hidden), 95);
     EXPECT_TRUE(Labels(GetWorld()).empty());
 }
 
