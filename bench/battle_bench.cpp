@@ -31,10 +31,12 @@ constexpr float kStartUp = 10;                  // seconds of frames, in which t
 constexpr float kSkirmish = 3;                  // seconds, in which the two sides meet
 constexpr float kUnkillable = 1e9f;             // health, so that the fight lasts for every iteration
 constexpr float kNearest = 12, kFarthest = 24;  // metres from the player
+constexpr float kSearch = 8;                    // metres round a place on the ring, for the ground
 
-const KRTag kKinds[] = {KRTags::Enemies__melee_01,     KRTags::Enemies__melee_02,   KRTags::Enemies__range_01,
-                        KRTags::Enemies__range_02,     KRTags::Enemies__range_03,   KRTags::Enemies__range_04,
-                        KRTags::Enemies__grenadier_01, KRTags::Enemies__kamikaze_01};
+/// The kamikaze is left out: it blows itself up, and the fight would shrink from one iteration to the next.
+const KRTag kKinds[] = {KRTags::Enemies__melee_01,    KRTags::Enemies__melee_02, KRTags::Enemies__range_01,
+                        KRTags::Enemies__range_02,    KRTags::Enemies__range_03, KRTags::Enemies__range_04,
+                        KRTags::Enemies__grenadier_01};
 const KRComrade kDeck[] = {KRComrades::Rookie, KRComrades::Buckshot, KRComrades::Doc, KRComrades::Fuse};
 
 void Play(Engine& engine, float seconds) {
@@ -63,8 +65,9 @@ void SurroundPlayer(int count) {
     auto& pools = KRContextRoot::Container().Require<IKRPoolsService>();
     for (int index = 0; index < count; ++index) {
         const float angle = 6.2831853f * static_cast<float>(index) / static_cast<float>(count);
-        const float radius = index % 2 == 0 ? kNearest : kFarthest;
-        const auto ground = Navigation::NearestPoint(center + Vec3(std::cos(angle), 0, std::sin(angle)) * radius, 8);
+        const Vec3 way(std::cos(angle), 0, std::sin(angle));
+        auto ground = Navigation::NearestPoint(center + way * (index % 2 == 0 ? kNearest : kFarthest), kSearch);
+        if (!ground) ground = Navigation::NearestPoint(center + way * kNearest, kSearch);
         if (!ground) continue;
         const Entity enemy =
             SpawnEntity(pools, world, enemies.GetEnemyPrefab(kKinds[index % std::size(kKinds)]), {.Position = ground});
@@ -98,7 +101,7 @@ void Battle(benchmark::State& state) {
     Play(engine, kSkirmish);
 
     for (auto _ : state) engine.RunFrame(kFrame);
-    state.counters["fighters"] = static_cast<double>(TheWorld().Query<With<Character, Spawned>>().Count());
+    state.counters["enemies"] = static_cast<double>(TheWorld().Query<With<Enemy, Character, Spawned>>().Count());
     state.counters["engaged"] = static_cast<double>(TheWorld().Query<With<Character, AttackTarget, Spawned>>().Count());
 }
 BENCHMARK(Battle)->Name("Game/Battle")->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
