@@ -69,9 +69,11 @@ class PlaytestTest(unittest.TestCase):
             plan = {"theme": "levels/themes/office", "map": [wall, rooms, wall]}
             scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
             (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
+        (content / "levels/waves/thugs.json").write_text('{"params": {"tier": 0}}')
         run = playtest("--content", content, "content")
         self.assertIn("'Tutorial' has no player spawn point", run.stderr)
-        self.assertIn("'Level 2' has no final spawn point from which the player can be reached", run.stderr)
+        for lack in ("usual wave", "final wave", "final spawn point from which the player can be reached"):
+            self.assertIn(f"'Level 2' has no {lack}", run.stderr)
         self.assertNotIn("no enemy spawn point", run.stderr)
         self.assertEqual(run.returncode, 1)
 
