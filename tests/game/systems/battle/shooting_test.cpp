@@ -122,5 +122,34 @@ TEST_F(ShootingTest, AMarkerThatWentBackToItsPoolIsForgottenAndLastsAtItsNextSpa
     EXPECT_TRUE(marker.Has<Spawned>());
 }
 
+TEST_F(ShootingTest, WhatGoesAwayInTheMiddleOfAShotIsPassedOverQuietly) {
+    struct Departure {
+        const char* what;
+        void (*depart)(Entity gunner, Entity enemy);
+        float healthAfter;  // of the enemy, when it is still there
+    };
+    const Departure departures[] = {
+        {"the target", [](Entity, Entity enemy) { ObjectOf(enemy).Destroy(); }, 0},
+        {"the shooter", [](Entity gunner, Entity) { ObjectOf(gunner).Destroy(); }, 90},
+        {"the bullet", [](Entity, Entity) { Get<IKRPoolsService>().DespawnAll(); }, 100},
+    };
+    for (const Departure& departure : departures) {
+        SCOPED_TRACE(departure.what);
+        const Entity gunner = Gunner(), enemy = Dummy({0, 0, 20});
+        RunFrames(3);
+        ASSERT_EQ(CountInPlay<Projectile>(), 1);
+        departure.depart(gunner, enemy);
+        RunSeconds(0.4f);
+        if (enemy.IsAlive()) {
+            EXPECT_EQ(HealthOf(enemy), departure.healthAfter);
+        }
+        for (const Entity survivor : {gunner, enemy}) {
+            if (survivor.IsAlive()) ObjectOf(survivor).Destroy();
+        }
+        RunSeconds(1);
+        EXPECT_EQ(CountInPlay<Projectile>(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace game
