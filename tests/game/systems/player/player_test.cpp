@@ -1,6 +1,7 @@
 #include "game/ids/bonus_stuffs.h"
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
+#include "game/model/abilities/passives.h"
 #include "game/model/abilities/support.h"
 #include "game/model/battle/damage.h"
 #include "game/model/battle/shooting.h"
@@ -20,9 +21,9 @@ protected:
         return GetWorld().Unpack(ThePlayer().Get<WeaponContainer>().CurrentWeaponPackedEntity).value();
     }
 
-    void Wear(const KRStuff& stuff) {
+    void Wear(const KRStuff& stuff, Rarity rarity = Rarity::Common) {
         auto& gear = Get<KRStuffService>();
-        gear.Equip(gear.AddStuff(stuff, Rarity::Common));
+        gear.Equip(gear.AddStuff(stuff, rarity));
         RunFrames();
     }
 };
@@ -55,6 +56,18 @@ TEST_F(PlayerTest, GearAddsToItsOwnParametersAndNeverCompounds) {
         EXPECT_EQ(player.Get<Health>().maxValue, health);
         EXPECT_EQ(player.Get<Damage>().value, damage);
     }
+}
+
+TEST_F(PlayerTest, APlayerInItsPoolTakesNoAbilitiesFromGearChanges) {
+    const auto percent = [] { return ThePlayer().Get<IncreaseRateOfFireAbilityData>().Percent; };
+    Wear(KRStuffs::Weapons__Pistol, Rarity::Rare);
+    Deploy();
+    const float fresh = percent();
+    ASSERT_GT(fresh, 0);
+    Withdraw();
+    for (int change = 0; change < 3; ++change) Send(KREvents::Game__StuffChanged);
+    Deploy();
+    EXPECT_EQ(percent(), fresh);
 }
 
 TEST_F(PlayerTest, ARevivedPlayerStandsWhereItFellAndWalksOn) {
