@@ -1,6 +1,9 @@
 #include "game/model/movement/patrol.h"
+#include "game/ids/prefabs.h"
 #include "game/model/battle/shooting.h"
 #include "game/model/battle/targeting.h"
+#include "game/model/movement/movement.h"
+#include "game/services/level/spawn_entity.h"
 #include "game/systems/field_test.h"
 #include "korvane/core/extensions.h"
 
@@ -64,6 +67,19 @@ TEST_F(PatrolTest, AnEnemyThatHasSeenThePlayerChasesItRoundWalls) {
     BuildWall({0, 2, 10}, {1, 4, 40});
     ObjectOf(player).SetPosition({-20, 0, 10});
     RunUntil([&] { return IsAt(enemy, PositionOf(player), 8); });
+}
+
+TEST_F(PatrolTest, AChaserGoesForThePlayerInPlayAndNotForOneInItsPool) {
+    const Entity enemy = Post("wanderer");
+    const Entity player = Deploy();
+    player.Delete<WeaponContainer>();
+    auto& pools = Get<IKRPoolsService>();
+    pools.Despawn(&SpawnObject(pools, KRPrefabs::Player__Player, {.Position = Vec3(-30, 0, -30)}));
+    ObjectOf(player).SetPosition(kPost + kBack * 12.0f);
+    RunUntil([&] { return enemy.Has<ChasePlayer>(); });
+    ObjectOf(player).SetPosition({-20, 0, 10});  // Out of its reach, so that it has nobody to attack.
+    RunSeconds(0.5f);
+    EXPECT_EQ(enemy.Get<Movement>().TargetPosition, PositionOf(player));
 }
 
 }  // namespace
