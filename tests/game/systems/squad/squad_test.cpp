@@ -1,5 +1,6 @@
 #include "game/model/squad/squad.h"
 #include "engine/navigation/navigation.h"
+#include "game/ids/prefabs.h"
 #include "game/model/battle/aiming.h"
 #include "game/model/battle/shooting.h"
 #include "game/model/battle/targeting.h"
@@ -97,8 +98,11 @@ TEST_F(SquadTest, AFallenComradeLeavesTheFieldAndIsBackWithTheNextSpawn) {
     EXPECT_LT(WorstStray(GetWorld()), 0.3f);
 }
 
-TEST_F(SquadTest, ALateComradeTakesTheNextSlot) {
-    const Entity player = Deploy({KRComrades::Rookie});
+TEST_F(SquadTest, ALateComradeTakesTheNextSlotBesideThePlayerInPlay) {
+    const Entity fallen = Deploy({KRComrades::Rookie});
+    auto& pools = Get<IKRPoolsService>();
+    const Entity player = RequireEntity(SpawnObject(pools, KRPrefabs::Player__Player), GetWorld());
+    pools.Despawn(&ObjectOf(fallen));  // As a body waits in its pool after a revive.
     auto& comrades = Get<KRComradeService>();
     comrades.Unlock(KRComrades::Doc);
     comrades.Equip(KRComrades::Doc, 1);
