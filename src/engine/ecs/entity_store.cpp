@@ -161,6 +161,8 @@ EntityStore::Table& EntityStore::NewTable(ComponentType type) {
     return *_tables[index];
 }
 
+void* const* const& EntityStore::Column(ComponentType type) { return _columns[TableOf(type).type._record->index]; }
+
 MatchList& EntityStore::Matches(const Composition& composition) {
     for (MatchList* list : TableOf(composition.with.front()).requiredBy) {
         if (list->IsFor(composition)) return *list;

@@ -47,6 +47,9 @@ public:
         return component;
     }
 
+    /// The type's column, by id. The column moves when the store grows; the place that points to it does not.
+    void* const* const& Column(ComponentType type);
+
     void* Add(PackedEntity entity, ComponentType type);
     void* GetOrAdd(PackedEntity entity, ComponentType type);
     void Delete(PackedEntity entity, ComponentType type);

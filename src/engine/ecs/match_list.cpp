@@ -12,6 +12,8 @@ constexpr int kNowhere = -1;
 
 MatchList::MatchList(EntityStore& store, const Composition& composition) : _store(store), _composition(composition) {
     _members.reserve(kInitialMembers);
+    for (ComponentType type : composition.with) _required.push_back(&store.Column(type));
+    for (ComponentType type : composition.without) _excluded.push_back(&store.Column(type));
 }
 
 bool MatchList::IsFor(const Composition& composition) const {
@@ -39,8 +41,8 @@ bool MatchList::IsFor(const Composition& composition) const {
 bool MatchList::Holds(int id) const { return id < std::ssize(_places) && _places[id] != kNowhere; }
 
 bool MatchList::Matches(int id) const {
-    const auto has = [&](ComponentType type) { return _store.At(id, type) != nullptr; };
-    return std::ranges::all_of(_composition.with, has) && std::ranges::none_of(_composition.without, has);
+    const auto has = [id](void* const* const* column) { return (*column)[id] != nullptr; };
+    return std::ranges::all_of(_required, has) && std::ranges::none_of(_excluded, has);
 }
 
 void MatchList::Append(int id) {

@@ -43,6 +43,9 @@ private:
     EntityStore& _store;
     Composition _composition;
     std::vector<int> _places;  ///< In `_members`, by id; as long as the highest id ever held needs.
+    /// Where the store keeps the columns of the composition's types: testing an id then takes one read less per type.
+    std::vector<void* const* const*> _required;
+    std::vector<void* const* const*> _excluded;
 };
 
 }  // namespace engine

@@ -93,6 +93,24 @@ TEST_F(AnimatorTest, EventsFollowSpeedWeightAndTheEnabledFlag) {
     }
 }
 
+/// Pulls a trigger in the late update, after this frame's animator step.
+struct LateTrigger final : Component {
+    void OnLateUpdate() override {
+        if (std::exchange(pull, false)) GetObject().Require<Animator>().SetTrigger("Death");
+    }
+
+    bool pull = false;
+};
+
+TEST_F(AnimatorTest, AParameterSetInTheLateUpdateReachesTheNextStep) {
+    LateTrigger& late = _figure->AddComponent<LateTrigger>();
+    late.pull = true;
+    RunFrames();
+    EXPECT_EQ(_animator->CurrentState(), "Move");
+    RunFrames();
+    EXPECT_EQ(_animator->CurrentState(), "Dead");
+}
+
 TEST_F(AnimatorTest, ATriggerReachesEveryLayerAndAPooledFigureComesBackFresh) {
     _animator->SetTrigger("Death");
     RunFrames();

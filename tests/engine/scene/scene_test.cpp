@@ -116,6 +116,31 @@ TEST_F(SceneTest, ACopyPointsIntoItselfAndKeepsWhatPointsOutside) {
     EXPECT_EQ(Trace(), "twins.wake twins.enable b.wake b.enable ");
 }
 
+TEST_F(SceneTest, ATemplateLoadsInALaterFrameNeverWakesAndIsKeptUntilReleased) {
+    Templates& templates = Templates::Get();
+    EXPECT_TRUE(Templates::IsValid("pair"));
+    EXPECT_FALSE(Templates::IsValid("nothing"));
+    const Task<Ref<SceneObject>> loading = templates.Load("pair");
+    EXPECT_FALSE(loading.IsDone());
+    EXPECT_FALSE(templates.Find("pair"));
+
+    Step();
+    ASSERT_TRUE(loading.IsDone());
+    const Ref<SceneObject> pair = loading.Result();
+    EXPECT_EQ(templates.Find("pair"), pair);
+    EXPECT_EQ(&templates.LoadNow("pair"), pair.Get());
+    EXPECT_EQ(Trace(), "");
+
+    const Ref<SceneObject> copy = Instantiate(*pair);
+    templates.Release("pair");
+    templates.Release("pair");
+    EXPECT_FALSE(pair);
+    EXPECT_FALSE(templates.Find("pair"));
+    Step();
+    EXPECT_TRUE(copy);
+    EXPECT_EQ(Trace(), "a.wake a.enable b.wake b.enable a.first b.first a.update b.update a.late b.late ");
+}
+
 TEST_F(SceneTest, BadObjectsAreRefusedWithTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"components": {"Prob": {}}})", "built.json:1: there is no component 'Prob'"},
