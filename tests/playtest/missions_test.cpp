@@ -18,13 +18,32 @@ constexpr float kPatience = 20 * 60;  // seconds of play
 constexpr float kBombAlarm = 240;     // seconds that the bomb tutorial gives
 constexpr float kAlarmGrace = 10;     // seconds of the mission's start and the alarm's last moment
 
+constexpr int kFirstMissions = 9;
+constexpr unsigned kSeeds = 3;
+
+/// A mission of the campaign, by its level's place in the sequence, with a seed.
+struct Play {
+    unsigned seed = 1;
+    int level = 0;
+};
+
+void PrintTo(const Play& play, std::ostream* out) { *out << "level " << play.level << ", seed " << play.seed; }
+
+std::vector<Play> FirstMissions() {
+    std::vector<Play> plays;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        for (int level = 0; level < kFirstMissions; ++level) plays.push_back({.seed = seed, .level = level});
+    }
+    return plays;
+}
+
 /// The bot on whole missions of the real game, each from a save that has won the levels before it.
-class MissionsTest : public testing::TestWithParam<unsigned> {
+class MissionsTest : public testing::TestWithParam<Play> {
 protected:
     RunSettings Settings() const {
         RunSettings settings;
         settings.engine.saveFolder = _save.Path();
-        settings.engine.seed = GetParam();
+        settings.engine.seed = GetParam().seed;
         return settings;
     }
 
@@ -84,11 +103,6 @@ TEST_P(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
     });
 }
 
-TEST_P(MissionsTest, TheBotDefusesTheBombsBeforeTheAlarmRunsOut) {
-    WinLevelsBefore(5);
-    InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
-}
-
 TEST_P(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
     WinLevelsBefore(5);
     InMission([](Robot& hands) {
@@ -97,12 +111,16 @@ TEST_P(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
     });
 }
 
-TEST_P(MissionsTest, TheBotCarriesTheBioBombsOut) {
-    WinLevelsBefore(2);
+/// Each of the first missions, from hostages to bombs and bio-bombs, can be won without upgrading the squad.
+class FirstMissionsTest : public MissionsTest {};
+
+TEST_P(FirstMissionsTest, TheBotWinsEachOfThem) {
+    WinLevelsBefore(GetParam().level);
     InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MissionsTest, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MissionsTest, testing::Values(Play{.seed = 1}, Play{.seed = 2}, Play{.seed = 3}));
+INSTANTIATE_TEST_SUITE_P(Levels, FirstMissionsTest, testing::ValuesIn(FirstMissions()));
 
 }  // namespace
 }  // namespace playtest

@@ -29,7 +29,9 @@ constexpr float kReplanSeconds = 0.25f;
 constexpr float kStuckSeconds = 2.5f;   // without coming a metre closer
 constexpr float kEscapeSeconds = 0.6f;  // of walking aside after that
 constexpr int kTriesOfGoal = 3;         // escapes before a goal is given up
-constexpr float kGiveUpSeconds = 25;    // before a goal that could not be reached is tried again
+constexpr float kGiveUpSeconds = 25;
+constexpr float kLongestWait =
+    10;  // seconds at a goal that does not come true    // before a goal that could not be reached is tried again
 constexpr float kDetour = 14;           // metres; loose pickups this near are taken on the way
 constexpr float kZoneReach = 1.2f;      // metres from a zone's centre, where the bot waits for it
 constexpr float kCornerReached = 0.6f;  // metres
@@ -93,6 +95,13 @@ bool IsOpenable(World& world, Entity zone) {
 bool IsLoose(Entity pickup) {
     return pickup.Has<Spawned>() && !pickup.Has<IsBusy>() && !pickup.Has<StackMove>() &&
            (pickup.Has<Collectable>() || pickup.Has<Draggable>());
+}
+
+/// A medicine chest waits for someone who needs it.
+bool IsHurt(World& world) {
+    const auto player = ThePlayer(world);
+    const auto* health = player ? player->TryGet<Health>() : nullptr;
+    return health && health->value < health->maxValue;
 }
 
 float PathLength(const NavPath& path) {
@@ -205,7 +214,7 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
         }
     };
     for (Entity pickup : Of<Pickup, TransformRef>::Lacking<Pickupped, MissionItem>(world)) {
-        if (IsLoose(pickup)) consider(pickup, kZoneReach, kDetour);
+        if (IsLoose(pickup) && (!pickup.Has<MedicineChest>() || IsHurt(world))) consider(pickup, kZoneReach, kDetour);
     }
     if (best) return best;
 
@@ -243,6 +252,7 @@ Vec3 Bot::NextCorner(Vec3 from, Vec3 to) {
 }
 
 void Bot::WatchProgress(Vec3 player, bool isSteering) {
+    WatchWaiting(player);
     if (!isSteering || Distance(player, _lastPlace) > 1) {
         _lastPlace = player;
         _lastProgressFrame = _frame;
@@ -259,6 +269,18 @@ void Bot::WatchProgress(Vec3 player, bool isSteering) {
     if (++_triesOfGoal >= kTriesOfGoal && _goal && _goal->entity >= 0) {
         _givenUp.emplace_back(_goal->entity, _frame + _hands.Run().FramesIn(kGiveUpSeconds));
         _triesOfGoal = 0;
+    }
+}
+
+void Bot::WatchWaiting(Vec3 player) {
+    const bool waits = _goal && _goal->entity >= 0 && DistanceXZ(player, _goal->place) <= _goal->reach;
+    if (!waits || _goal->entity != _waitedFor) {
+        _waitedFor = waits ? _goal->entity : -1;
+        _waitingSince = _frame;
+    } else if (_frame - _waitingSince > _hands.Run().FramesIn(kLongestWait)) {
+        // Whatever it is, it does not take the player: a loot case that is empty, say.
+        _givenUp.emplace_back(_waitedFor, _frame + _hands.Run().FramesIn(kGiveUpSeconds));
+        _waitedFor = -1;
     }
 }
 

@@ -35,6 +35,8 @@ private:
     std::optional<Vec3> Retreat(Vec3 player) const;
     /// Steps aside when steering has not moved the player for a while.
     void WatchProgress(Vec3 player, bool isSteering);
+    /// Gives up a goal at which the player has stood for long in vain.
+    void WatchWaiting(Vec3 player);
     /// The joystick's deflection that walks the player that way on the ground.
     std::optional<Vec2> StickFor(Vec3 direction) const;
 
@@ -47,6 +49,8 @@ private:
     int _lastProgressFrame = 0;
     int _triesOfGoal = 0;  ///< Escapes since the goal was last given up.
     int _escapeUntil = 0;
+    int _waitedFor = -1;  ///< The entity of the goal that the player stands at.
+    int _waitingSince = 0;
     struct {
         int target = -1;
         float health = 0;
