@@ -7,6 +7,7 @@
 #include "game/services/core/input_service.h"
 #include "game/services/core/random_service.h"
 #include "game/services/level/item_service.h"
+#include "game/services/level/spawn_entity.h"
 #include "game/systems/game_system.h"
 #include "game/systems/objectives/drop_systems.h"
 #include "game/systems/objectives/zone_users.h"
@@ -74,10 +75,11 @@ class ApplyDropZoneGraphicSystem final : public GameSystem {
         const auto& drop = request.Get<DropRequest>();
         const auto player = _players.First();
         const Quat rotation = player ? ObjectOf(*player).Rotation() : kIdentity;
-        const Entity item = SpawnEntity(_items->GetPrefab(drop.ItemTag), {drop.StartPos, rotation});
+        const SceneObject& object = SpawnObject(*_pools, _items->GetPrefab(drop.ItemTag), {drop.StartPos, rotation});
         if (const auto zone = Unpack(drop.ActorPackedEntity); zone && zone->Has<SoundOnRequest>()) {
             GetWorld().Create(PlaySoundRequest(zone->Get<SoundOnRequest>().audioTag, request.Pack()));
         }
+        const Entity item = RequireEntity(object, GetWorld());
         Tumble(ObjectOf(item), drop.TargetPos + kRight * RandomService::Range(-kStray, kStray));
         StartTimer<IgnorePickUpTimer>(item, kFlightTime);
         item.GetOrAdd<DestroySelfRequest>().Delay = kLifetime;

@@ -10,6 +10,7 @@
 #include "game/model/objectives/zones.h"
 #include "game/model/objects/engine_refs.h"
 #include "game/model/player/player.h"
+#include "game/services/level/spawn_entity.h"
 #include "game/systems/objectives/breaching_system.h"
 #include "game/systems/objectives/breaching_systems.h"
 #include "game/systems/objectives/zone_users.h"
@@ -102,7 +103,7 @@ class WallExplosionSystem final : public BreachingSystem {
         OpenWay(wall, parts.movementBlockBorders);
         wall.Delete<Wall>();
         // Last, so that the way is open even if this fails.
-        SpawnEntity(parts.damagableExplosion, {.Position = PositionOf(wall), .Rotation = kIdentity});
+        SpawnObject(*_pools, parts.damagableExplosion, {.Position = PositionOf(wall), .Rotation = kIdentity});
     }
 
     static void Crumble(Entity wall, float angle) {

@@ -116,6 +116,23 @@ TEST_F(CarryingTest, ACarrierWhoseLoadIsGoneIsFreeAgain) {
     EXPECT_TRUE(IsArmed(ThePlayer()));
 }
 
+TEST_F(CarryingTest, ACarrierWithoutAWeaponInHandStillShowsThatItHasNone) {
+    const Entity hostage = EntityOf(Set("objectives/hostage", kCell));
+    Start({KRComrades::Rookie});
+    const Entity comrade = The<Comrade, Spawned>();
+    comrade.Get<WeaponContainer>().CurrentWeaponPackedEntity = {};
+    const SceneObject& weaponless = *comrade.Get<WeaponlessData>().IconObject;
+    Fetch(hostage);
+    ASSERT_EQ(hostage.Get<IsBusy>().Owner, comrade.Pack());
+    RunFrames();
+    EXPECT_TRUE(weaponless.IsActive());
+
+    StandAt(kSaveZone, 0);
+    RunUntil([&] { return !comrade.Has<DragTarget>(); });
+    RunFrames();
+    EXPECT_FALSE(weaponless.IsActive());
+}
+
 TEST_F(CarryingTest, WalkingAwayRestartsAHostagesCountdownButOnlyPausesABombs) {
     const Entity hostage = EntityOf(Set("objectives/hostage", kCell));
     const Entity bomb = EntityOf(Set("objectives/bomb", kOtherCell));

@@ -2,9 +2,14 @@
 #include "engine/ui/rect_transform.h"
 #include "game/model/levels/level.h"
 #include "game/systems/mission_test.h"
+#include "support/expected_errors.h"
 
 namespace game {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 /// The camera looks north at the origin.
 class NotificationTest : public MissionTest {
@@ -73,6 +78,21 @@ TEST_F(NotificationTest, AnOverdueTargetGetsAnArrowOnTheBorderWhileItIsOutOfSigh
     RunSeconds(0.5f);
     EXPECT_NEAR(PositionOf(The<NotificationArrow, Spawned>()).x, border.Min().x, 0.1f);
     EXPECT_EQ(ObjectOf(The<NotificationArrow, Spawned>()).LocalScale(), kOne);
+}
+
+TEST_F(NotificationTest, WithoutABorderTheArrowsAreLeftWhereTheyAre) {
+    const Entity target = PlaceTarget(kFarEast, 1);
+    target.Add<Lock>();
+    RunSeconds(1.5f);
+    const Entity arrow = The<NotificationArrow, Spawned>();
+    const Vec3 place = PositionOf(arrow);
+
+    The<NotificationBorder>().Delete<NotificationBorder>();
+    ObjectOf(target).SetPosition(-kFarEast);
+    const test::ExpectedErrors errors;
+    RunFrames(3);
+    EXPECT_EQ(PositionOf(arrow), place);
+    EXPECT_THAT(errors.Messages(), Not(Contains(HasSubstr("ProcessNotificationArrow"))));
 }
 
 }  // namespace

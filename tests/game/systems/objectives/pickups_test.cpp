@@ -96,6 +96,22 @@ TEST_F(PickupsTest, AMedicineChestWaitsUntilSomebodyIsHurtAndComesBackFromItsPoo
     EXPECT_NEAR(health.value, 1 + health.maxValue * 0.4f, 1);
 }
 
+TEST_F(PickupsTest, APickupReleasedWhileCountingComesBackFromItsPoolIdle) {
+    const Entity counting = Drop(KRPrefabs::Items__Cash, kZero);
+    counting.Get<Pickup>().Time = 2;
+    RunSeconds(1);
+    ASSERT_TRUE(counting.Has<TrackablePickupTimer>());
+    counting.Add<DestroySelfRequest>();
+    RunFrames(2);
+
+    const Entity cash = Drop(KRPrefabs::Items__Cash, kZero);
+    ASSERT_EQ(cash.Pack(), counting.Pack());
+    RunSeconds(1.5f);
+    EXPECT_EQ(Cash(), 0) << "a new countdown takes the whole time";
+    RunSeconds(1);
+    EXPECT_EQ(Cash(), cash.Get<Cost>().Value);
+}
+
 TEST_F(PickupsTest, AKeyIsRememberedAndShownOnThePlayer) {
     Drop(KRPrefabs::Items__Key_Card, kSpot);
     StandAt(kSpot, 1);
@@ -117,6 +133,15 @@ TEST_F(PickupsTest, AFlightEndsThoughItTakesNoTimeOrLosesItsTarget) {
         RunFrames(2);
         EXPECT_FALSE(cash.Has<Spawned>()) << seconds;
     }
+
+    SceneObject& hands = PlaceObject(R"({"position": [-30, 0, -20]})");
+    const Entity load = Drop(KRPrefabs::Items__Cash, kAway);
+    auto& flight = load.Add<StackMove>();
+    flight.TargetPoint = hands;
+    flight.TargetScale = kOne;
+    RunFrames();
+    EXPECT_TRUE(ObjectOf(load).IsWithin(hands));
+    EXPECT_EQ(ObjectOf(load).LocalScale(), kOne);
 }
 
 TEST_F(PickupsTest, ALootCaseThrowsOnceAndProtectsItsFirstSeven) {

@@ -4,6 +4,7 @@
 #include "game/model/levels/level.h"
 #include "game/model/movement/movement.h"
 #include "game/model/objectives/loot.h"
+#include "game/model/objectives/pickups.h"
 #include "game/services/level/level_stats_service.h"
 #include "game/systems/objectives/zone_test.h"
 
@@ -124,6 +125,14 @@ TEST_F(ZoneTest, ALootCaseOpensAndCountsOnceForTwoVisitors) {
     EXPECT_EQ(Get<IKRLevelStatsService>().GetCollectedLootCases().GetOr(KRTags::LootCases__Medium, 0), 1);
     EXPECT_LT(Angle(lootCase.Get<LootCase>().caseLid->LocalRotation(), FromEuler(-20, 0, 0)), 0.5f);
     EXPECT_EQ(lootCase.Get<LootCase>().content->LocalScale(), kZero);
+}
+
+TEST_F(ZoneTest, AThrowOfAnItemNeedsNoPlayer) {
+    auto& drop = GetWorld().NewEntity().Add<DropRequest>();
+    drop.ItemTag = KRTags::Items__Cash;
+    drop.TargetPos = kOutside;
+    RunFrames();
+    EXPECT_TRUE((The<Pickup, Spawned>().Has<IgnorePickUpTimer>()));
 }
 
 }  // namespace
