@@ -96,17 +96,19 @@ TEST_F(PickupsTest, AMedicineChestWaitsUntilSomebodyIsHurtAndComesBackFromItsPoo
     EXPECT_NEAR(health.value, 1 + health.maxValue * 0.4f, 1);
 }
 
-TEST_F(PickupsTest, APickupReleasedWhileCountingComesBackFromItsPoolIdle) {
-    const Entity counting = Drop(KRPrefabs::Items__Cash, kZero);
-    counting.Get<Pickup>().Time = 2;
-    RunSeconds(1);
-    ASSERT_TRUE(counting.Has<TrackablePickupTimer>());
-    counting.Add<DestroySelfRequest>();
+TEST_F(PickupsTest, APickupReleasedWithItsCountdownPausedComesBackFromItsPoolIdle) {
+    const Entity paused = Drop(KRPrefabs::Items__Cash, kSpot);
+    paused.Add<SaveProgress>();
+    paused.Get<Pickup>().Time = 2;
+    StandAt(kSpot, 1);
+    StandAt(kAway, 0.5f);
+    ASSERT_TRUE(paused.Get<TrackablePickupTimer>().IsPaused);
+    paused.Add<DestroySelfRequest>();
     RunFrames(2);
 
-    const Entity cash = Drop(KRPrefabs::Items__Cash, kZero);
-    ASSERT_EQ(cash.Pack(), counting.Pack());
-    RunSeconds(1.5f);
+    const Entity cash = Drop(KRPrefabs::Items__Cash, kSpot);
+    ASSERT_EQ(cash.Pack(), paused.Pack());
+    StandAt(kSpot, 1.5f);
     EXPECT_EQ(Cash(), 0) << "a new countdown takes the whole time";
     RunSeconds(1);
     EXPECT_EQ(Cash(), cash.Get<Cost>().Value);
