@@ -79,6 +79,24 @@ TEST_F(PickupsTest, CashGetsATruncatedBonusAndAVisibleLabelAtEveryUse) {
     EXPECT_EQ((CountOf<Pickup, Spawned>()), 0);
 }
 
+TEST_F(PickupsTest, ABountysLabelIsVisibleThoughItsObjectHasFadedBefore) {
+    Drop(KRPrefabs::Items__Cash, kZero);
+    RunSeconds(1.5f);
+    const Entity enemy = Drop(KRPrefabs::Enemies__Melee_01, kSpot);
+    RunFrames(2);
+    Kill(enemy);
+    RunSeconds(0.2f);
+    const std::string bounty = fmt::format("+{}", enemy.Get<AddItemOnDie>().Value);
+    int shown = 0;
+    for (Entity label : All<LabelUI, Spawned>()) {
+        const auto& [text, icon] = label.Get<LabelUI>();
+        if (text->GetText() != bounty) continue;
+        ++shown;
+        EXPECT_EQ(text->Alpha() * icon->GetColor().a, 1);
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(PickupsTest, AMedicineChestWaitsUntilSomebodyIsHurtAndComesBackFromItsPoolIdle) {
     const Entity unwanted = Drop(KRPrefabs::Items__Medicine_Chest, kZero);
     RunSeconds(1);
