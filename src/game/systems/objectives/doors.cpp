@@ -42,6 +42,7 @@ class InteractionZoneExplodeDoorSystem final : public BreachingSystem {
         OpenWay(door, parts.movementBlockBorders);
         door.Delete<CanWork>();
 
+        // Last, so that the way is open even if the level's door is not made right.
         const auto leaf = EntityOf(*graphic.wholeGraphic);
         if (!leaf) Fail("The leaf of the door {} is not an entity", ObjectOf(door).Name());
         leaf->GetOrAdd<KRTrigger3D_Active>();

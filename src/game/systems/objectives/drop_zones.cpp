@@ -43,10 +43,15 @@ class DropZoneSystem final : public GameSystem {
         return last;
     }
 
+    /// None when the object is no entity.
+    PackedEntity GetTargetEntity(const SceneObject& object) const {
+        const auto target = EntityOf(object);
+        return target ? target->Pack() : PackedEntity{};
+    }
+
     void RequestDrop(Entity zone, Entity sender) const {
         const auto& rhythm = zone.Get<DropZone>();
-        const auto target = EntityOf(*rhythm.dropTarget);
-        auto& drop = Raise<DropRequest>(target ? target->Pack() : PackedEntity{});
+        auto& drop = Raise<DropRequest>(GetTargetEntity(*rhythm.dropTarget));
         drop.StartPos = PositionOf(zone);
         drop.TargetPos = rhythm.dropTarget->Position();
         drop.Value = rhythm.isDropScaled && rhythm.step >= kBundle ? rhythm.step / kBundle * kBundle : 1;
@@ -73,8 +78,8 @@ class ApplyDropZoneGraphicSystem final : public GameSystem {
 
     void Show(Entity request) const {
         const auto& drop = request.Get<DropRequest>();
-        const auto player = _players.First();
-        const Quat rotation = player ? ObjectOf(*player).Rotation() : kIdentity;
+        const SceneObject* player = GetPlayerTransform();
+        const Quat rotation = player ? player->Rotation() : kIdentity;
         const SceneObject& object = SpawnObject(*_pools, _items->GetPrefab(drop.ItemTag), {drop.StartPos, rotation});
         if (const auto zone = Unpack(drop.ActorPackedEntity); zone && zone->Has<SoundOnRequest>()) {
             GetWorld().Create(PlaySoundRequest(zone->Get<SoundOnRequest>().audioTag, request.Pack()));
@@ -83,6 +88,11 @@ class ApplyDropZoneGraphicSystem final : public GameSystem {
         Tumble(ObjectOf(item), drop.TargetPos + kRight * RandomService::Range(-kStray, kStray));
         StartTimer<IgnorePickUpTimer>(item, kFlightTime);
         item.GetOrAdd<DestroySelfRequest>().Delay = kLifetime;
+    }
+
+    const SceneObject* GetPlayerTransform() const {
+        const auto player = _players.First();
+        return player ? &ObjectOf(*player) : nullptr;
     }
 
     static void Tumble(SceneObject& item, Vec3 landing) {

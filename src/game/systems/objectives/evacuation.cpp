@@ -64,7 +64,7 @@ class CompleteDragObjectsSystem final : public GameSystem {
     KRInject<IVibrationService> _vibration{*this};
 
     void Tick() override {
-        const auto van = _vans.First();
+        const auto van = GetEvacuationZone();
         if (!van) return;
         for (Entity carrier : _sent) {
             const bool inRange =
@@ -72,6 +72,9 @@ class CompleteDragObjectsSystem final : public GameSystem {
             if (const auto load = LoadOf(carrier); load && inRange) HandOver(carrier, *load, *van);
         }
     }
+
+    /// Only the first counts.
+    std::optional<Entity> GetEvacuationZone() const { return _vans.First(); }
 
     void HandOver(Entity carrier, Entity load, Entity van) const {
         Dismiss(carrier);
@@ -100,12 +103,14 @@ class ControlSwatVanDoorSystem final : public GameSystem {
     Filter<With<Saving>> _sent{*this};
 
     void Tick() override {
-        const bool open = !_sent.IsEmpty();
+        const bool open = ExistSavingCivilians();
         for (Entity van : _vans) {
             if (std::exchange(van.Get<SwatVan>().IsDoorOpened, open) == open) continue;
             van.Get<AnimatorRef>().instance->SetInteger(AnimatorHashStrings::State, open ? 1 : 0);
         }
     }
+
+    bool ExistSavingCivilians() const { return !_sent.IsEmpty(); }
 };
 KR_SYSTEM(ControlSwatVanDoorSystem);
 

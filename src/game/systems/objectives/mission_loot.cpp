@@ -44,12 +44,14 @@ class IncreaseTemporaryItemSystem final : public GameSystem {
     void Tick() override {
         for (Entity request : _requests) {
             const auto& gain = request.Get<IncreaseTemporaryItemRequest>();
-            const auto holder = gain.ItemTag == KRTags::Items__Cash ? _cashBonuses.First() : std::nullopt;
+            const auto holder = gain.ItemTag == KRTags::Items__Cash ? GetCashBonusEntity() : std::nullopt;
             if (!holder) KRDebug::Log("collected item {0}", gain.ItemTag);
             _loot->AddItem(gain.ItemTag, gain.Value + (holder ? BonusOn(gain.Value, *holder) : 0),
                            /*withAddEvent=*/true);
         }
     }
+
+    std::optional<Entity> GetCashBonusEntity() const { return _cashBonuses.First(); }
 
     static int BonusOn(int cash, Entity holder) {
         const float hundredths = holder.Get<IncreaseCashRewardAbilityData>().multiplier * static_cast<float>(cash);

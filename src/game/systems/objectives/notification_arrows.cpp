@@ -47,13 +47,17 @@ class ActivateNotificationArrowSystem final : public NotificationArrowSystem {
 
     void Handle(const Camera& camera, RectTransform& border) const override {
         for (Entity target : _targets) {
-            if (IsTraceable(target) || IsPointInside(border, camera, PositionOf(target))) continue;
+            if (!CanSpawn(target, camera, border)) continue;
 
             const Entity arrow = SpawnEntity(KRPrefabs::Other__Notification_Arrow, {.Parent = border.GetObject()});
             Tween::Scale(ObjectOf(arrow), 1, kPopTime).From(kZero).Ease(Ease::Linear);
             arrow.Add<Follow>().NotificationEntity = target.Pack();
             StartTimer<SpawnDelayTimer>(arrow, kPopTime);
         }
+    }
+
+    bool CanSpawn(Entity target, const Camera& camera, RectTransform& border) const {
+        return !IsTraceable(target) && !IsPointInside(border, camera, PositionOf(target));
     }
 
     bool IsTraceable(Entity target) const {

@@ -20,7 +20,7 @@ class ControlAvailableRestrictedZoneSystem final : public GameSystem {
     Filter<With<CollectedItemsData>> _collections{*this};
 
     void Tick() override {
-        const auto collection = _collections.First();
+        const auto collection = GetCollectedItemsEntity();
         if (!collection) return;
 
         const auto isFound = [&](const KRTag& item) {
@@ -30,6 +30,9 @@ class ControlAvailableRestrictedZoneSystem final : public GameSystem {
             SetTag<CanWork>(zone, std::ranges::all_of(zone.Get<RequiredUnlockItemsData>().RequiredItemsTags, isFound));
         }
     }
+
+    /// None outside a mission.
+    std::optional<Entity> GetCollectedItemsEntity() const { return _collections.First(); }
 };
 KR_SYSTEM(ControlAvailableRestrictedZoneSystem);
 

@@ -44,7 +44,7 @@ class InteractionZoneExplodeWallSystem final : public BreachingSystem {
 
     void ActivateRetreatZone(Entity wall) const {
         Swell(*wall.Get<NavMeshObstacleRef>().instance);
-        const auto player = _players.First();
+        const auto player = GetPlayerEntity();
         if (!player) return;
 
         Raise<UpdateAgentPositionStateRequest>(player->Pack()).State = true;
@@ -52,6 +52,8 @@ class InteractionZoneExplodeWallSystem final : public BreachingSystem {
         release.Add<UpdateAgentPositionStateRequest>().TargetPackedEntity = player->Pack();
         StartTimer<ActionDelayTimer>(release, kRetreatTime);
     }
+
+    std::optional<Entity> GetPlayerEntity() const { return _players.First(); }
 
     static void Swell(NavMeshObstacle& obstacle) {
         const auto resize = [&obstacle](float fromRadius, float toRadius, float seconds) {

@@ -55,7 +55,7 @@ class InteractionZoneSystem final : public GameSystem {
     }
 
     void StartCountdown(Entity zone, Entity entrant) const {
-        if (FindCountdown(zone, entrant) || IsAdmitted(zone, entrant)) return;
+        if (HasTimerWithInteracting(zone, entrant) || IsAdmitted(zone, entrant)) return;
         auto& countdown = Raise<InteractionZoneTimer>(zone.Pack());
         countdown.Timer = zone.Get<InteractionZone>().delayToCanInteract;
         countdown.InteractingPackedEntity = entrant.Pack();
@@ -64,7 +64,7 @@ class InteractionZoneSystem final : public GameSystem {
     void ForgetLeavers(Entity zone) const {
         for (Entity leaver : Entrants<KRTrigger3D_Exit>(zone)) {
             if (!SeeOff(zone, leaver)) continue;
-            if (const auto countdown = FindCountdown(zone, leaver)) countdown->Destroy();
+            if (const auto countdown = HasTimerWithInteracting(zone, leaver)) countdown->Destroy();
         }
         zone.Delete<IsStay>();
     }
@@ -74,7 +74,7 @@ class InteractionZoneSystem final : public GameSystem {
         if (const auto countdown = FindRequest<InteractionZoneTimer>(GetWorld(), zone.Pack())) countdown->Destroy();
     }
 
-    std::optional<Entity> FindCountdown(Entity zone, Entity entrant) const {
+    std::optional<Entity> HasTimerWithInteracting(Entity zone, Entity entrant) const {
         for (Entity carrier : _countdowns) {
             const auto& countdown = carrier.Get<InteractionZoneTimer>();
             if (countdown.TargetPackedEntity != zone.Pack()) continue;
