@@ -26,12 +26,11 @@ namespace playtest {
 namespace {
 
 constexpr float kReplanSeconds = 0.25f;
-constexpr float kStuckSeconds = 2.5f;   // without coming a metre closer
+constexpr float kStuckSeconds = 2.5f;   // of steering without coming a metre further
 constexpr float kEscapeSeconds = 0.6f;  // of walking aside after that
 constexpr int kTriesOfGoal = 3;         // escapes before a goal is given up
-constexpr float kGiveUpSeconds = 25;
-constexpr float kLongestWait =
-    10;  // seconds at a goal that does not come true    // before a goal that could not be reached is tried again
+constexpr float kGiveUpSeconds = 25;    // before a goal that was given up is tried again
+constexpr float kLongestWait = 10;      // seconds of standing at a goal that does not come true
 constexpr float kDetour = 14;           // metres; loose pickups this near are taken on the way
 constexpr float kZoneReach = 1.2f;      // metres from a zone's centre, where the bot waits for it
 constexpr float kCornerReached = 0.6f;  // metres
@@ -61,7 +60,7 @@ std::optional<Entity> ThePlayer(World& world) {
 /// Someone of the squad holds a load that is not on its way to the van yet.
 bool IsCarrying(World& world) { return !Of<Character, DragTarget>::Lacking<Die, Saving>(world).IsEmpty(); }
 
-/// The player has someone in its sights, and stands to shoot: a squad that runs past its enemies is soon worn down.
+/// Whom the player has in its sights.
 std::optional<Entity> TargetOf(World& world) {
     const auto player = ThePlayer(world);
     const auto* target = player ? player->TryGet<AttackTarget>() : nullptr;
@@ -193,9 +192,7 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
         return std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == entity.Id(); });
     };
 
-    if (const auto target = TargetOf(world)) {
-        if (const auto fight = Fight(*target)) return fight;
-    }
+    if (const auto target = TargetOf(world)) return Fight(*target);
     if (IsCarrying(world)) {
         if (const auto zone = Of<SaveCiviliansZone, TransformRef>::All(world).First()) {
             return Goal{PositionOf(*zone), kZoneReach, zone->Id()};
@@ -237,7 +234,7 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
     return best;
 }
 
-std::optional<Bot::Goal> Bot::Fight(Entity target) {
+Bot::Goal Bot::Fight(Entity target) {
     // Standing is right while the shots tell; a target that they do not reach, behind a fence say, is walked up to.
     const float health = HealthOf(target);
     if (target.Id() != _fight.target || health < _fight.health) _fight = {target.Id(), health, _frame};

@@ -26,7 +26,7 @@ private:
     void Step();
     std::optional<Goal> ChooseGoal(Vec3 player);
     /// Standing still to shoot, or else walking up to the target.
-    std::optional<Goal> Fight(Entity target);
+    Goal Fight(Entity target);
     /// Nothing to stand still.
     std::optional<Vec2> ChooseStick(Entity player, Vec3 at) const;
     /// Where the way there turns first.
