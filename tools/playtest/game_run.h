@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,20 @@ public:
     explicit GameRun(const RunSettings& settings);
 
     void RunFrame();
+
+    /// While it lives, its watcher is called after every frame.
+    class FrameWatch {
+    public:
+        explicit FrameWatch(GameRun& run) : _run(run) {}
+        FrameWatch(FrameWatch&&) = delete;
+        ~FrameWatch() { _run._watcher = nullptr; }
+
+    private:
+        GameRun& _run;
+    };
+    /// One at a time.
+    [[nodiscard]] FrameWatch WatchFrames(std::function<void()> watcher);
+
     /// At least one.
     int FramesIn(float seconds) const;
     void SavePicture(const std::filesystem::path& file);
@@ -64,6 +79,7 @@ private:
     int _missionsWon = 0;
     MissionOutcome _outcome = MissionOutcome::Running;  ///< The game may announce an end more than once.
     std::vector<float> _missionFrames;
+    std::function<void()> _watcher;
 };
 
 }  // namespace playtest

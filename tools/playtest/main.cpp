@@ -8,6 +8,7 @@
 #include "game/root/content_check.h"
 #include "game/root/level_check.h"
 #include "game/root/start.h"
+#include "playtest/campaign.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
 #include "playtest/script.h"
@@ -73,6 +74,11 @@ void PlayMonkey(Robot& robot, int frames) {
     RunMonkey(robot, frames);
 }
 
+void PlayMissions(Robot& robot, int last, const std::filesystem::path& shots) {
+    StartGame();
+    PlayCampaign(robot, last, shots);
+}
+
 void AddOptions(CLI::App& command, RunSettings& settings) {
     const auto readNow = [&settings](const std::string& text) {
         settings.engine.startTime = DateTime::Parse(text);
@@ -103,12 +109,19 @@ int main(int argc, char** argv) {
     };
     std::string file;
     int frames = 0;
+    int last = 0;
+    std::filesystem::path shots;
 
     add("content", "Load and validate all content", CheckContent);
     const CLI::App* order = add("order", "Print the running game's steps", PrintOrder);
     add("script", "Run the lines of a file", [&](Robot& robot) { PlayScript(robot, file); })
         ->add_option("FILE", file, "- for the standard input")
         ->required();
+    CLI::App* campaign = add("campaign", "Play on from the save until mission N is won",
+                             [&](Robot& robot) { PlayMissions(robot, last, shots); });
+    campaign->add_option("N", last, "The mission")->required()->check(CLI::PositiveNumber);
+    campaign->add_option("--shots", shots, "A folder for a picture of each screen and each mission's end")
+        ->type_name("DIR");
     add("monkey", "Random taps, drags, pauses and resumes", [&](Robot& robot) { PlayMonkey(robot, frames); })
         ->add_option("FRAMES", frames)
         ->required()
