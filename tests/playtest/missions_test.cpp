@@ -47,8 +47,8 @@ protected:
         return settings;
     }
 
-    /// Records the first `count` levels as won, as the result screen does, and puts the comrades they brought into
-    /// the squad.
+    /// Records the first `count` levels as won, as the result screen does, with the comrades that they brought and who
+    /// stay in the squad.
     void WinLevelsBefore(int count) const {
         GameRun run(Settings());
         StartGame();
@@ -66,8 +66,9 @@ protected:
         auto& comrades = GameRun::Get<KRComradeService>();
         int slot = 0;
         for (const KRComradeContainer& record : GameRun::Get<KRComradeDatabase>().comrades) {
-            if (slot == KRComradeService::kSlotsInDeck ||
-                !levels.IsLevelCompleted(record.comradeData.canUnlockOnLevel)) {
+            const KRComradeData& data = record.comradeData;
+            if (slot == KRComradeService::kSlotsInDeck || !levels.IsLevelCompleted(data.canUnlockOnLevel) ||
+                !data.equippedAfterUnlock) {
                 continue;
             }
             const auto comrade = KRComrade::FromContainer(record);

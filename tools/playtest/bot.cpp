@@ -60,11 +60,14 @@ std::optional<Entity> ThePlayer(World& world) {
 /// Someone of the squad holds a load that is not on its way to the van yet.
 bool IsCarrying(World& world) { return !Of<Character, DragTarget>::Lacking<Die, Saving>(world).IsEmpty(); }
 
-/// Whom the player has in its sights.
+bool IsInPlay(Entity entity) { return entity.Has<Spawned>() && entity.Has<Init>() && !entity.Has<Die>(); }
+
+/// Whom the player has in its sights and may shoot at: a carrier may not.
 std::optional<Entity> TargetOf(World& world) {
     const auto player = ThePlayer(world);
-    const auto* target = player ? player->TryGet<AttackTarget>() : nullptr;
-    return target ? world.Unpack(target->TargetPackedEntity) : std::nullopt;
+    const auto* target = player && !player->Has<AttackForbidden>() ? player->TryGet<AttackTarget>() : nullptr;
+    const auto entity = target ? world.Unpack(target->TargetPackedEntity) : std::nullopt;
+    return entity && IsInPlay(*entity) ? entity : std::nullopt;
 }
 
 float HealthOf(Entity entity) {
@@ -192,7 +195,10 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
         return std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == entity.Id(); });
     };
 
-    if (const auto target = TargetOf(world)) return Fight(*target);
+    if (const auto target = TargetOf(world)) {
+        _lastTargetFrame = _frame;
+        return Fight(*target);
+    }
     if (IsCarrying(world)) {
         if (const auto zone = Of<SaveCiviliansZone, TransformRef>::All(world).First()) {
             return Goal{PositionOf(*zone), kZoneReach, zone->Id()};
@@ -227,9 +233,11 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
         consider(enemy, 0, std::numeric_limits<float>::max());
     }
     if (best) {
+        // In range but out of sight, behind a wall say, it is walked right up to.
         const auto me = ThePlayer(world);
         const auto* range = me ? me->TryGet<FindTargetRange>() : nullptr;
-        best->reach = range ? range->radius * kFightingDistance : kZoneReach;
+        const bool isUnseen = _frame - _lastTargetFrame > _hands.Run().FramesIn(kFutileFightSeconds);
+        best->reach = range && !isUnseen ? range->radius * kFightingDistance : kZoneReach;
     }
     return best;
 }

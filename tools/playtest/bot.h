@@ -49,7 +49,8 @@ private:
     int _lastProgressFrame = 0;
     int _triesOfGoal = 0;  ///< Escapes since the goal was last given up.
     int _escapeUntil = 0;
-    int _waitedFor = -1;  ///< The entity of the goal that the player stands at.
+    int _lastTargetFrame = 0;  ///< When the player last had someone in its sights.
+    int _waitedFor = -1;       ///< The entity of the goal that the player stands at.
     int _waitingSince = 0;
     struct {
         int target = -1;

@@ -54,6 +54,23 @@ TEST_F(ShootingTest, KeepsANewTargetForTwoSecondsAndLosesItBehindAWallOrOffScree
     EXPECT_FALSE(gunner.Has<AttackTarget>());  // The one that it could see is not tried.
 }
 
+TEST_F(ShootingTest, AnEnemyAtTheEyesIsSeenAndATargetOutOfPlayIsLetGo) {
+    const Entity gunner = Gunner(R"("_Damage": {"value": 0})"), far = Dummy({0, 0, 25});
+    RunFrames(2);
+    ASSERT_EQ(TargetOf(gunner), far.Pack());
+
+    // The line of sight starts inside one that stands on the gunner, and so misses it.
+    far.Delete<Spawned>();
+    const Entity close = Dummy({0.3f, 0, 0.3f});
+    RunFrames(2);
+    EXPECT_EQ(TargetOf(gunner), close.Pack());
+
+    close.Delete<Spawned>();
+    const Entity hidden = Dummy({0, 0, 20}, R"("CapsuleCollider": {"enabled": false})");
+    RunFrames(2);
+    EXPECT_FALSE(gunner.Has<AttackTarget>()) << "a target other than " << hidden.Id();
+}
+
 TEST_F(ShootingTest, AVolleySharesItsDamageAndEachProjectileRollsItsOwnCritical) {
     const Entity gunner = Gunner(R"("_ProjectileCountPerShot": {"Count": 5}, "_SpreadAngle": {"Angle": 120},
               "_CriticalChance": {"Value": 100}, "_CriticalValue": {"value": 50})");
