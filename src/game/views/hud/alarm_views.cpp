@@ -86,6 +86,12 @@ class AlarmTimerElementView final : public ElementView {
                 .Join(Tween::Scale(GetObject(), 1, kMoveTime));
     }
 
+    /// The level's end takes the alarm away before its bombs, which would read as no time left.
+    void CloseScreenCallback() override {
+        HideAlarm();
+        WarningOff();
+    }
+
     Task<> StartAlarm() {
         co_await EndOfFrame();
         if (!IsBombLying(GetWorld())) co_return;
