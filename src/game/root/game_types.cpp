@@ -3,6 +3,7 @@
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
 #include "game/flow/boot_tasks.h"
+#include "game/flow/level_modify_tasks.h"
 #include "game/flow/level_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
@@ -13,6 +14,7 @@
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/common_views.h"
 #include "game/views/common/screen_bound_views.h"
+#include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
@@ -35,6 +37,7 @@ void RegisterGame() {
     // Graph tasks
     RegisterBootTasks(types);
     RegisterLevelTasks(types);
+    RegisterLevelModifyTasks(types);
 
     // Views
     RegisterJoystickViews(types);
@@ -47,6 +50,9 @@ void RegisterGame() {
     RegisterWidgetViews(types);
     RegisterRenderingViews(types);
     RegisterScrollViews(types);
+    RegisterLevelCounterViews(types);
+    RegisterLevelProgressViews(types);
+    RegisterAlarmViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
