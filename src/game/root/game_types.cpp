@@ -2,9 +2,11 @@
 
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
+#include "game/flow/analytics_tasks.h"
 #include "game/flow/boot_tasks.h"
 #include "game/flow/level_modify_tasks.h"
 #include "game/flow/level_tasks.h"
+#include "game/flow/result_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
@@ -16,6 +18,7 @@
 #include "game/views/common/screen_bound_views.h"
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
+#include "game/views/shell/ad_timer_view.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/terms_views.h"
@@ -38,8 +41,11 @@ void RegisterGame() {
     RegisterBootTasks(types);
     RegisterLevelTasks(types);
     RegisterLevelModifyTasks(types);
+    RegisterResultTasks(types);
+    RegisterAnalyticsTasks(types);
 
     // Views
+    RegisterAdTimerView(types);
     RegisterJoystickViews(types);
     RegisterLoadingScreenView(types);
     RegisterObjectTimerViews(types);

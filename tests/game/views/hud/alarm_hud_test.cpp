@@ -133,13 +133,20 @@ protected:
         RunUntil([] { return IsShown(KRScreens::Screens__Game); });
         RunSeconds(1);
     }
+
+    /// By the pause, which quits to the lobby.
+    void Quit() {
+        Get<IKRUIService>().ButtonClickCallback(KRButtons::Screens__Game__OpenPause);
+        RunUntil([] { return IsShown(KRScreens::Popups__Pause); });
+        Get<IKRUIService>().ButtonClickCallback(KRButtons::Popups__Pause__Lobby);
+        RunUntil([] { return IsShown(KRScreens::Screens__Lobby); });
+    }
 };
 
 TEST_F(AlarmFlowTest, ABombLevelShowsItsAlarmUntilItIsLeft) {
     EnterLevel(0);
     EXPECT_FALSE(IsShown(KRScreens::Popups__AlarmTimer));
-    Get<IKRUIService>().ButtonClickCallback(KRButtons::Screens__Game__OpenPause);
-    RunUntil([] { return IsShown(KRScreens::Screens__Lobby); });
+    Quit();
 
     EnterLevel(5);
     EXPECT_TRUE(IsShown(KRScreens::Popups__AlarmTimer));
@@ -147,8 +154,7 @@ TEST_F(AlarmFlowTest, ABombLevelShowsItsAlarmUntilItIsLeft) {
     EXPECT_EQ(AlarmPopup("Body").LocalScale(), kOne);
     EXPECT_EQ(AlarmPopup("Body/Time").Require<Text>().GetText().substr(0, 3), "03:");
 
-    Get<IKRUIService>().ButtonClickCallback(KRButtons::Screens__Game__OpenPause);
-    RunUntil([] { return IsShown(KRScreens::Screens__Lobby); });
+    Quit();
     EXPECT_FALSE(IsShown(KRScreens::Popups__AlarmTimer));
 }
 

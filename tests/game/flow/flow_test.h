@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/game_test.h"
+#include "game/ids/buttons.h"
+#include "game/ids/screens.h"
+#include "game/root/context_root.h"
+#include "korvane/ui/ui_service.h"
+
+namespace game {
+
+/// The real flow from the lobby on, driven by the buttons that the screens report.
+class FlowTest : public GameTest {
+protected:
+    FlowTest() { StartFlow(); }
+
+    /// Also after a Restart, which leaves the flow off.
+    void StartFlow() {
+        Root().GetObject().Find("Flow")->SetActive(true);
+        RunUntilShown(KRScreens::Screens__Lobby);
+    }
+
+    static KRScreenState StateOf(const KRScreen& screen) { return Get<IKRUIService>().GetScreenState(screen); }
+    static void Click(const KRButton& button) { Get<IKRUIService>().ButtonClickCallback(button); }
+
+    void RunUntilShown(const KRScreen& screen, int patience = 600) {
+        for (int frame = 0; StateOf(screen) != KRScreenState::Shown; ++frame) {
+            if (frame == patience) Fail("{} does not show", screen);
+            RunFrames();
+        }
+    }
+
+    void EnterLevel() {
+        Click(KRButtons::Screens__Lobby__Map);
+        RunUntilShown(KRScreens::Screens__Game);
+    }
+
+    /// The pause button does nothing until the mission has started, so it is tapped until the pause shows.
+    void Pause() {
+        for (int frame = 0; StateOf(KRScreens::Popups__Pause) == KRScreenState::Closed; ++frame) {
+            if (frame == 10) Fail("the pause does not show");
+            Click(KRButtons::Screens__Game__OpenPause);
+            RunFrames();
+        }
+    }
+
+    void LeaveLevel() {
+        Pause();
+        Click(KRButtons::Popups__Pause__Lobby);
+        RunUntilShown(KRScreens::Screens__Lobby);
+        RunSeconds(1);
+    }
+};
+
+}  // namespace game
