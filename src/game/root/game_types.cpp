@@ -18,7 +18,9 @@
 #include "game/views/common/screen_bound_views.h"
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
+#include "game/views/hud/revive_timer_view.h"
 #include "game/views/result/result_views.h"
+#include "game/views/rewards/offer_views.h"
 #include "game/views/shell/ad_timer_view.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
@@ -60,9 +62,12 @@ void RegisterGame() {
     RegisterLevelCounterViews(types);
     RegisterLevelProgressViews(types);
     RegisterAlarmViews(types);
+    RegisterReviveTimerView(types);
     RegisterResultViews(types);
     RegisterMultiplierViews(types);
     RegisterCollectedViews(types);
+    RegisterOfferViews(types);
+    RegisterReceivedRewardViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }

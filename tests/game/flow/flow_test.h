@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/button.h"
 #include "game/game_test.h"
 #include "game/ids/buttons.h"
 #include "game/ids/screens.h"
@@ -21,6 +22,10 @@ protected:
 
     static KRScreenState StateOf(const KRScreen& screen) { return Get<IKRUIService>().GetScreenState(screen); }
     static void Click(const KRButton& button) { Get<IKRUIService>().ButtonClickCallback(button); }
+    /// As a finger does, so that the button's own view hears it too.
+    static void Press(const KRScreen& screen, std::string_view button) {
+        Get<IKRUIService>().GetScreenRootGO(screen)->Find(button)->Require<Button>().Click();
+    }
 
     void RunUntilShown(const KRScreen& screen, int patience = 600) {
         for (int frame = 0; StateOf(screen) != KRScreenState::Shown; ++frame) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/device/preferences.h"
 #include "game/flow/flow_test.h"
 #include "game/ids/events.h"
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
+#include "game/model/levels/level.h"
+#include "game/model/player/player.h"
 #include "game/sent_events.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/stuff_service.h"
@@ -48,6 +51,9 @@ protected:
         RunSeconds(1);
     }
 
+    /// Whether the game loop runs, which holds the player while it is paused.
+    static void ExpectInPlay(bool isInPlay) { EXPECT_EQ((GetWorld().Query<With<Player, Lock>>().IsEmpty()), isInPlay); }
+
     int _cashBefore = 0;
     int _stuffBefore = 0;
 };
@@ -71,14 +77,46 @@ TEST_F(MissionEndFlowTest, AWinCreditsTheLootOnceAndMovesTheCampaignOn) {
     EXPECT_EQ(levels.GetCurrentLevel(), 1);
 }
 
-TEST_F(MissionEndFlowTest, ALossCreditsTheLootAndKeepsTheLevel) {
+TEST_F(MissionEndFlowTest, ARefusedReviveIsALossThatCreditsTheLootAndKeepsTheLevel) {
     Broadcast(KREvents::Game__PlayerDied);
+    RunUntilShown(KRScreens::Popups__Revive);
+    ExpectInPlay(false);
+    RunSeconds(0.5f);
+    Press(KRScreens::Popups__Revive, "Window/Refuse");
     RunUntilShown(KRScreens::Screens__MissionResult);
 
     ExpectLootCredited();
     EXPECT_EQ(Get<IKRLevelService>().GetCurrentLevel(), 0);
     EXPECT_THAT(SentEvents("level_finish"), ElementsAre(HasSubstr(R"("state":"lose","lose_type":"die")")));
     Continue();
+}
+
+TEST_F(MissionEndFlowTest, AClaimedReviveBringsThePlayerBackAndAnOfferLeftToRunOutIsALoss) {
+    Broadcast(KREvents::Game__PlayerDied);
+    RunUntilShown(KRScreens::Popups__Revive);
+    Press(KRScreens::Popups__Revive, "Window/Revive");
+    RunSeconds(3);  // The advertisement.
+    EXPECT_EQ(StateOf(KRScreens::Popups__Revive), KRScreenState::Closed);
+    ExpectInPlay(true);
+    EXPECT_EQ((GetWorld().Query<With<Player, CanControl>>().Count()), 1);
+
+    Broadcast(KREvents::Game__AlarmExpired);
+    RunUntilShown(KRScreens::Popups__Revive);
+    RunSeconds(9);
+    EXPECT_EQ(StateOf(KRScreens::Screens__MissionResult), KRScreenState::Closed);
+    RunUntilShown(KRScreens::Screens__MissionResult, 120);
+    EXPECT_THAT(SentEvents("level_finish"), ElementsAre(HasSubstr(R"("state":"lose")")));
+}
+
+TEST_F(MissionEndFlowTest, ThePauseHoldsTimeUntilItIsResumed) {
+    Pause();
+    RunFrames(5);
+    EXPECT_EQ(Time::Scale(), 0);
+    Click(KRButtons::Popups__Pause__Close);
+    RunFrames();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NE(StateOf(KRScreens::Popups__Pause), KRScreenState::Shown);
+    EXPECT_EQ(StateOf(KRScreens::Screens__Game), KRScreenState::Shown);
 }
 
 TEST_F(MissionEndFlowTest, QuittingFromThePauseLosesTheLoot) {
@@ -96,6 +134,8 @@ TEST_F(FlowTest, AnAdvertisementFollowsTheResultsAfterTheThirdMissionUnlessTheCa
         EnterLevel();
         RunFrames(5);
         Get<IKREventsService>().Broadcast(KREvents::Game__PlayerDied);
+        RunUntilShown(KRScreens::Popups__Revive);
+        Click(KRButtons::Popups__Revive__Refuse);
         RunUntilShown(KRScreens::Screens__MissionResult);
         if (isMultiplied) Get<TemporaryItemService>().SelectMultiplier();
         Click(KRButtons::Screens__MissionResult__Continue);
