@@ -119,6 +119,22 @@ TEST_F(MissionEndFlowTest, ThePauseHoldsTimeUntilItIsResumed) {
     EXPECT_EQ(StateOf(KRScreens::Screens__Game), KRScreenState::Shown);
 }
 
+TEST_F(MissionEndFlowTest, AWinOrADeathDuringThePauseEndsIt) {
+    for (const KREvent& outcome : {KREvents::Game__PlayerDied, KREvents::Game__MissionWon}) {
+        Pause();
+        Broadcast(outcome);
+        RunFrames(2);
+        EXPECT_EQ(Time::Scale(), 1) << outcome.Name();
+        EXPECT_NE(StateOf(KRScreens::Popups__Pause), KRScreenState::Shown) << outcome.Name();
+        if (outcome != KREvents::Game__PlayerDied) continue;
+        RunUntilShown(KRScreens::Popups__Revive);
+        Press(KRScreens::Popups__Revive, "Window/Revive");
+        RunSeconds(3);
+    }
+    RunUntilShown(KRScreens::Screens__MissionResult);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(MissionEndFlowTest, QuittingFromThePauseLosesTheLoot) {
     LeaveLevel();
     EXPECT_EQ(Cash(), _cashBefore);
