@@ -1,0 +1,57 @@
+#include "game/ids/screens.h"
+#include "game/model/levels/level.h"
+#include "game/model/player/player.h"
+#include "game/root/start.h"
+#include "game/services/level/level_service.h"
+#include "playtest/robot.h"
+#include "support/temporary_folder.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kBombLevel = 5;
+constexpr float kLongestStand = 300;  // seconds: the bomb level's alarm, and some
+
+/// A player who stands still on the bomb level, from a fresh save, and is beaten there.
+class MissionEndTest : public testing::Test {
+protected:
+    MissionEndTest() {
+        _settings.engine.saveFolder = _save.Path();
+        StartGame();
+        _hands.ReachLobby();
+        GameRun::Get<IKRLevelService>().SelectLevelIndex(kBombLevel);
+        _hands.Tap("Screens/Lobby/Map");
+        _hands.Until(KRScreens::Screens__Game);
+    }
+
+    /// Until a death or the alarm ends the stand.
+    void StandUntilBeaten() {
+        for (float stood = 0; !IsShown(KRScreens::Popups__Revive); stood += 1) {
+            if (stood > kLongestStand) Fail("the player stood {} seconds unharmed", stood);
+            _hands.Wait(1);
+        }
+    }
+
+    test::TemporaryFolder _save;
+    RunSettings _settings;
+    GameRun _run{_settings};
+    Robot _hands{_run};
+};
+
+TEST_F(MissionEndTest, ARevivedPlayerFightsOnAndARefusedOfferEndsTheMissionInItsResult) {
+    StandUntilBeaten();
+    _hands.Tap("Popups/Revive/Revive");
+    _hands.Until("the revive", [] { return !IsShown(KRScreens::Popups__Revive) && IsShown(KRScreens::Screens__Game); });
+    _hands.Wait(1);
+    EXPECT_EQ((_run.GetWorld().Query<With<Player, CanControl>, Without<Lock>>().Count()), 1);  // Up, and free to move.
+
+    StandUntilBeaten();
+    _hands.Tap("Popups/Revive/Refuse");
+    _hands.Until(KRScreens::Screens__MissionResult);
+    _hands.Tap("Screens/MissionResult/Continue");
+    _hands.Until(KRScreens::Screens__Lobby);
+    EXPECT_EQ(GameRun::Get<IKRLevelService>().GetCurrentLevel(), 0);
+}
+
+}  // namespace
+}  // namespace playtest
