@@ -1,8 +1,10 @@
+#include "game/ids/events.h"
 #include "game/ids/screens.h"
 #include "game/model/levels/level.h"
 #include "game/model/player/player.h"
 #include "game/root/start.h"
 #include "game/services/level/level_service.h"
+#include "korvane/events/events_service.h"
 #include "playtest/robot.h"
 #include "support/temporary_folder.h"
 
@@ -19,8 +21,12 @@ protected:
         _settings.engine.saveFolder = _save.Path();
         StartGame();
         _hands.ReachLobby();
-        GameRun::Get<IKRLevelService>().SelectLevelIndex(kBombLevel);
         _hands.Tap("Screens/Lobby/Map");
+        _hands.Until(KRScreens::Screens__LevelsMap);
+        GameRun::Get<IKRLevelService>().SelectLevelIndex(kBombLevel);  // Still closed on the map.
+        GameRun::Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
+        _hands.Until(KRScreens::Popups__SelectLevel);
+        _hands.Tap("Popups/SelectLevel/StartLevel");
         _hands.Until(KRScreens::Screens__Game);
     }
 

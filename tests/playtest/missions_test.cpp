@@ -85,6 +85,10 @@ protected:
         Robot hands(run);
         hands.ReachLobby();
         hands.Tap("Screens/Lobby/Map");
+        hands.Until(KRScreens::Screens__LevelsMap);
+        hands.Tap("Screens/LevelsMap/SelectLevel");
+        hands.Until(KRScreens::Popups__SelectLevel);
+        hands.Tap("Popups/SelectLevel/StartLevel");
         hands.Until(KRScreens::Screens__Game);
         play(hands);
     }

@@ -22,6 +22,7 @@
 #include "game/views/result/result_views.h"
 #include "game/views/rewards/offer_views.h"
 #include "game/views/shell/ad_timer_view.h"
+#include "game/views/map/map_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/terms_views.h"
@@ -68,6 +69,9 @@ void RegisterGame() {
     RegisterCollectedViews(types);
     RegisterOfferViews(types);
     RegisterReceivedRewardViews(types);
+    RegisterLevelMarkerViews(types);
+    RegisterLevelsMapViews(types);
+    RegisterSelectedLevelViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }

@@ -34,8 +34,13 @@ protected:
         }
     }
 
+    /// Through the map, by its start for the current level.
     void EnterLevel() {
         Click(KRButtons::Screens__Lobby__Map);
+        RunUntilShown(KRScreens::Screens__LevelsMap);
+        Press(KRScreens::Screens__LevelsMap, "Content/Play");
+        RunUntilShown(KRScreens::Popups__SelectLevel);
+        Click(KRButtons::Popups__SelectLevel__StartLevel);
         RunUntilShown(KRScreens::Screens__Game);
     }
 

@@ -130,6 +130,10 @@ protected:
     void EnterLevel(int index) {
         Get<IKRLevelService>().SelectLevelIndex(index);
         Get<IKRUIService>().ButtonClickCallback(KRButtons::Screens__Lobby__Map);
+        RunUntil([] { return IsShown(KRScreens::Screens__LevelsMap); });
+        Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
+        RunUntil([] { return IsShown(KRScreens::Popups__SelectLevel); });
+        Get<IKRUIService>().ButtonClickCallback(KRButtons::Popups__SelectLevel__StartLevel);
         RunUntil([] { return IsShown(KRScreens::Screens__Game); });
         RunSeconds(1);
     }
