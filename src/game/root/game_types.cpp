@@ -25,6 +25,7 @@
 #include "game/views/map/map_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
+#include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
 #include "korvane/korvane_types.h"
 
@@ -72,6 +73,7 @@ void RegisterGame() {
     RegisterLevelMarkerViews(types);
     RegisterLevelsMapViews(types);
     RegisterSelectedLevelViews(types);
+    RegisterSettingsViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/game_test.h"
+#include "game/ids/screens.h"
+#include "game/sent_events.h"
+#include "game/services/core/localization_service.h"
+#include "game/services/core/settings_service.h"
+#include "korvane/ui/ui_service.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class SettingsViewsTest : public GameTest {
+protected:
+    SettingsViewsTest() {
+        Get<IKRUIService>().ShowScreen(KRScreens::Popups__Settings);
+        RunSeconds(0.5f);
+    }
+
+    static SceneObject& Part(std::string_view path) {
+        return *Get<IKRUIService>().GetScreenRootGO(KRScreens::Popups__Settings)->Find(path);
+    }
+
+    static void Click(std::string_view path) { Part(path).Require<Button>().Click(); }
+};
+
+TEST_F(SettingsViewsTest, QuickClicksOnAPausedGameLeaveTheSwitchAsTheSettingIs) {
+    Time::SetScale(0);
+    Click("Window/HD/Switch");
+    RunFrames(2);
+    Click("Window/HD/Switch");
+    Click("Window/HD/Switch");
+    RunSeconds(0.2f);
+
+    EXPECT_FALSE(Get<SettingsService>().IsHD());
+    EXPECT_EQ(Part("Window/HD/Switch").Require<Slider>().Value(), 0);
+    EXPECT_TRUE(Part("Window/HD/Switch/Off").IsActive());
+    EXPECT_FALSE(Part("Window/HD/Switch/On").IsActive());
+    EXPECT_THAT(SentEvents("enable_setting"), ElementsAre(R"(enable_setting {"setting":"hd"})"));
+    EXPECT_THAT(SentEvents("disable_setting"),
+                ElementsAre(R"(disable_setting {"setting":"hd"})", R"(disable_setting {"setting":"hd"})"));
+}
+
+TEST_F(SettingsViewsTest, TheLanguageButtonsGoRoundAndTheFlagFollows) {
+    const Sprite english = Part("Window/Language/Flag").Require<Image>().GetSprite();
+    Click("Window/Language/Next");
+    RunFrames();
+    EXPECT_EQ(Get<IKRLocalizationService>().GetCurrentLanguage(), KRLanguage::Spanish);
+    EXPECT_NE(Part("Window/Language/Flag").Require<Image>().GetSprite(), english);
+    Click("Window/Language/Back");
+    RunFrames();
+    EXPECT_EQ(Get<IKRLocalizationService>().GetCurrentLanguage(), KRLanguage::English);
+}
+
+}  // namespace
+}  // namespace game
