@@ -74,6 +74,7 @@ void RegisterGame() {
     RegisterLevelsMapViews(types);
     RegisterSelectedLevelViews(types);
     RegisterSettingsViews(types);
+    RegisterScreenAnimations(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }

@@ -16,6 +16,8 @@ void RegisterTextViews(TypeRegistry& types);
 void RegisterWidgetViews(TypeRegistry& types);
 /// The holders of the figures that the gear and comrade screens show.
 void RegisterRenderingViews(TypeRegistry& types);
+/// Slides and tweens from a given start, for the screens' lists of show and close animations.
+void RegisterScreenAnimations(TypeRegistry& types);
 /// The recycling list and what can be added to it.
 void RegisterScrollViews(TypeRegistry& types);
 
