@@ -1,3 +1,5 @@
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ids/levels.h"
@@ -5,6 +7,7 @@
 #include "game/ids/tags.h"
 #include "game/model/map/levels_map.h"
 #include "game/services/core/entity_search.h"
+#include "game/services/core/input_service.h"
 #include "game/services/meta/reward_service.h"
 #include "game/systems/mission_test.h"
 #include "korvane/ui/ui_service.h"
@@ -129,6 +132,24 @@ TEST_F(LevelsMapViewsTest, APlayedOrExtraLevelIsStartedByTheReplayOffer) {
     Levels().SelectExtraLevel(KRLevels::Level_39);
     EXPECT_FALSE(startShown());
     EXPECT_EQ(mission(), "Mission 13*");
+}
+
+TEST_F(LevelsMapViewsTest, ASwipeScrollsTheMapAndRunsOutFrameByFrame) {
+    OpenMapAt(4);
+    const Vec2 middle = Screen::Size() * Vec2(0.1f, 0.3f);  // clear of the markers
+    Vec2& swipe = Get<IInputService>().SwipeInput;
+    InputDevice::Push({PointerPhase::Down, middle});
+    InputDevice::Push({PointerPhase::Move, middle + Vec2(0, 96)});
+    RunFrames();
+    EXPECT_FLOAT_EQ(swipe.y, -10);  // a tenth of the screen, the other way
+
+    InputDevice::Push({PointerPhase::Up, middle + Vec2(0, 96)});
+    RunFrames();
+    const float before = swipe.y;
+    RunFrames();
+    EXPECT_FLOAT_EQ(swipe.y, before * 0.9f);
+    RunFrames(60);
+    EXPECT_EQ(swipe, Vec2());
 }
 
 }  // namespace
