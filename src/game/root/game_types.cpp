@@ -23,6 +23,7 @@
 #include "game/views/rewards/offer_views.h"
 #include "game/views/shell/ad_timer_view.h"
 #include "game/views/map/map_views.h"
+#include "game/views/shell/ad_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
@@ -75,6 +76,7 @@ void RegisterGame() {
     RegisterSelectedLevelViews(types);
     RegisterSettingsViews(types);
     RegisterScreenAnimations(types);
+    RegisterAdViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
