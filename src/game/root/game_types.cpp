@@ -6,6 +6,7 @@
 #include "game/flow/boot_tasks.h"
 #include "game/flow/level_modify_tasks.h"
 #include "game/flow/level_tasks.h"
+#include "game/flow/rate_us_tasks.h"
 #include "game/flow/result_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
@@ -19,10 +20,10 @@
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/hud/revive_timer_view.h"
+#include "game/views/map/map_views.h"
 #include "game/views/result/result_views.h"
 #include "game/views/rewards/offer_views.h"
 #include "game/views/shell/ad_timer_view.h"
-#include "game/views/map/map_views.h"
 #include "game/views/shell/ad_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
@@ -49,6 +50,7 @@ void RegisterGame() {
     RegisterLevelModifyTasks(types);
     RegisterResultTasks(types);
     RegisterAnalyticsTasks(types);
+    RegisterRateUsTasks(types);
 
     // Views
     RegisterAdTimerView(types);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
 #include "game/ids/namespace.h"
 #include "korvane/core/service.h"
 
 namespace game {
+
+/// The saved flag that is there once the rate-us screen has shown.
+inline constexpr std::string_view kRateUsSaveKey = "RateUs";
 
 /// The store's form for rating the game, which must be asked for before it can be shown.
 class IReviewService : public IKRService {

@@ -148,8 +148,6 @@ class VersionLabelElementView final : public KRView {
 
 /// Asks the store for its rating form when the screen first shows; the screen counts as seen from then on.
 class RateUsButtonView final : public ButtonView {
-    static constexpr std::string_view kRateUsKey = "RateUs";
-
     KRInject<IReviewService> _reviewService{*this};
     KRInject<ISaveService> _saveService{*this};
     KRInject<IKRAnalyticsService> _analyticsService{*this};
@@ -175,7 +173,7 @@ class RateUsButtonView final : public ButtonView {
             _button->SetInteractable(_reviewService->IsReady());
         });
         _request = _reviewService->RequestReviewInfoCoroutine();
-        _saveService->Save(kRateUsKey, true);
+        _saveService->Save(kRateUsSaveKey, true);
     }
 
     void ButtonClick() override {

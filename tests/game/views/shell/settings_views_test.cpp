@@ -8,6 +8,8 @@
 #include "game/ids/screens.h"
 #include "game/sent_events.h"
 #include "game/services/core/localization_service.h"
+#include "game/services/core/review_service.h"
+#include "game/services/core/save_service.h"
 #include "game/services/core/settings_service.h"
 #include "korvane/ui/ui_service.h"
 
@@ -56,6 +58,20 @@ TEST_F(SettingsViewsTest, TheLanguageButtonsGoRoundAndTheFlagFollows) {
     Click("Window/Language/Back");
     RunFrames();
     EXPECT_EQ(Get<IKRLocalizationService>().GetCurrentLanguage(), KRLanguage::English);
+}
+
+TEST_F(SettingsViewsTest, TheRateUsScreenCountsAsSeenOnceItShowsAndADeclineSendsOnlyCancel) {
+    auto& screens = Get<IKRUIService>();
+    EXPECT_FALSE(Get<ISaveService>().Has(kRateUsSaveKey));
+    screens.ShowScreen(KRScreens::Popups__RateUs);
+    const SceneObject& popup = *screens.GetScreenRootGO(KRScreens::Popups__RateUs);
+    EXPECT_TRUE(Get<ISaveService>().Has(kRateUsSaveKey));
+    EXPECT_FALSE(popup.Find("Window/Rate")->Require<Button>().IsInteractable());
+    RunSeconds(0.5f);
+    EXPECT_TRUE(popup.Find("Window/Rate")->Require<Button>().IsInteractable());
+
+    popup.Find("Window/Close")->Require<Button>().Click();
+    EXPECT_THAT(SentEvents("rate_us"), ElementsAre(R"(rate_us {"show_reason":"new_player","result":"cancel"})"));
 }
 
 }  // namespace
