@@ -39,6 +39,11 @@ class PlaytestTest(unittest.TestCase):
                 self.assertIn(f"stdin:3: {why}", run.stderr)
                 self.assertEqual((run.returncode, report_of(run)["ok"]), (1, False))
 
+    def test_a_campaign_is_played_again_alike(self):
+        first, again = (report_of(playtest("--seed", "2", "campaign", "2")) for _ in range(2))
+        self.assertEqual(first["missions_won"], 2)
+        self.assertEqual(first["hash"], again["hash"])
+
     def test_the_same_seed_gives_the_same_game(self):
         first, again, other = (report_of(playtest("--seed", seed, "monkey", 900)) for seed in (5, 5, 6))
         self.assertEqual(first["frames"], 900)
