@@ -11,6 +11,7 @@
 #include "game/services/meta/temporary_item_service.h"
 #include "korvane/events/events_service.h"
 #include "playtest/bot.h"
+#include "playtest/errands.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr float kPatience = 20 * 60;  // seconds of play
 constexpr int kStandingLevel = 5;     // the bomb level, where a player who stands still is beaten
-constexpr float kLongestStand = 300;  // seconds
 constexpr float kWalkIn = 4;          // seconds
 constexpr int kPausedFrames = 30;
 constexpr int kBestMultiplier = 3;  // of the result's bar
@@ -61,19 +61,6 @@ protected:
         Engine::Get().SetPaused(false);
     }
 
-    /// Out into the open, and not a step further.
-    static void StandUntilBeaten(Robot& hands) {
-        for (int frame = hands.Run().FramesIn(kWalkIn); frame > 0; --frame) {
-            hands.Steer({0, 1});
-            hands.Run().RunFrame();
-        }
-        hands.ReleaseStick();
-        for (float stood = 0; !IsShown(KRScreens::Popups__Revive); stood += 1) {
-            if (stood > kLongestStand) Fail("the player stood {} seconds unharmed", stood);
-            hands.Wait(1);
-        }
-    }
-
     test::TemporaryFolder _save;
     RunSettings _settings;
 };
@@ -113,14 +100,8 @@ TEST_F(BadInputTest, DoubleTapsAndPausesThroughTheLoopStartOneMissionAndPayItsLo
 TEST_F(BadInputTest, AReviveAdvertClosedEarlyRevivesNoOneAndLeavesTheOfferToRefuse) {
     Session session(_settings);
     Robot& hands = session.hands;
-    hands.Tap("Screens/Lobby/Map");
-    hands.Until(KRScreens::Screens__LevelsMap);
-    GameRun::Get<IKRLevelService>().SelectLevelIndex(kStandingLevel);  // Still closed on the map.
-    GameRun::Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
-    hands.Until(KRScreens::Popups__SelectLevel);
-    hands.Tap("Popups/SelectLevel/StartLevel");
-    hands.Until(KRScreens::Screens__Game);
-    StandUntilBeaten(hands);
+    EnterLevel(hands, {.level = kStandingLevel});  // Still closed on the map.
+    StandUntilBeaten(hands, kWalkIn);
 
     hands.Tap("Popups/Revive/Revive");
     hands.Wait(1);
@@ -142,17 +123,10 @@ TEST_F(BadInputTest, ClosingTheGameInAMissionLosesOnlyThatMissionsLoot) {
         Robot& hands = session.hands;
         for (int mission = 1; mission <= 2; ++mission) {
             if (mission == 2) cashAfterTheFirst = Cash();
-            hands.Tap("Screens/Lobby/Map");
-            hands.Until(KRScreens::Screens__LevelsMap);
-            hands.Tap("Screens/LevelsMap/SelectLevel");
-            hands.Until(KRScreens::Popups__SelectLevel);
-            hands.Tap("Popups/SelectLevel/StartLevel");
-            hands.Until(KRScreens::Screens__Game);
+            EnterLevel(hands);
             if (mission == 2) break;
             ASSERT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
-            hands.Until(KRScreens::Screens__MissionResult);
-            hands.Tap("Screens/MissionResult/Continue");
-            hands.Until(KRScreens::Screens__Lobby);
+            LeaveMission(hands, MissionOutcome::Won);
         }
         ASSERT_EQ(Bot(hands).PlayFor(30), MissionOutcome::Running);
         ASSERT_GT(GameRun::Get<TemporaryItemService>().GetCount(KRTags::Items__Cash), 0);

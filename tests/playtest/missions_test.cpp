@@ -9,6 +9,7 @@
 #include "game/services/meta/comrade_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "playtest/bot.h"
+#include "playtest/errands.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -84,12 +85,7 @@ protected:
         StartGame();
         Robot hands(run);
         hands.ReachLobby();
-        hands.Tap("Screens/Lobby/Map");
-        hands.Until(KRScreens::Screens__LevelsMap);
-        hands.Tap("Screens/LevelsMap/SelectLevel");
-        hands.Until(KRScreens::Popups__SelectLevel);
-        hands.Tap("Popups/SelectLevel/StartLevel");
-        hands.Until(KRScreens::Screens__Game);
+        EnterLevel(hands);
         play(hands);
     }
 

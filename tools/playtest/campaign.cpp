@@ -7,6 +7,7 @@
 #include "game/ids/screens.h"
 #include "game/services/level/level_service.h"
 #include "playtest/bot.h"
+#include "playtest/errands.h"
 
 namespace playtest {
 namespace {
@@ -52,40 +53,6 @@ private:
     OrderedSet<std::string> _taken;
 };
 
-/// What a player does before a tap: looks at the screen, whose panels are still sliding and filling in.
-void Look(Robot& hands) { hands.Wait(kLookingTime); }
-
-void EnterCurrentLevel(Robot& hands) {
-    Look(hands);
-    hands.Tap("Screens/Lobby/Map");
-    hands.Until(KRScreens::Screens__LevelsMap);
-    Look(hands);
-    hands.Tap("Screens/LevelsMap/SelectLevel");
-    hands.Until(KRScreens::Popups__SelectLevel);
-    Look(hands);
-    hands.Tap("Popups/SelectLevel/StartLevel");
-    hands.Until(KRScreens::Screens__Game);
-}
-
-/// From the end of a mission, through its revive offer if it was lost, and its result, back to the lobby.
-void LeaveMission(Robot& hands, MissionOutcome outcome) {
-    if (outcome != MissionOutcome::Won) {
-        hands.Until(KRScreens::Popups__Revive);
-        Look(hands);
-        hands.Tap("Popups/Revive/Refuse");
-    }
-    hands.Until(KRScreens::Screens__MissionResult);
-    Look(hands);
-    hands.Tap("Screens/MissionResult/Continue");
-    hands.Until("the lobby or a request for a rating",
-                [] { return IsShown(KRScreens::Screens__Lobby) || IsShown(KRScreens::Popups__RateUs); });
-    if (IsShown(KRScreens::Popups__RateUs)) {
-        Look(hands);
-        hands.Tap("Popups/RateUs/Close");
-        hands.Until(KRScreens::Screens__Lobby);
-    }
-}
-
 }  // namespace
 
 void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots) {
@@ -95,12 +62,12 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots) {
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
         const int mission = levels.GetCurrentMission();
-        EnterCurrentLevel(hands);
+        EnterLevel(hands, {.lookingTime = kLookingTime});
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
-        LeaveMission(hands, outcome);
+        LeaveMission(hands, outcome, kLookingTime);
     }
 }
 
