@@ -88,6 +88,19 @@ TEST_F(ActivesTest, AShieldComesAfterItsFirstCooldownAndCoversTheWholeSquadForIt
     EXPECT_TRUE(player.Has<Invulnerability>()) << "the second shield did not come";
 }
 
+TEST_F(ActivesTest, AHolderThatShowsNoShieldItselfStillShieldsTheSquadAgainAndAgain) {
+    Deploy();
+    const Entity player = ThePlayer();
+    const Entity holder = Place(R"("_Spawned": {}, "_Init": {})");
+    holder.Add(ShieldAbilityData{.Duration = 1, .Cooldown = 2});
+    for (int shield = 0; shield < 3; ++shield) {
+        SCOPED_TRACE(shield);
+        RunUntil([&] { return player.Has<Invulnerability>(); }, 3);
+        RunUntil([&] { return !player.Has<Invulnerability>(); }, 2);
+    }
+    EXPECT_FALSE(holder.Has<ShieldActivated>());
+}
+
 TEST_F(ActivesTest, AnInvulnerableComradeIsSoAgainAfterItsDelay) {
     const Entity blitz = Field(KRComrades::Blitz);
     RunFrames();
@@ -216,6 +229,36 @@ TEST_F(ActivesTest, ARushCutShortByTheHoldersPoolLeavesItArmedWithItsGunWhenItCo
     EXPECT_FALSE(cleaver.Get<FreshmeatWeapon>().Object->IsActive());
     EXPECT_TRUE(ObjectOf(*GetWorld().Unpack(cleaver.Get<WeaponContainer>().CurrentWeaponPackedEntity)).IsActive());
     EXPECT_FALSE(cleaver.Has<FreshmeatDurationTimer>());
+}
+
+TEST_F(ActivesTest, ARushWithNoEnemyNearEndsAtOnceAndARusherKilledInItsRushStrikesNoMore) {
+    const Entity cleaver = Field(KRComrades::Cleaver);
+    cleaver.Get<Range>().value = 0;  // It searches five metres round.
+    Toughen(Foe({0, 0, 14}));
+    bool chased = false;
+    RunUntil(
+        [&] {
+            chased = chased || cleaver.Has<FreshmeatTarget>();
+            return cleaver.Has<FreshmeatCooldownTimer>();
+        },
+        10);
+    EXPECT_FALSE(chased);
+    EXPECT_FALSE(cleaver.Has<AttackForbidden>());
+    EXPECT_FALSE(cleaver.Get<FreshmeatWeapon>().Object->IsActive());
+
+    cleaver.Delete<FreshmeatCooldownTimer>();
+    cleaver.Get<Range>().value = 16;
+    const Entity near = Foe(PositionOf(cleaver) + Vec3(0, 0, 4), KRTags::Enemies__melee_01);
+    Toughen(near);
+    RunUntil([&] { return cleaver.Has<FreshmeatPreparationTimer>(); }, 5);
+    cleaver.Delete<Invulnerability>();
+    Kill(cleaver);
+    bool struck = false;
+    for (float played = 0; played < 1.5f; played += kFrame) {
+        RunFrames();
+        struck = struck || InPlay<Explosion>() > 0;
+    }
+    EXPECT_FALSE(struck) << "the body struck";
 }
 
 TEST_F(ActivesTest, AQuakeWoundUpBeforeAWithdrawalDoesNotGoOffInTheNextLife) {
