@@ -14,6 +14,7 @@
 #include "game/root/context_root.h"
 #include "game/services/analytics/analytics_providers.h"
 #include "game/services/level/ability_kinds.h"
+#include "game/services/core/tutorial_conditions.h"
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/common_views.h"
 #include "game/views/common/screen_bound_views.h"
@@ -42,6 +43,7 @@ void RegisterGame() {
     RegisterAbilityKinds(types);
     RegisterModelTypes(types);
     RegisterMetaKinds(types);
+    RegisterTutorialConditions(types);
     types.Add<ContextRoot, AttributionAnalyticsProvider>();
 
     // Graph tasks

@@ -53,6 +53,7 @@ class OpenRewardPlacementOfferSystem final : public GameSystem {
         for (Entity zone : _completed) {
             const KRTag& reward = zone.Get<RewardPlacement>().RewardTag;
             if (!_rewards->CanOpen(reward)) continue;
+            fmt::print(stderr, "offer {} at {} {}\n", reward.Name(), PositionOf(zone).x, PositionOf(zone).z);
             _rewards->SelectOffer(reward);
             Broadcast(KREvents::UI__OfferOpenRequest);
         }
@@ -145,6 +146,7 @@ class SpawnCashCaseSystem final : public GameSystem {
             const SceneObject& at =
                 *spawner.Points[RandomService::Range(0, static_cast<int>(spawner.Points.size()) - 1)];
             const Entity cashCase = SpawnEntity(spawner.Prefab, At(at));
+            fmt::print(stderr, "case at {} {} t={}\n", at.Position().x, at.Position().z, Time::Real());
             const auto view = EntityOf(*cashCase.Get<CashCase>().ViewObject);
             if (!view) return;
             auto& caseView = view->Get<CashCaseView>();

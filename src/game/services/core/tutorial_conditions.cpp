@@ -1,0 +1,111 @@
+#include "game/services/core/tutorial_conditions.h"
+
+#include <algorithm>
+
+#include "engine/assets/type_registry.h"
+#include "engine/core/list.h"
+#include "game/ids/tags_groups.h"
+#include "game/ids/events.h"
+#include "game/model/battle/death.h"
+#include "game/model/battle/targeting.h"
+#include "game/model/objectives/zones.h"
+#include "game/model/waves/waves.h"
+#include "game/services/level/level_service.h"
+#include "game/services/meta/comrade_service.h"
+#include "game/services/meta/stuff_service.h"
+#include "game/services/meta/temporary_item_service.h"
+#include "korvane/ecs/lifecycle.h"
+#include "korvane/events/events_service.h"
+#include "korvane/ui/ui_service.h"
+
+namespace game {
+
+bool EventCondition::IsMet(World&, IKRContainer& container) {
+    if (!_isListening) {
+        _isListening = true;
+        auto& events = container.Require<IKREventsService>();
+        if (tag.IsSet()) {
+            events.AddListener<KRTag>(event, _listening, [this](const KREvent&, const KRTag& heard) {
+                if (heard == tag) _isHeard = true;
+            });
+        } else {
+            events.AddListener(event, _listening, [this] { _isHeard = true; });
+        }
+    }
+    return _isHeard;
+}
+
+void EventCondition::Reset() {
+    _listening.End();
+    _isListening = false;
+    _isHeard = false;
+}
+
+SaveCivilianCondition::SaveCivilianCondition() { event = KREvents::Game__MissionItemCollected; }
+
+bool PlaceCondition::IsMet(World& world, IKRContainer& container) {
+    if (!inMission) return !world.Query<With<LobbyExitZone>>().IsEmpty();
+    if (world.Query<With<WavesProgression>>().IsEmpty()) return false;
+    return level < 0 || container.Require<IKRLevelService>().GetCurrentLevel() == level;
+}
+
+bool ScreenCondition::IsMet(World&, IKRContainer& container) {
+    const KRScreenState state = container.Require<IKRUIService>().GetScreenState(screen);
+    return (state == KRScreenState::Shown || state == KRScreenState::Showing) == shown;
+}
+
+bool NoEnemiesCondition::IsMet(World& world, IKRContainer&) {
+    return world.Query<With<Enemy, Spawned>, Without<Die>>().IsEmpty();
+}
+
+bool MergeAvailableCondition::IsMet(World&, IKRContainer& container) {
+    return container.Require<KRStuffService>().GetFirstMergeableItems().records.size() >= 3;
+}
+
+bool ActionCondition::IsMet(World&, IKRContainer& container) {
+    // What the squad picked up counts for the whole mission, so it may come before the step.
+    const auto& loot = container.Require<TemporaryItemService>();
+    const auto any = [](const auto& counts) {
+        return std::ranges::any_of(counts, [](const auto& entry) { return entry.second > 0; });
+    };
+    switch (action) {
+        case PlayerAction::PickLootBox: return any(loot.GetAllLootBoxes());
+        case PlayerAction::PickGear: return any(loot.GetAllStuffs());
+        case PlayerAction::PickBlueprint: return loot.GetCount(KRTagsGroups::Blueprints) > 0;
+        default: break;
+    }
+    if (!_isListening) Listen(container);
+    _isListening = true;
+    return _isDone;
+}
+
+void ActionCondition::Listen(IKRContainer& container) {
+    auto& gear = container.Require<KRStuffService>();
+    auto& comrades = container.Require<KRComradeService>();
+    const auto done = [this](auto&&...) { _isDone = true; };
+    switch (action) {
+        case PlayerAction::PickLootBox:
+        case PlayerAction::PickGear:
+        case PlayerAction::PickBlueprint: return;
+        case PlayerAction::SelectComrade: return comrades.ComradeSelected.Subscribe(_listening, done);
+        case PlayerAction::UpgradeComrade: return comrades.ComradeUpgraded.Subscribe(_listening, done);
+        case PlayerAction::EquipComrade: return comrades.ComradeEquipped.Subscribe(_listening, done);
+        case PlayerAction::SelectStuff: return gear.StuffSelected.Subscribe(_listening, done);
+        case PlayerAction::UpgradeStuff: return gear.StuffUpgraded.Subscribe(_listening, done);
+        case PlayerAction::EquipStuff: return gear.StuffEquipped.Subscribe(_listening, done);
+        case PlayerAction::MergeStuff: return gear.StuffMerged.Subscribe(_listening, done);
+    }
+}
+
+void ActionCondition::Reset() {
+    _listening.End();
+    _isListening = false;
+    _isDone = false;
+}
+
+void RegisterTutorialConditions(TypeRegistry& types) {
+    types.Add<EventCondition, SaveCivilianCondition, PlaceCondition, ScreenCondition, NoEnemiesCondition,
+              MergeAvailableCondition, ActionCondition>();
+}
+
+}  // namespace game
