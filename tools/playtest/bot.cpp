@@ -2,10 +2,12 @@
 
 #include "engine/core/list.h"
 #include "engine/navigation/navigation.h"
+#include "game/ids/screens.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/healing.h"
 #include "game/model/battle/targeting.h"
 #include "game/model/camera/camera.h"
+#include "game/model/guidance/notifications.h"
 #include "game/model/levels/level.h"
 #include "game/model/objectives/breaching.h"
 #include "game/model/objectives/level_items.h"
@@ -17,6 +19,7 @@
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
+#include "game/services/meta/reward_service.h"
 #include "korvane/core/extensions.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/object_refs.h"
@@ -106,6 +109,13 @@ bool IsHurt(World& world) {
     return health && health->value < health->maxValue;
 }
 
+/// What the tutorial's arrows point at.
+std::optional<Entity> TutorialTarget(World& world) {
+    const auto me = ThePlayer(world);
+    const auto* hint = me ? me->TryGet<HintTarget>() : nullptr;
+    return hint ? world.Unpack(hint->CurrentTargetPackedEntity) : std::nullopt;
+}
+
 float PathLength(const NavPath& path) {
     float length = 0;
     for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
@@ -142,7 +152,47 @@ MissionOutcome Bot::PlayFor(float seconds) {
     return run.Outcome();
 }
 
+void Bot::FollowTutorial(float patience) {
+    GameRun& run = _hands.Run();
+    const int frames = run.FramesIn(patience);
+    int stillSince = 0;
+    int lastGoal = -1;
+    for (_frame = 0; _frame < frames; ++_frame) {
+        if (AnswerOffer()) continue;
+        World& world = TheWorld(_hands);
+        const auto player = ThePlayer(world);
+        if (player) {
+            _goal = TutorialGoal(PositionOf(*player));
+            const auto target = TutorialTarget(world);
+            if (!_goal || !target || target->Has<LobbyExitZone>()) break;
+            if (_goal->entity != lastGoal) stillSince = _frame;
+            lastGoal = _goal->entity;
+            if (_frame - stillSince > run.FramesIn(kLongestWait)) break;
+            const auto stick = ChooseStick(*player, PositionOf(*player));
+            stick ? (void)_hands.Steer(*stick) : _hands.ReleaseStick();
+        }
+        run.RunFrame();
+    }
+    _hands.ReleaseStick();
+}
+
+bool Bot::AnswerOffer() {
+    if (!IsShown(KRScreens::Screens__Offer)) return false;
+    _hands.ReleaseStick();
+    const RewardService& rewards = GameRun::Get<RewardService>();
+    const bool isFree = rewards.IsRewardFree(rewards.GetCurrentSelectedOffer());
+    if (!_hands.TryTap(isFree ? "Screens/Offer/Claim" : "Screens/Offer/Refuse")) _hands.Run().RunFrame();
+    return true;
+}
+
+std::optional<Bot::Goal> Bot::TutorialGoal(Vec3 player) {
+    const auto goal = TutorialTarget(TheWorld(_hands));
+    if (!goal || !goal->Has<TransformRef>() || !WalkingDistance(player, PositionOf(*goal), kZoneReach)) return {};
+    return Goal{PositionOf(*goal), kZoneReach, goal->Id()};
+}
+
 void Bot::Step() {
+    if (AnswerOffer()) return;
     World& world = TheWorld(_hands);
     const auto player = ThePlayer(world);
     if (!player) return _hands.ReleaseStick();
@@ -209,6 +259,11 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
             return Goal{PositionOf(*zone), kZoneReach, zone->Id()};
         }
     }
+
+    const auto guided = TutorialGoal(player);
+    const bool isGuidedGivenUp =
+        guided && std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == guided->entity; });
+    if (guided && !isGuidedGivenUp) return guided;
 
     std::optional<Goal> best;
     float nearest = std::numeric_limits<float>::max();

@@ -17,6 +17,9 @@ public:
     MissionOutcome Play(float patience);
     /// For that long at most; Running when the mission has not ended by then.
     MissionOutcome PlayFor(float seconds);
+    /// In the lobby: walks where the tutorial's arrows lead, and takes the offers on the way, until they lead nowhere,
+    /// or to the way out, or to a place that has stood still for a while.
+    void FollowTutorial(float patience);
 
 private:
     struct Goal {
@@ -26,6 +29,10 @@ private:
     };
 
     void Step();
+    /// Answers the offer popup, if it is up: a free offer is taken, any other refused. True while it is up.
+    bool AnswerOffer();
+    /// Where the tutorial's arrows lead, if they lead anywhere that can be walked to.
+    std::optional<Goal> TutorialGoal(Vec3 player);
     std::optional<Goal> ChooseGoal(Vec3 player);
     /// Standing still to shoot, or else walking up to the target.
     Goal Fight(Entity target);

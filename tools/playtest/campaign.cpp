@@ -14,8 +14,9 @@ namespace {
 
 constexpr float kMissionPatience = 20 * 60;  // seconds of play
 constexpr int kMostLossesInARow = 3;
-constexpr float kLookingTime = 1.5f;  // seconds
-constexpr float kSettling = 1.2f;     // seconds a screen stands before its picture
+constexpr float kLookingTime = 1.5f;      // seconds
+constexpr float kSettling = 1.2f;         // seconds a screen stands before its picture
+constexpr float kTutorialPatience = 120;  // seconds of following the tutorial in the lobby
 
 /// A picture of each screen the first time it shows, once it has stood for a moment.
 class Photographer {
@@ -62,6 +63,7 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots) {
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
         const int mission = levels.GetCurrentMission();
+        Bot(hands).FollowTutorial(kTutorialPatience);
         EnterLevel(hands, {.lookingTime = kLookingTime});
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));

@@ -4,10 +4,13 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/core/list.h"
-#include "game/ids/tags_groups.h"
 #include "game/ids/events.h"
+#include "game/ids/tags_groups.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/targeting.h"
+#include "game/model/levels/level.h"
+#include "game/model/objectives/breaching.h"
+#include "game/model/objectives/mission_items.h"
 #include "game/model/objectives/zones.h"
 #include "game/model/waves/waves.h"
 #include "game/services/level/level_service.h"
@@ -54,26 +57,44 @@ bool ScreenCondition::IsMet(World&, IKRContainer& container) {
     return (state == KRScreenState::Shown || state == KRScreenState::Showing) == shown;
 }
 
-bool NoEnemiesCondition::IsMet(World& world, IKRContainer&) {
-    return world.Query<With<Enemy, Spawned>, Without<Die>>().IsEmpty();
+namespace {
+
+bool AnyCounted(const auto& counts) {
+    return std::ranges::any_of(counts, [](const auto& entry) { return entry.second > 0; });
 }
 
-bool MergeAvailableCondition::IsMet(World&, IKRContainer& container) {
-    return container.Require<KRStuffService>().GetFirstMergeableItems().records.size() >= 3;
+bool IsAreaUnlocked(World& world, const KRTag& areaTag) {
+    for (Entity area : world.Query<With<ClosedArea, TagRef>, Without<Lock>>()) {
+        if (HasTag(area.Get<TagRef>().tags, areaTag)) return true;
+    }
+    return false;
+}
+
+bool IsCivilianTaken(World& world) {
+    for (Entity objective : world.Query<With<MissionItemController>>()) {
+        if (objective.Get<MissionItemController>().CollectedItemsCount > 0) return true;
+    }
+    return !world.Query<With<Civilian, IsBusy>>().IsEmpty();
+}
+
+}  // namespace
+
+bool ProgressCondition::IsMet(World& world, IKRContainer& container) {
+    const auto& loot = container.Require<TemporaryItemService>();
+    switch (progress) {
+        case LevelProgress::AreaUnlocked: return IsAreaUnlocked(world, areaTag);
+        case LevelProgress::NoEnemies: return world.Query<With<Enemy, Spawned>, Without<Die>>().IsEmpty();
+        case LevelProgress::LootBoxPicked: return AnyCounted(loot.GetAllLootBoxes());
+        case LevelProgress::GearPicked: return AnyCounted(loot.GetAllStuffs());
+        case LevelProgress::BlueprintPicked: return loot.GetCount(KRTagsGroups::Blueprints) > 0;
+        case LevelProgress::CivilianTaken: return IsCivilianTaken(world);
+        case LevelProgress::MergeAvailable:
+            return container.Require<KRStuffService>().GetFirstMergeableItems().records.size() >= 3;
+    }
+    return false;
 }
 
 bool ActionCondition::IsMet(World&, IKRContainer& container) {
-    // What the squad picked up counts for the whole mission, so it may come before the step.
-    const auto& loot = container.Require<TemporaryItemService>();
-    const auto any = [](const auto& counts) {
-        return std::ranges::any_of(counts, [](const auto& entry) { return entry.second > 0; });
-    };
-    switch (action) {
-        case PlayerAction::PickLootBox: return any(loot.GetAllLootBoxes());
-        case PlayerAction::PickGear: return any(loot.GetAllStuffs());
-        case PlayerAction::PickBlueprint: return loot.GetCount(KRTagsGroups::Blueprints) > 0;
-        default: break;
-    }
     if (!_isListening) Listen(container);
     _isListening = true;
     return _isDone;
@@ -84,9 +105,6 @@ void ActionCondition::Listen(IKRContainer& container) {
     auto& comrades = container.Require<KRComradeService>();
     const auto done = [this](auto&&...) { _isDone = true; };
     switch (action) {
-        case PlayerAction::PickLootBox:
-        case PlayerAction::PickGear:
-        case PlayerAction::PickBlueprint: return;
         case PlayerAction::SelectComrade: return comrades.ComradeSelected.Subscribe(_listening, done);
         case PlayerAction::UpgradeComrade: return comrades.ComradeUpgraded.Subscribe(_listening, done);
         case PlayerAction::EquipComrade: return comrades.ComradeEquipped.Subscribe(_listening, done);
@@ -104,8 +122,8 @@ void ActionCondition::Reset() {
 }
 
 void RegisterTutorialConditions(TypeRegistry& types) {
-    types.Add<EventCondition, SaveCivilianCondition, PlaceCondition, ScreenCondition, NoEnemiesCondition,
-              MergeAvailableCondition, ActionCondition>();
+    types.Add<EventCondition, SaveCivilianCondition, PlaceCondition, ScreenCondition, ProgressCondition,
+              ActionCondition>();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/model/tutorial/tutorial_condition.h"
 #include "engine/core/enum.h"
+#include "game/model/tutorial/tutorial_condition.h"
 #include "korvane/events/event.h"
 #include "korvane/tags/tag.h"
 #include "korvane/ui/ui_ids.h"
@@ -56,25 +56,25 @@ public:
     bool IsMet(World& world, IKRContainer& container) override;
 };
 
-/// No enemy that is alive stands in the level.
-class NoEnemiesCondition final : public ITutorialCondition {
+KR_ENUM(LevelProgress, AreaUnlocked, NoEnemies, LootBoxPicked, GearPicked, BlueprintPicked, CivilianTaken,
+        MergeAvailable);
+
+/// How far the player has come: in the level, whatever the order in which it was done, or with the gear.
+class ProgressCondition final : public ITutorialCondition {
 public:
+    LevelProgress progress = LevelProgress::NoEnemies;
+    KRTag areaTag;  ///< For AreaUnlocked.
+    KR_FIELDS(progress, areaTag);
+
     bool IsMet(World& world, IKRContainer& container) override;
 };
 
-/// The player has three pieces of gear alike to merge.
-class MergeAvailableCondition final : public ITutorialCondition {
-public:
-    bool IsMet(World& world, IKRContainer& container) override;
-};
+KR_ENUM(PlayerAction, SelectComrade, UpgradeComrade, EquipComrade, SelectStuff, UpgradeStuff, EquipStuff, MergeStuff);
 
-KR_ENUM(PlayerAction, PickLootBox, PickGear, PickBlueprint, SelectComrade, UpgradeComrade, EquipComrade, SelectStuff,
-        UpgradeStuff, EquipStuff, MergeStuff);
-
-/// Met once the player has done it since the condition was first asked. A pickup counts from the mission's start.
+/// Met once the player has done it since the condition was first asked.
 class ActionCondition final : public ITutorialCondition {
 public:
-    PlayerAction action = PlayerAction::PickLootBox;
+    PlayerAction action = PlayerAction::SelectComrade;
     KR_FIELDS(action);
 
     bool IsMet(World& world, IKRContainer& container) override;

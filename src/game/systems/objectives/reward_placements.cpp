@@ -44,16 +44,16 @@ class RewardLootBoxDisableSystem final : public GameSystem {
 };
 KR_SYSTEM(RewardLootBoxDisableSystem);
 
-/// Offers the reward of a placement that the player has stood in long enough, when the reward can be had now.
+/// Offers the reward of a placement that the player has stood in long enough, when the reward can be had now. A
+/// placement back in its pool keeps its trigger, and offers nothing.
 class OpenRewardPlacementOfferSystem final : public GameSystem {
-    Filter<With<RewardPlacement, InteractionZone, CompleteInteractionRequest>> _completed{*this};
+    Filter<With<RewardPlacement, InteractionZone, CompleteInteractionRequest, Spawned>> _completed{*this};
     KRInject<RewardService> _rewards{*this};
 
     void Tick() override {
         for (Entity zone : _completed) {
             const KRTag& reward = zone.Get<RewardPlacement>().RewardTag;
             if (!_rewards->CanOpen(reward)) continue;
-            fmt::print(stderr, "offer {} at {} {}\n", reward.Name(), PositionOf(zone).x, PositionOf(zone).z);
             _rewards->SelectOffer(reward);
             Broadcast(KREvents::UI__OfferOpenRequest);
         }
@@ -146,7 +146,6 @@ class SpawnCashCaseSystem final : public GameSystem {
             const SceneObject& at =
                 *spawner.Points[RandomService::Range(0, static_cast<int>(spawner.Points.size()) - 1)];
             const Entity cashCase = SpawnEntity(spawner.Prefab, At(at));
-            fmt::print(stderr, "case at {} {} t={}\n", at.Position().x, at.Position().z, Time::Real());
             const auto view = EntityOf(*cashCase.Get<CashCase>().ViewObject);
             if (!view) return;
             auto& caseView = view->Get<CashCaseView>();
