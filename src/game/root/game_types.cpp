@@ -13,8 +13,8 @@
 #include "game/model/model_types.h"
 #include "game/root/context_root.h"
 #include "game/services/analytics/analytics_providers.h"
-#include "game/services/level/ability_kinds.h"
 #include "game/services/core/tutorial_conditions.h"
+#include "game/services/level/ability_kinds.h"
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/common_views.h"
 #include "game/views/common/screen_bound_views.h"
@@ -30,6 +30,7 @@
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
+#include "game/views/tutorial/tutorial_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -62,6 +63,7 @@ void RegisterGame() {
     RegisterTermsViews(types);
     RegisterScreenBoundViews(types);
     RegisterDeviceLayoutViews(types);
+    RegisterTutorialViews(types);
     RegisterTextViews(types);
     RegisterWidgetViews(types);
     RegisterRenderingViews(types);
