@@ -25,7 +25,8 @@ protected:
 TEST_F(RewardOffersTest, ExtraCashGoesToTheWalletAndSendsOnlyIdlePointsWaiting) {
     LoadYard();
     const Entity idle = Place(R"("_CashCaseSpawnPoints": {"Prefab": "RewardPlacements/Cash_Case", "Points": ["."]})");
-    const Entity waiting = Place(R"("_CashCaseSpawnPoints": {"Prefab": "RewardPlacements/Cash_Case", "Points": ["."]})");
+    const Entity waiting =
+        Place(R"("_CashCaseSpawnPoints": {"Prefab": "RewardPlacements/Cash_Case", "Points": ["."]})");
     waiting.Add<SpawnDelayTimer>().Timer = 500;
     RunFrames();
     const Entity placement = The<RewardPlacement, Spawned>();
