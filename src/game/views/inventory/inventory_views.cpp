@@ -206,9 +206,7 @@ private:
         return _adsService->IsAdReady(AdType::Reward) || _skipAdsService->CanSkip();
     }
 
-    void OnDestroy() override {
-        ResetItem();
-    }
+    void OnDestroy() override { ResetItem(); }
 
     KRInject<KRStuffService> _stuffService{*this};
     KRInject<IKREventsService> _events{*this};
@@ -441,11 +439,10 @@ class InventoryPurchaseNotifierElementView final : public KRView {
 }  // namespace
 
 void RegisterInventoryViews(TypeRegistry& types) {
-    types.Add<SelectStuffButtonView, InventoryStuffElementView, InventoryContentControllerView,
-              StuffUpgradeElementView, InventoryEquippedStuffElementView, InventoryParameterElementView,
-              InventoryElementView, PlayerRotatorElementView, StuffSortMethodChangeButtonView,
-              StuffSortMethodTitleElementView, MergeAccessNotificationElementView,
-              InventoryPurchaseNotifierElementView>();
+    types.Add<SelectStuffButtonView, InventoryStuffElementView, InventoryContentControllerView, StuffUpgradeElementView,
+              InventoryEquippedStuffElementView, InventoryParameterElementView, InventoryElementView,
+              PlayerRotatorElementView, StuffSortMethodChangeButtonView, StuffSortMethodTitleElementView,
+              MergeAccessNotificationElementView, InventoryPurchaseNotifierElementView>();
 }
 
 }  // namespace game

@@ -72,9 +72,7 @@ public:
     bool IsInteractive() const { return _button->Interactable(); }
 
 private:
-    void OnDestroy() override {
-        ResetItem();
-    }
+    void OnDestroy() override { ResetItem(); }
 
     void UpdateView() {
         if (!_stuffService->HasStuff(Stuff)) return SetState(MergeState::Error);
@@ -196,8 +194,7 @@ public:
     void Select(StuffCopy copy) {
         _stuff = copy;
         _button->SetupItem(copy);
-        _level->SetText(
-            fmt::format("{} {}", _localization->GetTextByKey(_lvlKey), _stuffService->GetLevel(copy) + 1));
+        _level->SetText(fmt::format("{} {}", _localization->GetTextByKey(_lvlKey), _stuffService->GetLevel(copy) + 1));
         _stuffIcon->GetObject().SetActive(true);
         _stuffIcon->SetSprite(_stuffService->GetIcon(copy.stuff));
         _defaultIcon->GetObject().SetActive(false);
@@ -444,8 +441,8 @@ private:
         if (rarity == Rarity::Common) return true;
         const auto previous = static_cast<Rarity>(static_cast<int>(rarity) - 1);
         const float before = _stuffService->GetParameterValue(copy.stuff, previous, parameter, level);
-        const float tolerance = std::max(1e-6f * std::max(std::abs(now), std::abs(before)),
-                                         8 * std::numeric_limits<float>::min());
+        const float tolerance =
+            std::max(1e-6f * std::max(std::abs(now), std::abs(before)), 8 * std::numeric_limits<float>::min());
         return std::abs(now - before) >= tolerance;
     }
 
@@ -464,7 +461,8 @@ private:
             for (float waited = 0; waited < _parameterDelay; waited += Time::Delta()) co_await NextFrame();
             const Ref<SceneObject> object = _parameters[row]->GetObject();
             object->SetActive(true);
-            Tween::PunchScale(object, {.strength = Vec3(kPunch), .duration = kPunch, .oscillations = 10, .elasticity = 1});
+            Tween::PunchScale(object,
+                              {.strength = Vec3(kPunch), .duration = kPunch, .oscillations = 10, .elasticity = 1});
         }
     }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/error.h"
 #include "engine/assets/type_registry.h"
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "game/views/inventory/inventory_views.h"
 #include "korvane/core/instantiate.h"
@@ -14,8 +14,7 @@ void BaseStuffElementView::SetupItem(StuffCopy copy) {
     Stuff = copy;
     _groupIcon->SetSprite(_stuffService->GetIconType(_stuffService->GetStuffGroup(copy.stuff)));
     _background->SetSprite(_viewsService->GetRarityCellBackground(_stuffService->GetRarity(copy)));
-    _levelText->SetText(
-        fmt::format("{}  {}", _localization->GetTextByKey(_lvlKey), _stuffService->GetLevel(copy) + 1));
+    _levelText->SetText(fmt::format("{}  {}", _localization->GetTextByKey(_lvlKey), _stuffService->GetLevel(copy) + 1));
     _stuffIcon->SetSprite(_stuffService->GetIcon(copy.stuff));
 }
 
@@ -32,6 +31,8 @@ void InventoryBlueprintElementView::ItemChanged(const KRTag& item) {
     _stuffImage->SetSprite(_itemService->GetIcon(Blueprint));
     _valueText->SetText(fmt::format("x{}", _itemService->Get(Blueprint)));
 }
+
+std::string CellLineView::CellName(std::size_t index) { return fmt::format("Cell {}", index + 1); }
 
 int CellLineView::GetLineLength(const RectTransform& parent) const {
     const float item = ItemWidth();
@@ -58,6 +59,7 @@ void CellLineView::SetSpacing(const RectTransform& parent, int lineLength) const
 void CellLineView::Prepare(const RectTransform& parent, int lineLength, int entries, const std::string& title) {
     lineLength = std::max(1, lineLength);
     if (entries > lineLength) Fail("A line of {} cells was given {} entries", lineLength, entries);
+    GetObject().SetName(fmt::format("Line {}", DataIndex + 1));  // So that the lines of a list can be told apart.
     SetSpacing(parent, lineLength);
     ChangeItemsCount(lineLength);
     SetTitle(entries > 0 && title.find_first_not_of(" \t\n") != std::string::npos ? title : "");
@@ -66,6 +68,7 @@ void CellLineView::Prepare(const RectTransform& parent, int lineLength, int entr
 void CellLineView::ChangeItemsCount(int count) {
     while (CellCount() < count) AddCell();
     while (CellCount() > count) RemoveFirstCell();
+    NameCells();
 }
 
 void CellLineView::SetTitle(const std::string& title) {
@@ -90,6 +93,10 @@ void StuffLineContentControllerView::SetupItem(const RectTransform& parent, int 
     }
 }
 
+void StuffLineContentControllerView::NameCells() {
+    for (std::size_t i = 0; i < Stuffs.size(); ++i) Stuffs[i]->GetObject().SetName(CellName(i));
+}
+
 void StuffLineContentControllerView::AddCell() {
     Stuffs.push_back(KRInstantiate(_viewPrefab, _contentContainer->GetObject()));
 }
@@ -111,6 +118,10 @@ void BlueprintLineContentControllerView::SetupItem(const RectTransform& parent, 
         cell->GetObject().SetActive(isShown);
         if (isShown) cell->SetupItem(blueprints[i]);
     }
+}
+
+void BlueprintLineContentControllerView::NameCells() {
+    for (std::size_t i = 0; i < Blueprints.size(); ++i) Blueprints[i]->GetObject().SetName(CellName(i));
 }
 
 void BlueprintLineContentControllerView::AddCell() {

@@ -74,6 +74,9 @@ protected:
     virtual void AddCell() = 0;
     /// The line shrinks from its front.
     virtual void RemoveFirstCell() = 0;
+    /// "Cell 1" and on, in display order, so that the cells of a line can be told apart.
+    virtual void NameCells() = 0;
+    static std::string CellName(std::size_t index);
 
     Ref<RectTransform> _contentContainer;
     Ref<LayoutGroup> _layoutGroup;
@@ -104,6 +107,7 @@ private:
     int CellCount() const override { return static_cast<int>(Stuffs.size()); }
     void AddCell() override;
     void RemoveFirstCell() override;
+    void NameCells() override;
 
     Ref<BaseStuffElementView> _viewPrefab;
     KR_DERIVED_FIELDS(CellLineView, Required(_viewPrefab));
@@ -122,6 +126,7 @@ private:
     int CellCount() const override { return static_cast<int>(Blueprints.size()); }
     void AddCell() override;
     void RemoveFirstCell() override;
+    void NameCells() override;
 
     Ref<InventoryBlueprintElementView> _viewPrefab;
     KR_DERIVED_FIELDS(CellLineView, Required(_viewPrefab));

@@ -370,15 +370,16 @@ private:
         if (!IsRewardable(_stuff) || _isWaiting) return;
         _isWaiting = true;
         const StuffCopy copy = _stuff;
-        _rewards->GetReward(
-            _rewardTag, {*this, [this, copy] {
-                             _isWaiting = false;
-                             if (_stuffService->HasStuff(copy) && !_stuffService->IsMaxLevel(copy) &&
-                                 _stuffService->HasBlueprintsForUpdate(copy)) {
-                                 _stuffService->Upgrade(copy, true);
-                             }
-                         }},
-            {*this, [this] { _isWaiting = false; }});
+        _rewards->GetReward(_rewardTag,
+                            {*this,
+                             [this, copy] {
+                                 _isWaiting = false;
+                                 if (_stuffService->HasStuff(copy) && !_stuffService->IsMaxLevel(copy) &&
+                                     _stuffService->HasBlueprintsForUpdate(copy)) {
+                                     _stuffService->Upgrade(copy, true);
+                                 }
+                             }},
+                            {*this, [this] { _isWaiting = false; }});
     }
 
     KRInject<RewardService> _rewards{*this};
