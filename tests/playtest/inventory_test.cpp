@@ -98,6 +98,8 @@ TEST_P(InventoryTest, EquipsUpgradesAndMergesByTapsAndFindsItAllAfterARestart) {
         cap = gear.GetEquippedStuff(KRStuffsGroups::Helmet).value_or(StuffCopy());
         ASSERT_EQ(cap.stuff, KRStuffs::Helmet__Patrol_Cap);
         CloseInfo(hands);
+        hands.Wait(0.4f);
+        Shot(run, "equipped");
 
         const StuffCopy pistol = *gear.GetEquippedStuff(KRStuffsGroups::Weapons);
         Select(hands, "Stage/Left/Weapons");
