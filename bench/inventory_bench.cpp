@@ -72,7 +72,8 @@ struct GearLobby {
     }
 
     const TemporaryFolder save;
-    Engine engine{{.contentFolder = DefaultContentFolder(), .saveFolder = save.Path(), .startTime = DateTime(2030, 1, 31, 9)}};
+    Engine engine{
+        {.contentFolder = DefaultContentFolder(), .saveFolder = save.Path(), .startTime = DateTime(2030, 1, 31, 9)}};
 };
 
 /// Opens the inventory of a thousand copies, scrolls it from top to bottom and closes it. `slowest_ms` is the longest
