@@ -129,6 +129,8 @@ TEST_P(InventoryTest, EquipsUpgradesAndMergesByTapsAndFindsItAllAfterARestart) {
         hands.Until(KRScreens::Screens__Inventory);
         hands.Tap("Screens/Inventory/Close");
         hands.Until(KRScreens::Screens__Lobby);
+        hands.Wait(0.5f);
+        Shot(run, "lobby");
     }
 
     GameRun run(Settings());

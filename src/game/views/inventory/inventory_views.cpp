@@ -234,6 +234,10 @@ class InventoryEquippedStuffElementView final : public ElementView {
     void ShowScreenCallback() override { ChangeEquippedStuff(); }
 
     void ChangeEquippedStuff() {
+        if (_stuffService->GetStuffGroupIndex(_stuffsGroup) < 0) {  // A database without this slot shows none.
+            GetObject().SetActive(false);
+            return;
+        }
         const std::optional<StuffCopy> worn = _stuffService->GetEquippedStuff(_stuffsGroup);
         if (!worn || !worn->Exists()) {
             _background->SetSprite(_defaultBackground);
