@@ -1,6 +1,9 @@
 #include "playtest/campaign.h"
 
+#include <map>
+
 #include "engine/core/ordered_set.h"
+#include "engine/core/time.h"
 #include "game/ids/screens.h"
 #include "game/services/level/level_service.h"
 #include "playtest/bot.h"
@@ -10,8 +13,10 @@ namespace {
 
 constexpr float kMissionPatience = 20 * 60;  // seconds of play
 constexpr int kMostLossesInARow = 3;
+constexpr float kLookingTime = 1.5f;  // seconds
+constexpr float kSettling = 1.2f;     // seconds a screen stands before its picture
 
-/// A picture of each screen the first time it shows, taken after the frame in which it did.
+/// A picture of each screen the first time it shows, once it has stood for a moment.
 class Photographer {
 public:
     Photographer(GameRun& run, std::filesystem::path folder) : _run(run), _folder(std::move(folder)) {
@@ -21,7 +26,10 @@ public:
     void LookAtScreens() {
         if (!IsOn()) return;
         for (const KRScreen& screen : ShownScreens()) {
-            if (_seen.Add(std::string(screen.Name()))) Take(FileNameOf(std::string(screen.Name())));
+            const std::string name(screen.Name());
+            if (_taken.Contains(name)) continue;
+            const auto [since, fresh] = _firstSeen.try_emplace(name, Time::Real());
+            if (Time::Real() - since->second >= kSettling && _taken.Add(name)) Take(FileNameOf(name));
         }
     }
 
@@ -40,14 +48,21 @@ private:
 
     GameRun& _run;
     std::filesystem::path _folder;
-    OrderedSet<std::string> _seen;
+    std::map<std::string, float> _firstSeen;  ///< Seconds of play.
+    OrderedSet<std::string> _taken;
 };
 
+/// What a player does before a tap: looks at the screen, whose panels are still sliding and filling in.
+void Look(Robot& hands) { hands.Wait(kLookingTime); }
+
 void EnterCurrentLevel(Robot& hands) {
+    Look(hands);
     hands.Tap("Screens/Lobby/Map");
     hands.Until(KRScreens::Screens__LevelsMap);
+    Look(hands);
     hands.Tap("Screens/LevelsMap/SelectLevel");
     hands.Until(KRScreens::Popups__SelectLevel);
+    Look(hands);
     hands.Tap("Popups/SelectLevel/StartLevel");
     hands.Until(KRScreens::Screens__Game);
 }
@@ -56,11 +71,19 @@ void EnterCurrentLevel(Robot& hands) {
 void LeaveMission(Robot& hands, MissionOutcome outcome) {
     if (outcome != MissionOutcome::Won) {
         hands.Until(KRScreens::Popups__Revive);
+        Look(hands);
         hands.Tap("Popups/Revive/Refuse");
     }
     hands.Until(KRScreens::Screens__MissionResult);
+    Look(hands);
     hands.Tap("Screens/MissionResult/Continue");
-    hands.Until(KRScreens::Screens__Lobby);
+    hands.Until("the lobby or a request for a rating",
+                [] { return IsShown(KRScreens::Screens__Lobby) || IsShown(KRScreens::Popups__RateUs); });
+    if (IsShown(KRScreens::Popups__RateUs)) {
+        Look(hands);
+        hands.Tap("Popups/RateUs/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+    }
 }
 
 }  // namespace
