@@ -84,6 +84,10 @@ void CellLineView::SetTitle(const std::string& title) {
 void StuffLineContentControllerView::SetupItem(const RectTransform& parent, int lineLength,
                                                const std::vector<StuffCopy>& stuffs, const std::string& title) {
     Prepare(parent, lineLength, static_cast<int>(stuffs.size()), title);
+    SetupItems(stuffs);
+}
+
+void StuffLineContentControllerView::SetupItems(const std::vector<StuffCopy>& stuffs) {
     for (std::size_t i = 0; i < Stuffs.size(); ++i) {
         const Ref<BaseStuffElementView>& cell = Stuffs[i];
         const bool isShown = i < stuffs.size() && stuffs[i].Exists();
@@ -111,6 +115,10 @@ void StuffLineContentControllerView::RemoveFirstCell() {
 void BlueprintLineContentControllerView::SetupItem(const RectTransform& parent, int lineLength,
                                                    const std::vector<KRTag>& blueprints, const std::string& title) {
     Prepare(parent, lineLength, static_cast<int>(blueprints.size()), title);
+    SetupItems(blueprints);
+}
+
+void BlueprintLineContentControllerView::SetupItems(const std::vector<KRTag>& blueprints) {
     for (std::size_t i = 0; i < Blueprints.size(); ++i) {
         const Ref<InventoryBlueprintElementView>& cell = Blueprints[i];
         const bool isShown = i < blueprints.size();

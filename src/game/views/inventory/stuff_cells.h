@@ -108,6 +108,8 @@ private:
     void AddCell() override;
     void RemoveFirstCell() override;
     void NameCells() override;
+    /// A reused cell is reset before it is set up, so that it holds one subscription at most.
+    void SetupItems(const std::vector<StuffCopy>& stuffs);
 
     Ref<BaseStuffElementView> _viewPrefab;
     KR_DERIVED_FIELDS(CellLineView, Required(_viewPrefab));
@@ -127,6 +129,7 @@ private:
     void AddCell() override;
     void RemoveFirstCell() override;
     void NameCells() override;
+    void SetupItems(const std::vector<KRTag>& blueprints);
 
     Ref<InventoryBlueprintElementView> _viewPrefab;
     KR_DERIVED_FIELDS(CellLineView, Required(_viewPrefab));
