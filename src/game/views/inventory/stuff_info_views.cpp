@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/assets/type_registry.h"
 #include "engine/core/format.h"
@@ -17,34 +18,36 @@ namespace {
 
 std::string Bold(std::string_view text) { return fmt::format(R"(<font-weight="900">{}</font-weight>)", text); }
 
-/// What the selected copy's views share: they keep the last selection and redraw for it, for an upgrade of it where
-/// they ask to, and for a change of what is worn where they ask to.
-template <class Base>
-class SelectedStuffView : public Base {
-protected:
-    enum Redraws { kOnSelect = 0, kOnUpgrade = 1, kOnChange = 2 };
+enum Redraws { kOnSelect = 0, kOnUpgrade = 1, kOnChange = 2 };
 
-    explicit SelectedStuffView(int redraws) : _redraws(redraws) {}
+/// Keeps `stuff` at the last selection and calls `draw` while it is owned: on a selection and, as `redraws` asks, on an
+/// upgrade of it and on a change of what is worn. Everything ends with `owner`, which holds `stuff`.
+void FollowSelection(Object& owner, StuffCopy& stuff, int redraws, KRStuffService& gear, IKREventsService& events,
+                     const std::function<void()>& draw) {
+    const auto redraw = [&stuff, &gear, draw] {
+        if (stuff.Exists() && gear.HasStuff(stuff)) draw();
+    };
+    gear.StuffSelected.Subscribe(owner, [&stuff, redraw](StuffCopy copy) {
+        stuff = copy;
+        redraw();
+    });
+    if (redraws & kOnUpgrade) {
+        gear.StuffUpgraded.Subscribe(owner, [&stuff, redraw](StuffCopy copy) {
+            if (copy == stuff) redraw();
+        });
+    }
+    if (redraws & kOnChange) events.AddListener(KREvents::Game__StuffChanged, owner, redraw);
+}
+
+/// A view of the selected copy.
+class SelectedStuffElement : public KRView {
+protected:
+    explicit SelectedStuffElement(int redraws) : _redraws(redraws) {}
 
     void PostInit() override {
-        Base::PostInit();
-        _stuffService->StuffSelected.Subscribe(*this, [this](StuffCopy copy) {
-            _stuff = copy;
-            Redraw();
-        });
-        if (_redraws & kOnUpgrade) {
-            _stuffService->StuffUpgraded.Subscribe(*this, [this](StuffCopy copy) {
-                if (copy == _stuff) Redraw();
-            });
-        }
-        if (_redraws & kOnChange) _events->AddListener(KREvents::Game__StuffChanged, *this, [this] { Redraw(); });
+        FollowSelection(*this, _stuff, _redraws, *_stuffService, *_events, [this] { Draw(); });
     }
-
-    /// Only for an owned copy.
-    void Redraw() {
-        if (_stuff.Exists() && _stuffService->HasStuff(_stuff)) Draw();
-    }
-    virtual void Draw() {}
+    virtual void Draw() = 0;
 
     int Level() const { return _stuffService->GetLevel(_stuff); }
     Rarity CopyRarity() const { return _stuffService->GetRarity(_stuff); }
@@ -58,8 +61,24 @@ private:
     int _redraws;
 };
 
-using SelectedStuffElement = SelectedStuffView<KRView>;
-using SelectedStuffButton = SelectedStuffView<ButtonView>;
+/// A button for the selected copy.
+class SelectedStuffButton : public ButtonView {
+protected:
+    explicit SelectedStuffButton(int redraws) : _redraws(redraws) {}
+
+    void PostInit() override {
+        ButtonView::PostInit();
+        FollowSelection(*this, _stuff, _redraws, *_stuffService, *_events, [this] { Draw(); });
+    }
+    virtual void Draw() {}
+
+    KRInject<KRStuffService> _stuffService{*this};
+    KRInject<IKREventsService> _events{*this};
+    StuffCopy _stuff;
+
+private:
+    int _redraws;
+};
 
 class InventoryItemInfoElementView final : public SelectedStuffElement {
 public:
