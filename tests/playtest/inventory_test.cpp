@@ -6,9 +6,12 @@
 #include "game/ids/stuffs.h"
 #include "game/ids/stuffs_groups.h"
 #include "game/ids/tags.h"
+#include "game/model/player/player.h"
 #include "game/root/start.h"
 #include "game/services/level/item_service.h"
 #include "game/services/meta/stuff_service.h"
+#include "korvane/ecs/object_refs.h"
+#include "korvane/ui/ui_service.h"
 #include "playtest/robot.h"
 #include "support/temporary_folder.h"
 
@@ -65,6 +68,23 @@ protected:
         hands.Until(KRScreens::Screens__Inventory);
     }
 
+    /// A swipe across the figure turns it, and it coasts on after the finger leaves.
+    static void SwipeThePreview(Robot& hands) {
+        const auto preview = hands.Run().GetWorld().Query<With<Player, CharacterVisual>, Without<CanControl>>().First();
+        ASSERT_TRUE(preview);
+        const Rect area = GameRun::Get<IKRUIService>()
+                              .GetScreenRootGO(KRScreens::Screens__Inventory)
+                              ->Find("Content/Stage/Preview")
+                              ->Require<RectTransform>()
+                              .ScreenRect();
+        const Quat before = ObjectOf(*preview).LocalRotation();
+        hands.Drag(area.PointAt({0.8f, 0.5f}), area.PointAt({0.2f, 0.5f}), 8);
+        const Quat released = ObjectOf(*preview).LocalRotation();
+        EXPECT_NE(released, before);
+        hands.Wait(0.2f);
+        EXPECT_NE(ObjectOf(*preview).LocalRotation(), released);
+    }
+
     static void Select(Robot& hands, std::string_view cell) {
         hands.Tap(cell);
         hands.Until(KRScreens::Popups__InventoryItemInfo);
@@ -89,6 +109,7 @@ TEST_P(InventoryTest, EquipsUpgradesAndMergesByTapsAndFindsItAllAfterARestart) {
         WalkToGear(hands);
         hands.Wait(0.5f);
         Shot(run, "inventory");
+        SwipeThePreview(hands);
         auto& gear = GameRun::Get<KRStuffService>();
 
         Select(hands, "Line 1/Row/Cell 1");  // The grid is by slot: a cap comes first.
