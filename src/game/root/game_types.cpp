@@ -20,6 +20,7 @@
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/hud/revive_timer_view.h"
+#include "game/views/inventory/inventory_views.h"
 #include "game/views/map/map_views.h"
 #include "game/views/result/result_views.h"
 #include "game/views/rewards/offer_views.h"
@@ -79,6 +80,10 @@ void RegisterGame() {
     RegisterSettingsViews(types);
     RegisterScreenAnimations(types);
     RegisterAdViews(types);
+    RegisterStuffCellViews(types);
+    RegisterInventoryViews(types);
+    RegisterStuffInfoViews(types);
+    RegisterMergeViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
