@@ -29,6 +29,7 @@
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
+#include "game/views/shop/animated_offer_button_view.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -79,6 +80,7 @@ void RegisterGame() {
     RegisterSettingsViews(types);
     RegisterScreenAnimations(types);
     RegisterAdViews(types);
+    RegisterAnimatedOfferButtonViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
