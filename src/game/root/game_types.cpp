@@ -30,6 +30,7 @@
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
 #include "game/views/shop/animated_offer_button_view.h"
+#include "game/views/shop/shop_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -81,6 +82,10 @@ void RegisterGame() {
     RegisterScreenAnimations(types);
     RegisterAdViews(types);
     RegisterAnimatedOfferButtonViews(types);
+    RegisterShopViews(types);
+    RegisterChainOfferViews(types);
+    RegisterLootBoxViews(types);
+    RegisterLuckySpinViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
