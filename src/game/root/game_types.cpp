@@ -8,6 +8,7 @@
 #include "game/flow/level_tasks.h"
 #include "game/flow/rate_us_tasks.h"
 #include "game/flow/result_tasks.h"
+#include "game/flow/shop_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
@@ -53,6 +54,7 @@ void RegisterGame() {
     RegisterResultTasks(types);
     RegisterAnalyticsTasks(types);
     RegisterRateUsTasks(types);
+    RegisterShopTasks(types);
 
     // Views
     RegisterAdTimerView(types);

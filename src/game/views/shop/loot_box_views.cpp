@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 
 #include "engine/assets/type_registry.h"
 #include "engine/tween/tween.h"
@@ -220,7 +219,7 @@ class LootBoxStuffElementView final : public ElementView {
     Ref<Image> _stuffIcon;
     Ref<Image> _groupIcon;
     Ref<Image> _background;
-    KR_DERIVED_FIELDS(ElementView, Required(_stuffIcon), _groupIcon, _background);
+    KR_DERIVED_FIELDS(ElementView, Required(_stuffIcon), Optional(_groupIcon), Optional(_background));
 
     void ShowScreenCallback() override {
         if (OpenedBox(*_lootBoxService).IsAbsent()) return;
