@@ -206,7 +206,11 @@ class LootBoxOpenAnimationHandlerElementView final : public ElementView {
         for (const auto& item : _objectsForHide) item.gameObject->SetActive(false);
         for (const auto& item : _objectsForShow) {
             item.gameObject->SetActive(true);
-            Tween::Scale(item.gameObject, kOne, item.duration).From(kZero).Delay(item.delay).Ease(_ease);
+            item.gameObject->SetLocalScale(kZero);
+            // In a sequence of the handler's own, so that it ends with the handler.
+            Tween::Sequence(*this)
+                .AppendInterval(item.delay)
+                .Append(Tween::Scale(item.gameObject, kOne, item.duration).Ease(_ease));
         }
     }
 };
