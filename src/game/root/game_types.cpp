@@ -8,6 +8,7 @@
 #include "game/flow/level_tasks.h"
 #include "game/flow/rate_us_tasks.h"
 #include "game/flow/result_tasks.h"
+#include "game/flow/shop_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
@@ -30,6 +31,8 @@
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
+#include "game/views/shop/animated_offer_button_view.h"
+#include "game/views/shop/shop_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -52,6 +55,7 @@ void RegisterGame() {
     RegisterResultTasks(types);
     RegisterAnalyticsTasks(types);
     RegisterRateUsTasks(types);
+    RegisterShopTasks(types);
 
     // Views
     RegisterAdTimerView(types);
@@ -84,6 +88,11 @@ void RegisterGame() {
     RegisterInventoryViews(types);
     RegisterStuffInfoViews(types);
     RegisterMergeViews(types);
+    RegisterAnimatedOfferButtonViews(types);
+    RegisterShopViews(types);
+    RegisterChainOfferViews(types);
+    RegisterLootBoxViews(types);
+    RegisterLuckySpinViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
