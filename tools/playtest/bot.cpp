@@ -5,6 +5,7 @@
 #include "game/model/battle/death.h"
 #include "game/model/battle/healing.h"
 #include "game/model/battle/targeting.h"
+#include "game/model/boss/boss.h"
 #include "game/model/camera/camera.h"
 #include "game/model/levels/level.h"
 #include "game/model/objectives/breaching.h"
@@ -86,10 +87,12 @@ bool HoldsKeysFor(World& world, Entity zone) {
     });
 }
 
-/// A zone that still has something to open: a door, a wall, a loot case or a locked way whose keys the player has.
+/// A zone that still has something to open: a door, a wall, a loot case, a locked way whose keys the player has, or
+/// the ring that calls the boss out.
 bool IsOpenable(World& world, Entity zone) {
     if (!zone.Has<KRTrigger3D_Active>() || zone.Get<InteractionZone>().IsCompleteInteracted) return false;
-    const bool opens = zone.Has<Door>() || zone.Has<Wall>() || zone.Has<LootCase>() || zone.Has<RestrictedZone>();
+    const bool opens = zone.Has<Door>() || zone.Has<Wall>() || zone.Has<LootCase>() || zone.Has<RestrictedZone>() ||
+                       zone.Has<ActivateBossZone>();
     return opens && HoldsKeysFor(world, zone);
 }
 
@@ -231,6 +234,13 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
 
     for (Entity enemy : Of<Enemy, Character, Spawned, TransformRef>::Lacking<Die, Lock>(world)) {
         consider(enemy, 0, std::numeric_limits<float>::max());
+    }
+    if (!best) {
+        // With nobody left to fight, what the boss dropped is fetched from wherever it lies.
+        for (Entity pickup : Of<Pickup, TransformRef>::Lacking<Pickupped, MissionItem, MedicineChest>(world)) {
+            if (IsLoose(pickup)) consider(pickup, kZoneReach, std::numeric_limits<float>::max());
+        }
+        return best;
     }
     if (best) {
         // In range but out of sight, behind a wall say, it is walked right up to.
