@@ -6,7 +6,10 @@
 #include "game/model/comrades/comrade_database.h"
 #include "game/root/start.h"
 #include "game/services/level/level_service.h"
+#include "game/model/gear/stuff_database.h"
+#include "game/services/level/item_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/stuff_service.h"
 #include "playtest/bot.h"
 #include "support/temporary_folder.h"
 
@@ -23,6 +26,8 @@ inline void PrintTo(const Play& play, std::ostream* out) { *out << "level " << p
 /// The bot on whole missions of the real game, each from a save that has won the levels before it.
 class MissionsTest : public testing::TestWithParam<Play> {
 protected:
+    static constexpr int kPlentyOfBlueprints = 1000;
+
     RunSettings Settings() const {
         RunSettings settings;
         settings.engine.saveFolder = _save.Path();
@@ -31,8 +36,8 @@ protected:
     }
 
     /// Records the first `count` levels as won, as the result screen does, with the comrades that they brought and who
-    /// stay in the squad.
-    void WinLevelsBefore(int count) const {
+    /// stay in the squad, and the worn gear raised by `gearLevels`.
+    void WinLevelsBefore(int count, int gearLevels = 0) const {
         GameRun run(Settings());
         StartGame();
         Robot(run).ReachLobby();
@@ -43,6 +48,21 @@ protected:
             levels.AdvanceAfterWin();
         }
         EnlistComrades(levels);
+        UpgradeGear(gearLevels);
+    }
+
+    /// Raises every worn piece of gear by `levels`, as a player who spent the missions' rewards on it would.
+    static void UpgradeGear(int levels) {
+        auto& stuff = GameRun::Get<KRStuffService>();
+        auto& items = GameRun::Get<IItemService<int>>();
+        for (const KRStuffsGroupContainer& container : GameRun::Get<KRStuffDatabase>().groups) {
+            const auto worn = stuff.GetEquippedStuff(KRStuffsGroup::FromContainer(container));
+            if (!worn) continue;
+            for (int level = 0; level < levels && !stuff.IsMaxLevel(*worn); ++level) {
+                items.Add(container.blueprintTag, kPlentyOfBlueprints);
+                stuff.Upgrade(*worn, true);
+            }
+        }
     }
 
     static void EnlistComrades(const IKRLevelService& levels) {

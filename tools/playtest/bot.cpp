@@ -6,6 +6,7 @@
 #include "game/model/battle/healing.h"
 #include "game/model/battle/targeting.h"
 #include "game/model/boss/boss.h"
+#include "game/model/boss/skills.h"
 #include "game/model/camera/camera.h"
 #include "game/model/levels/level.h"
 #include "game/model/objectives/breaching.h"
@@ -36,6 +37,7 @@ constexpr float kDetour = 14;           // metres; loose pickups this near are t
 constexpr float kZoneReach = 1.2f;      // metres from a zone's centre, where the bot waits for it
 constexpr float kCornerReached = 0.6f;  // metres
 constexpr float kCloseQuarters = 8;     // metres; nearer than this an enemy is walked away from
+constexpr float kChargeBerth = 16;      // metres kept from a boss that winds up a charge
 constexpr float kStepAside = 8;         // metres of room that a way away is judged by
 constexpr int kRetreatDirections = 16;
 constexpr float kFutileFightSeconds = 5;  // of shooting at a target whose health does not fall
@@ -169,7 +171,9 @@ std::optional<Vec3> Bot::Retreat(Vec3 player) const {
     for (Entity enemy : Of<Enemy, Character, Spawned, Init, TransformRef>::Lacking<Die, Lock>(world)) {
         const Vec3 away = Flat(player - PositionOf(enemy));
         const float distance = Length(away);
-        if (distance < kCloseQuarters && distance > 0) pressure += away / distance * (1 - distance / kCloseQuarters);
+        // A boss about to charge is given a wider berth.
+        const float keepOff = enemy.Has<DashActivated>() ? kChargeBerth : kCloseQuarters;
+        if (distance < keepOff && distance > 0) pressure += away / distance * (1 - distance / keepOff);
     }
     if (SqrLength(pressure) == 0) return {};
     // Of the directions round the player, the one that leads most away and into the most room, so as not to be
