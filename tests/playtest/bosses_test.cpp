@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kPatience = 20 * 60;  // seconds of play
 
+constexpr int kLevelsPerUpgrade = 3;  // won levels whose rewards pay for a level of every worn piece of gear
+
 constexpr int kBruiser = 9;     // the level's place in the sequence: mission 10
 constexpr int kCardsharp = 19;  // mission 20
 
@@ -16,9 +18,15 @@ constexpr int kCardsharp = 19;  // mission 20
 class BossesTest : public MissionsTest {};
 
 TEST_P(BossesTest, TheBotBeatsTheBossThroughAllItsPhases) {
-    WinLevelsBefore(GetParam().level);
+    WinLevelsBefore(GetParam().level, GetParam().level / kLevelsPerUpgrade);
     InMission([](Robot& hands) {
         EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
+        // Won by the fight's own end, not by anything else of the level.
+        const auto fight = hands.Run().GetWorld().Query<With<game::BossFightProgression>>().First();
+        ASSERT_TRUE(fight);
+        const auto& progression = fight->Get<game::BossFightProgression>();
+        EXPECT_GT(progression.MaxPhaseIndex, 2);
+        EXPECT_EQ(progression.CurrentPhaseIndex, progression.MaxPhaseIndex + 1);
     });
 }
 
@@ -28,24 +36,3 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossesTest,
 
 }  // namespace
 }  // namespace playtest
-namespace playtest {
-namespace {
-class BossDiag : public MissionsTest {};
-TEST_P(BossDiag, Look) {
-    WinLevelsBefore(GetParam().level);
-    InMission([](Robot& hands) {
-        for (int i = 0; i < 60 && hands.Run().Outcome() == MissionOutcome::Running; ++i) {
-            try {
-                Bot(hands).Play(3);
-            } catch (const std::exception&) {
-            }
-            hands.Run().SavePicture(fmt::format("/tmp/boss_shots/bot_{:02}.png", i));
-            const auto boss = hands.Run().GetWorld().Query<With<game::BossFightProgression>>().First();
-            fmt::print("t {} outcome {} phase {}\n", i * 3, static_cast<int>(hands.Run().Outcome()),
-                       boss ? boss->Get<game::BossFightProgression>().CurrentPhaseIndex : -1);
-        }
-    });
-}
-INSTANTIATE_TEST_SUITE_P(D, BossDiag, testing::Values(Play{.seed = 1, .level = 9}, Play{.seed = 1, .level = 19}));
-}
-}

@@ -4,10 +4,10 @@
 
 #include "game/ids/screens.h"
 #include "game/model/comrades/comrade_database.h"
-#include "game/root/start.h"
-#include "game/services/level/level_service.h"
 #include "game/model/gear/stuff_database.h"
+#include "game/root/start.h"
 #include "game/services/level/item_service.h"
+#include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "playtest/bot.h"

@@ -30,7 +30,8 @@ const char* WhyEndless(const BossPhase& phase, int index, const FightState& stat
     if (Is<BossActivateCondition>(condition) || Is<WaveClearCondition>(condition)) return nullptr;
     if (Is<StuffPickupCondition>(condition)) return nullptr;
     const bool needsHits = Is<TargetBossHealthCondition>(condition) || Is<BossDieCondition>(condition);
-    if (needsHits && state.isAway && !state.isDead) return "the boss is out of reach until a later phase brings it back";
+    if (needsHits && state.isAway && !state.isDead)
+        return "the boss is out of reach until a later phase brings it back";
     return nullptr;
 }
 

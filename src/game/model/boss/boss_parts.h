@@ -179,9 +179,7 @@ public:
     KR_FIELDS(Required(needHealthPercent));
 
 private:
-    void Fill(TargetBossHealthCondition& condition) const override {
-        condition.NeedHealthPercent = needHealthPercent;
-    }
+    void Fill(TargetBossHealthCondition& condition) const override { condition.NeedHealthPercent = needHealthPercent; }
 };
 
 }  // namespace boss_parts

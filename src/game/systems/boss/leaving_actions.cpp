@@ -1,5 +1,5 @@
-#include "engine/animation/animator.h"
 #include <array>
+#include "engine/animation/animator.h"
 
 #include "engine/tween/tween.h"
 #include "game/ids/animator_hash_strings.h"
@@ -25,12 +25,12 @@
 namespace game {
 namespace {
 
-constexpr float kFocusTime = 2.5f;          // seconds
-constexpr float kJumpTakeOff = 0.9f;        // seconds from the phase change to the move
-constexpr float kJumpTime = 1.0f;           // seconds in the air
-constexpr float kJumpApexHeight = 28.0f;    // metres above the middle of the jump
-constexpr float kJumpInvulnerability = 5;   // seconds from the take-off
-constexpr float kVisibilityVfxHeight = 3;   // metres above the boss
+constexpr float kFocusTime = 2.5f;         // seconds
+constexpr float kJumpTakeOff = 0.9f;       // seconds from the phase change to the move
+constexpr float kJumpTime = 1.0f;          // seconds in the air
+constexpr float kJumpApexHeight = 28.0f;   // metres above the middle of the jump
+constexpr float kJumpInvulnerability = 5;  // seconds from the take-off
+constexpr float kVisibilityVfxHeight = 3;  // metres above the boss
 
 using JumpingBosses = Filter<With<Boss, Spawned, AnimatorRef>, Without<Die>>;
 using ReturningBosses = Filter<With<Boss, NavMeshAgentRef, Spawned, AnimatorRef>, Without<Die>>;

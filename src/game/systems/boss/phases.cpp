@@ -1,7 +1,7 @@
 #include "game/ids/events.h"
 #include "game/model/battle/death.h"
-#include "game/model/boss/actions.h"
 #include "game/model/battle/targeting.h"
+#include "game/model/boss/actions.h"
 #include "game/model/boss/boss.h"
 #include "game/model/boss/skills.h"
 #include "game/model/levels/level.h"
@@ -41,9 +41,7 @@ class BossConditionHandler : public GameSystem {
 };
 
 class BossActivateConditionHandlerSystem final : public BossConditionHandler<BossActivateCondition> {
-    bool Holds(const BossActivateCondition&) const override {
-        return HasEventCallback(KREvents::Boss__BossActivated);
-    }
+    bool Holds(const BossActivateCondition&) const override { return HasEventCallback(KREvents::Boss__BossActivated); }
 };
 KR_SYSTEM(BossActivateConditionHandlerSystem);
 
@@ -147,7 +145,8 @@ class ChangeBossPhaseHandlerSystem final : public GameSystem {
 
     void ResetPhase(Entity fight, const KRTag& boss, int phase) const {
         for (Entity holder : _bosses) {
-            for (const auto& skill : _data->GetBossSkills(boss, phase)) ParametersFactoryService::ResetSkill(holder, skill.get());
+            for (const auto& skill : _data->GetBossSkills(boss, phase))
+                ParametersFactoryService::ResetSkill(holder, skill.get());
         }
         for (const auto& action : _data->GetBossPhaseActions(boss, phase)) {
             ParametersFactoryService::ResetBossAction(fight, action.get());
@@ -157,7 +156,8 @@ class ChangeBossPhaseHandlerSystem final : public GameSystem {
 
     void AttachPhase(Entity fight, const KRTag& boss, int phase) const {
         for (Entity holder : _bosses) {
-            for (const auto& skill : _data->GetBossSkills(boss, phase)) ParametersFactoryService::AttachSkill(holder, skill.get());
+            for (const auto& skill : _data->GetBossSkills(boss, phase))
+                ParametersFactoryService::AttachSkill(holder, skill.get());
         }
         for (const auto& action : _data->GetBossPhaseActions(boss, phase)) {
             ParametersFactoryService::AttachBossAction(fight, action.get());

@@ -1,3 +1,4 @@
+#include "game/model/boss/skills.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "game/ids/animator_hash_strings.h"
@@ -5,11 +6,10 @@
 #include "game/model/battle/damage.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/targeting.h"
-#include "game/model/boss/skills.h"
 #include "game/model/levels/level.h"
 #include "game/model/movement/movement.h"
-#include "game/model/objects/engine_refs.h"
 #include "game/model/movement/patrol.h"
+#include "game/model/objects/engine_refs.h"
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/model/spawning/spawn_points.h"
@@ -25,20 +25,21 @@
 namespace game {
 namespace {
 
-constexpr float kSkillVfxHeight = 2;         // metres above the boss
-constexpr float kDashLead = 5;               // metres of destination ahead of the running boss
+constexpr float kSkillVfxHeight = 2;  // metres above the boss
+constexpr float kDashLead = 5;        // metres of destination ahead of the running boss
 constexpr float kDashTurnRate = 10;
-constexpr float kNoDirection = 0.00001f;     // metres
+constexpr float kNoDirection = 0.00001f;  // metres
 
 using Teleporters = Filter<With<TeleportSkillComponent, Spawned, korvane::Init>,
                            Without<TeleportDelay, SpawnPhantomsPreparing, SpawnPhantomsDisappearing, Die>>;
-using PhantomsWaiting = Filter<With<SpawnPhantomsSkillComponent, Spawned, korvane::Init>,
-                               Without<SpawnPhantomsPreparing, SpawnPhantomsDisappearing, SpawnPhantomActionTime, Lock, Die>>;
+using PhantomsWaiting =
+    Filter<With<SpawnPhantomsSkillComponent, Spawned, korvane::Init>,
+           Without<SpawnPhantomsPreparing, SpawnPhantomsDisappearing, SpawnPhantomActionTime, Lock, Die>>;
 using PhantomsPreparing = Filter<With<SpawnPhantomsSkillComponent, Spawned, korvane::Init, SpawnPhantomsPreparing>,
                                  Without<SpawnPhantomsDisappearing, SpawnPhantomActionTime, Lock, Die>>;
-using PhantomsAway = Filter<With<SpawnPhantomsSkillComponent, SpawnPhantomPoints, Spawned, korvane::Init,
-                                 SpawnPhantomsDisappearing>,
-                            Without<SpawnPhantomsPreparing, SpawnPhantomActionTime, Die>>;
+using PhantomsAway =
+    Filter<With<SpawnPhantomsSkillComponent, SpawnPhantomPoints, Spawned, korvane::Init, SpawnPhantomsDisappearing>,
+           Without<SpawnPhantomsPreparing, SpawnPhantomActionTime, Die>>;
 using DashReady = Filter<With<DashSkillComponent, AnimatorRef, Spawned, DashDamageZone, NavMeshAgentRef>,
                          Without<DashDelay, DashActivated, DashDurationTimer, DashPreparationTime, Die>>;
 using DashWoundUp = Filter<With<DashSkillComponent, AnimatorRef, Spawned, DashDamageZone, DashActivated,

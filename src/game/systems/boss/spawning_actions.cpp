@@ -129,8 +129,7 @@ class StartDelayBeforeSpawnActionHandlerSystem final : public GameSystem {
     void Tick() override {
         for (Entity change [[maybe_unused]] : _changes) {
             for (Entity holder : _waves) {
-                holder.Add<BossWaveDelayTimer>().Timer =
-                    holder.Get<WavesSpawnBossActionComponent>().WaveData.delayTime;
+                holder.Add<BossWaveDelayTimer>().Timer = holder.Get<WavesSpawnBossActionComponent>().WaveData.delayTime;
             }
         }
     }
