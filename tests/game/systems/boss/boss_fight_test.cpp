@@ -119,5 +119,20 @@ TEST_F(BossFightTest, ALevelLeftMidFightStartsAgainWithAFreshBoss) {
     EXPECT_EQ(Phase(), 0);
 }
 
+TEST_F(BossFightTest, ALevelLeftDuringTheEntranceSendsNothingOfItToTheRetry) {
+    Enter(kBruiser);
+    Send(KREvents::Boss__BossPreviewEnded);
+    RunFrames(10);
+    LeaveLevel();
+    EXPECT_EQ(CountOf<ActivateBossRequest>() + CountOf<EmergenceBossRequest>() + CountOf<LockInputTimer>(), 0);
+
+    Enter(kBruiser);
+    const int& activated = Times(KREvents::Boss__BossActivated);
+    RunFrames(4 * 60);
+    EXPECT_EQ(activated, 0);
+    EXPECT_TRUE(TheBoss().Has<Lock>() && TheBoss().Has<Idle>());
+    EXPECT_EQ(Phase(), 0);
+}
+
 }  // namespace
 }  // namespace game
