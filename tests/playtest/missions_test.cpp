@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "game/ids/screens.h"
 #include "game/ids/tags.h"
-#include "game/model/comrades/comrade_database.h"
 #include "game/model/objectives/level_items.h"
-#include "game/root/start.h"
-#include "game/services/level/level_service.h"
-#include "game/services/meta/comrade_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "playtest/bot.h"
-#include "playtest/missions_fixture.h"
+#include "playtest/saved_game.h"
 
 namespace playtest {
 namespace {
@@ -21,6 +16,14 @@ constexpr float kAlarmGrace = 10;     // seconds of the mission's start and the 
 constexpr int kFirstMissions = 9;
 constexpr unsigned kSeeds = 3;
 
+/// A mission of the campaign, by its level's place in the sequence, with a seed.
+struct Play {
+    unsigned seed = 1;
+    int level = 0;
+};
+
+void PrintTo(const Play& play, std::ostream* out) { *out << "level " << play.level << ", seed " << play.seed; }
+
 std::vector<Play> FirstMissions() {
     std::vector<Play> plays;
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
@@ -28,6 +31,21 @@ std::vector<Play> FirstMissions() {
     }
     return plays;
 }
+
+/// The bot on whole missions of the real game, each from a save that has won the levels before it.
+class MissionsTest : public testing::TestWithParam<Play> {
+protected:
+    /// With the comrades that those levels brought and who stay in the squad.
+    void WinLevelsBefore(int count) const { _save.WinLevelsBefore(count); }
+
+    template <class Play>
+    void InMission(Play play) const {
+        _save.InMission(play);
+    }
+
+private:
+    SavedGame _save{GetParam().seed};
+};
 
 TEST_P(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
     WinLevelsBefore(1);
