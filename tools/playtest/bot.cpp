@@ -251,13 +251,11 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
         }
         return best;
     }
-    if (best) {
-        // In range but out of sight, behind a wall say, it is walked right up to.
-        const auto me = ThePlayer(world);
-        const auto* range = me ? me->TryGet<FindTargetRange>() : nullptr;
-        const bool isUnseen = _frame - _lastTargetFrame > _hands.Run().FramesIn(kFutileFightSeconds);
-        best->reach = range && !isUnseen ? range->radius * kFightingDistance : kZoneReach;
-    }
+    // In range but out of sight, behind a wall say, it is walked right up to.
+    const auto me = ThePlayer(world);
+    const auto* range = me ? me->TryGet<FindTargetRange>() : nullptr;
+    const bool isUnseen = _frame - _lastTargetFrame > _hands.Run().FramesIn(kFutileFightSeconds);
+    best->reach = range && !isUnseen ? range->radius * kFightingDistance : kZoneReach;
     return best;
 }
 
