@@ -17,6 +17,7 @@
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/common_views.h"
 #include "game/views/common/screen_bound_views.h"
+#include "game/views/comrades/comrade_views.h"
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/hud/revive_timer_view.h"
@@ -79,6 +80,9 @@ void RegisterGame() {
     RegisterSettingsViews(types);
     RegisterScreenAnimations(types);
     RegisterAdViews(types);
+    RegisterComradeCardViews(types);
+    RegisterComradeCollectionViews(types);
+    RegisterComradeInfoViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
