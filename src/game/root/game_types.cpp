@@ -6,6 +6,7 @@
 #include "game/flow/boot_tasks.h"
 #include "game/flow/level_modify_tasks.h"
 #include "game/flow/level_tasks.h"
+#include "game/flow/meta_tasks.h"
 #include "game/flow/rate_us_tasks.h"
 #include "game/flow/result_tasks.h"
 #include "game/ids/register_identifiers.h"
@@ -30,6 +31,7 @@
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
+#include "game/views/tasks/task_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -52,6 +54,7 @@ void RegisterGame() {
     RegisterResultTasks(types);
     RegisterAnalyticsTasks(types);
     RegisterRateUsTasks(types);
+    RegisterMetaTasks(types);
 
     // Views
     RegisterAdTimerView(types);
@@ -83,6 +86,9 @@ void RegisterGame() {
     RegisterComradeCardViews(types);
     RegisterComradeCollectionViews(types);
     RegisterComradeInfoViews(types);
+    RegisterTaskViews(types);
+    RegisterMissionsBoardViews(types);
+    RegisterBeginnersPathViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }

@@ -151,8 +151,9 @@ class ComradeBackgroundRarityElementView final : public RarityComradePart {
     KR_FIELDS(Required(_backgroundImage));
 
     void Fill(const KRComrade& comrade) override {
-        _backgroundImage->SetSprite(
-            comrade.IsSet() ? _viewsService->GetRarityComradeBackground(_comradeService->GetRarity(comrade)) : Sprite{});
+        _backgroundImage->SetSprite(comrade.IsSet()
+                                        ? _viewsService->GetRarityComradeBackground(_comradeService->GetRarity(comrade))
+                                        : Sprite{});
     }
 };
 
@@ -200,7 +201,8 @@ class ComradeLevelElementView final : public WaitingComradePart {
     KRComrade _comrade;
 
     void PostInit() override {
-        _comradeService->ComradeSelected.Subscribe(*this, [this] { UpdateView(_comradeService->GetSelectedComrade()); });
+        _comradeService->ComradeSelected.Subscribe(*this,
+                                                   [this] { UpdateView(_comradeService->GetSelectedComrade()); });
         _comradeService->ComradeUpgraded.Subscribe(*this, [this] { UpdateView(_comrade); });
     }
 
@@ -213,10 +215,10 @@ class ComradeLevelElementView final : public WaitingComradePart {
     void UpdateView(const KRComrade& comrade) const {
         if (!_comrade.IsSet() || comrade != _comrade) return;
         _comradeLevelText->GetObject().SetActive(_comradeService->IsUnlock(_comrade));
-        _comradeLevelText->SetText(
-            _comradeService->ExistUpgrade(_comrade)
-                ? Format("{0} {1}", _localizationService->GetTextByKey(_levelKey), _comradeService->GetLevel(_comrade) + 1)
-                : _localizationService->GetTextByKey(_maxLevelKey));
+        _comradeLevelText->SetText(_comradeService->ExistUpgrade(_comrade)
+                                       ? Format("{0} {1}", _localizationService->GetTextByKey(_levelKey),
+                                                _comradeService->GetLevel(_comrade) + 1)
+                                       : _localizationService->GetTextByKey(_maxLevelKey));
     }
 };
 
@@ -235,8 +237,9 @@ class ComradeCardsSliderElementView final : public WaitingComradePart {
     Ref<Image> _arrowImage;
     std::vector<Sprite> _cardForegroundSprites;
     std::vector<Sprite> _arrowSprites;
-    KR_FIELDS(Required(_upgradeKey), Required(_maxKey), _containerObject, Required(_cardSlider), Required(_cardCountText),
-              Required(_cardForegroundImage), Required(_arrowImage), _cardForegroundSprites, _arrowSprites);
+    KR_FIELDS(Required(_upgradeKey), Required(_maxKey), _containerObject, Required(_cardSlider),
+              Required(_cardCountText), Required(_cardForegroundImage), Required(_arrowImage), _cardForegroundSprites,
+              _arrowSprites);
 
     KRComrade _comrade;
 

@@ -2,8 +2,8 @@
 #include "engine/core/format.h"
 #include "engine/core/wait.h"
 #include "engine/ui/text.h"
-#include "game/views/comrades/comrade_card.h"
 #include "game/views/common/element_view.h"
+#include "game/views/comrades/comrade_card.h"
 #include "korvane/core/instantiate.h"
 #include "korvane/ui/button_view.h"
 
@@ -17,8 +17,9 @@ using CardViews = std::vector<Ref<ComradeCollectionCardControllerView>>;
 class ComradeCollectionControllerView final : public ElementView {
 public:
     Ref<ComradeCollectionCardControllerView> GetFirstUnlockedCardControllerView() const {
-        return _unlockComradeCollectionCardControllerViews.empty() ? Ref<ComradeCollectionCardControllerView>{}
-                                                                   : _unlockComradeCollectionCardControllerViews.front();
+        return _unlockComradeCollectionCardControllerViews.empty()
+                   ? Ref<ComradeCollectionCardControllerView>{}
+                   : _unlockComradeCollectionCardControllerViews.front();
     }
 
     static void CheckElementCount(CardViews& list, std::size_t count, const Ref<SceneObject>& parent,
@@ -106,7 +107,9 @@ class LockedComradeTextElementView final : public ElementView {
     Ref<SceneObject> _lockedContainerObject;
     KR_DERIVED_FIELDS(ElementView, Required(_lockedContainerObject));
 
-    void ShowScreenCallback() override { _lockedContainerObject->SetActive(!_comradeService->GetLockComrades().empty()); }
+    void ShowScreenCallback() override {
+        _lockedContainerObject->SetActive(!_comradeService->GetLockComrades().empty());
+    }
 };
 
 /// One slot of the deck: its comrade's card, or an empty place; in select mode, a mark that it can be chosen.
@@ -135,7 +138,7 @@ class ComradeEquippedCardElementView final : public ElementView {
             _canEquippedContainerObject->SetActive(true);
         });
         _comradeService->ComradeSlotSelectEnded.Subscribe(_following,
-                                                         [this] { _canEquippedContainerObject->SetActive(false); });
+                                                          [this] { _canEquippedContainerObject->SetActive(false); });
         UpdateView();
     }
 
@@ -163,8 +166,8 @@ private:
 
     void PostInit() override {
         ElementView::PostInit();
-        _comradeService->ComradeSlotSelectStarted.Subscribe(*this,
-                                                           [this] { UpdateView(_comradeService->GetSelectedComrade()); });
+        _comradeService->ComradeSlotSelectStarted.Subscribe(
+            *this, [this] { UpdateView(_comradeService->GetSelectedComrade()); });
         _comradeService->ComradeSlotSelectEnded.Subscribe(*this, [this] { UpdateView({}); });
     }
 };

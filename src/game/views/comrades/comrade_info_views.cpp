@@ -166,7 +166,8 @@ class UpgradeComradeElementView final : public KRView, public IComradeSetup {
         _upgradeContainerObject->SetActive(canPay);
         _rewardContainerObject->SetActive(hasNext && !canPay);
         _maxContainerObject->SetActive(isUnlocked && !hasNext);
-        if (canPay) _costText->SetText(Format("{0}", _comradeService->GetUpgradeCost(_comradeService->GetLevel(_comrade))));
+        if (canPay)
+            _costText->SetText(Format("{0}", _comradeService->GetUpgradeCost(_comradeService->GetLevel(_comrade))));
     }
 };
 
@@ -221,7 +222,8 @@ class UpgradeComradeRewardButtonView final : public ButtonView, public IComradeS
     void ButtonClick() override {
         if (!_comrade.IsSet() || !_comradeService->ExistUpgrade(_comrade)) return;
         if (Cash(*_itemService) >= _comradeService->GetUpgradeCost(_comradeService->GetLevel(_comrade))) return;
-        _rewardService->GetReward(_rewardTag, {*this, [this, comrade = _comrade] { _comradeService->Upgrade(comrade, true); }});
+        _rewardService->GetReward(_rewardTag,
+                                  {*this, [this, comrade = _comrade] { _comradeService->Upgrade(comrade, true); }});
     }
 };
 
