@@ -31,6 +31,8 @@
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
+#include "game/views/shop/animated_offer_button_view.h"
+#include "game/views/shop/shop_views.h"
 #include "game/views/tasks/task_views.h"
 #include "korvane/korvane_types.h"
 
@@ -89,6 +91,11 @@ void RegisterGame() {
     RegisterTaskViews(types);
     RegisterMissionsBoardViews(types);
     RegisterBeginnersPathViews(types);
+    RegisterAnimatedOfferButtonViews(types);
+    RegisterShopViews(types);
+    RegisterChainOfferViews(types);
+    RegisterLootBoxViews(types);
+    RegisterLuckySpinViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }
