@@ -3,6 +3,7 @@
 #include "engine/core/wait.h"
 #include "game/services/core/views_service.h"
 #include "game/services/meta/beginners_path_service.h"
+#include "game/views/shop/animated_offer_button_view.h"
 #include "game/views/tasks/task_board_parts.h"
 #include "game/views/tasks/task_views.h"
 #include "korvane/localization/localization_service.h"
@@ -167,12 +168,32 @@ class BeginnerPathTogglerElementView final : public ElementView {
     }
 };
 
+/// The lobby's entry to the path: a mark, and the eye-catching swing, while a task of an unlocked day waits.
+class BeginnerPathNotificatorElementView final : public BaseAnimatedOfferButtonView {
+    KRInject<BeginnersPathService> _beginnersPathService{*this};
+    Ref<SceneObject> _notificatorGraphic;
+    KR_DERIVED_FIELDS(BaseAnimatedOfferButtonView, Required(_notificatorGraphic));
+
+    void ShowScreenCallback() override {
+        const bool waits = _beginnersPathService->CheckTotalCompletedTasks();
+        _notificatorGraphic->SetActive(waits);
+        if (waits) {
+            Enable();
+        } else {
+            Disable();
+        }
+    }
+
+    void CloseScreenCallback() override { Disable(); }
+};
+
 }  // namespace
 
 void RegisterBeginnersPathViews(TypeRegistry& types) {
     types.Add<BeginnersPathContentControllerView, BeginnersPathSelectDayButtonView, BeginnersPathSelectedDayElementView,
               BeginnersPathUnselectedDayElementView, BeginnerPathExpProgressElementView, BeginnerPathRewardElementView,
-              BeginnerPathRewardGetButtonView, BeginnerPathTimerElementView, BeginnerPathTogglerElementView>();
+              BeginnerPathRewardGetButtonView, BeginnerPathTimerElementView, BeginnerPathTogglerElementView,
+              BeginnerPathNotificatorElementView>();
 }
 
 }  // namespace game

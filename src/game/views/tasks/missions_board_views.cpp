@@ -5,6 +5,7 @@
 #include "game/services/core/views_service.h"
 #include "game/services/meta/achievements_service.h"
 #include "game/services/meta/daily_tasks_service.h"
+#include "game/views/shop/animated_offer_button_view.h"
 #include "game/views/tasks/task_board_parts.h"
 #include "game/views/tasks/task_views.h"
 #include "korvane/localization/localization_service.h"
@@ -127,12 +128,32 @@ class AchievementsNotifierElementView final : public TaskListNotifierElementView
     TaskTrackingService& Service() const override { return *_achievementsService; }
 };
 
+/// The lobby's entry to the board: a mark, and the eye-catching swing, while a task of either list waits.
+class MissionsBoardNotificatorElementView final : public BaseAnimatedOfferButtonView {
+    KRInject<DailyTasksService> _dailyTasksService{*this};
+    KRInject<AchievementsService> _achievementsService{*this};
+    Ref<SceneObject> _notificatorGraphic;
+    KR_DERIVED_FIELDS(BaseAnimatedOfferButtonView, Required(_notificatorGraphic));
+
+    void ShowScreenCallback() override {
+        const bool waits = _dailyTasksService->CheckCompletedTasks() || _achievementsService->CheckCompletedTasks();
+        _notificatorGraphic->SetActive(waits);
+        if (waits) {
+            Enable();
+        } else {
+            Disable();
+        }
+    }
+
+    void CloseScreenCallback() override { Disable(); }
+};
+
 }  // namespace
 
 void RegisterMissionsBoardViews(TypeRegistry& types) {
     types.Add<DailyTasksContentControllerView, AchievementsContentControllerView, DailyTaskChestElementView,
               DailyTaskChestOpenButtonView, DailyTaskExpProgressElementView, DailyTaskTimerElementView,
-              DailyTaskNotifierElementView, AchievementsNotifierElementView>();
+              DailyTaskNotifierElementView, AchievementsNotifierElementView, MissionsBoardNotificatorElementView>();
 }
 
 }  // namespace game
