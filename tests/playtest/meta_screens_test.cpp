@@ -164,6 +164,41 @@ TEST_P(MetaScreensTest, ASquadAndClaimsMadeByTapsAreThereAfterARestart) {
     EXPECT_EQ(path.GetCountOfReceivedRewards(), 1);
 }
 
+TEST_P(MetaScreensTest, AComradeJoinsAFullSquadInTheSlotThatThePlayerTaps) {
+    constexpr int kLastSlot = KRComradeService::kSlotsInDeck - 1;
+    {
+        GameRun run(Settings());
+        StartGame();
+        Robot hands(run);
+        hands.ReachLobby();
+        auto& comrades = GameRun::Get<KRComradeService>();
+        int slot = 0;
+        for (const KRComrade& comrade :
+             {KRComrades::Rookie, KRComrades::Buckshot, KRComrades::Doc, KRComrades::Fuse, KRComrades::Ember}) {
+            comrades.Unlock(comrade);
+            if (slot < KRComradeService::kSlotsInDeck) comrades.Equip(comrade, slot++);
+        }
+        hands.Wait(kStep);
+
+        WalkToComrades(hands);
+        OpenComrade(hands, "Ember");
+        hands.Tap("Popups/Comrade Info/Equip");
+        hands.Until(KRScreens::Popups__Comrade_Selection);
+        hands.Wait(0.5f);
+        Picture(hands, GetParam(), "choosing");
+        hands.Tap("Popups/Comrade Selection/Equip");  // the frontmost of the four: the last slot
+        hands.Until("the deck", [] { return !IsShown(KRScreens::Popups__Comrade_Selection); });
+        EXPECT_FALSE(comrades.IsSelectMode());
+    }
+
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    const auto& comrades = GameRun::Get<KRComradeService>();
+    EXPECT_EQ(comrades.GetComradeInSlot(kLastSlot), KRComrades::Ember);
+    EXPECT_FALSE(comrades.IsEquip(KRComrades::Fuse));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MetaScreensTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(768, 1024), glm::ivec2(1280, 720)),
                          [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });

@@ -114,12 +114,14 @@ class BeginnerPathExpProgressElementView final : public TaskExperienceProgressEl
 
 class BeginnerPathRewardElementView final : public ThresholdChestElementView {
     KRInject<BeginnersPathService> _beginnersPathService{*this};
+    KRInject<BeginnersPathDatabase> _database{*this};
     int _rewardIndex = 0;
     Ref<SceneObject> _receivedGraphic;
     KR_DERIVED_FIELDS(ThresholdChestElementView, _rewardIndex, Required(_receivedGraphic));
 
     Signal<>& GrantedSignal() const override { return _beginnersPathService->RewardsReceived; }
     int Index() const override { return _rewardIndex; }
+    int ChestCount() const override { return static_cast<int>(_database->needRewardsExperiences.size()); }
     int GrantedCount() const override { return _beginnersPathService->GetCountOfReceivedRewards(); }
     int Threshold() const override { return _beginnersPathService->GetNeedExperienceByIndex(_rewardIndex); }
     void ShowGranted(bool isGranted) const override { _receivedGraphic->SetActive(isGranted); }

@@ -51,6 +51,7 @@ class AchievementsContentControllerView final : public TaskListControllerView {
 
 class DailyTaskChestElementView final : public ThresholdChestElementView {
     KRInject<DailyTasksService> _dailyTasksService{*this};
+    KRInject<DailyTasksDatabase> _database{*this};
     int _chestIndex = 0;
     Ref<Image> _chestImage;
     Sprite _closedChestSprite;
@@ -60,6 +61,7 @@ class DailyTaskChestElementView final : public ThresholdChestElementView {
 
     Signal<>& GrantedSignal() const override { return _dailyTasksService->ChestRewardsReceived; }
     int Index() const override { return _chestIndex; }
+    int ChestCount() const override { return static_cast<int>(_database->chestNeedExperiences.size()); }
     int GrantedCount() const override { return _dailyTasksService->GetCountOfOpenedChests(); }
     int Threshold() const override { return _dailyTasksService->GetNeedExperienceByIndex(_chestIndex); }
     void ShowGranted(bool isGranted) const override {

@@ -62,6 +62,8 @@ protected:
     /// The service's signal after its chests have been granted.
     virtual Signal<>& GrantedSignal() const = 0;
     virtual int Index() const = 0;
+    /// The chests that the content has, which a view of one beyond them does not show.
+    virtual int ChestCount() const = 0;
     virtual int GrantedCount() const = 0;
     virtual int Threshold() const = 0;
     virtual void ShowGranted(bool isGranted) const = 0;

@@ -86,6 +86,7 @@ void ThresholdChestElementView::PostInit() {
 
 void ThresholdChestElementView::UpdateView() {
     _button->SetInteractable(false);
+    if (Index() >= ChestCount()) return GetObject().SetActive(false);
     if (Index() >= GrantedCount()) {
         ShowGranted(false);
         if (_itemService->Get(_needItemTag) < Threshold()) return ResetAnimation();
