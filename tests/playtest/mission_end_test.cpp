@@ -5,14 +5,13 @@
 #include "game/root/start.h"
 #include "game/services/level/level_service.h"
 #include "korvane/events/events_service.h"
-#include "playtest/robot.h"
+#include "playtest/errands.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
 namespace {
 
 constexpr int kBombLevel = 5;
-constexpr float kLongestStand = 300;  // seconds: the bomb level's alarm, and some
 
 /// A player who stands still on the bomb level, from a fresh save, and is beaten there.
 class MissionEndTest : public testing::Test {
@@ -21,22 +20,10 @@ protected:
         _settings.engine.saveFolder = _save.Path();
         StartGame();
         _hands.ReachLobby();
-        _hands.Tap("Screens/Lobby/Map");
-        _hands.Until(KRScreens::Screens__LevelsMap);
-        GameRun::Get<IKRLevelService>().SelectLevelIndex(kBombLevel);  // Still closed on the map.
-        GameRun::Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
-        _hands.Until(KRScreens::Popups__SelectLevel);
-        _hands.Tap("Popups/SelectLevel/StartLevel");
-        _hands.Until(KRScreens::Screens__Game);
+        EnterLevel(_hands, {.level = kBombLevel});  // Still closed on the map.
     }
 
-    /// Until a death or the alarm ends the stand.
-    void StandUntilBeaten() {
-        for (float stood = 0; !IsShown(KRScreens::Popups__Revive); stood += 1) {
-            if (stood > kLongestStand) Fail("the player stood {} seconds unharmed", stood);
-            _hands.Wait(1);
-        }
-    }
+    void StandUntilBeaten() { playtest::StandUntilBeaten(_hands); }
 
     test::TemporaryFolder _save;
     RunSettings _settings;

@@ -1,15 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "game/ids/screens.h"
 #include "game/ids/tags.h"
-#include "game/model/comrades/comrade_database.h"
 #include "game/model/objectives/level_items.h"
-#include "game/root/start.h"
-#include "game/services/level/level_service.h"
-#include "game/services/meta/comrade_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "playtest/bot.h"
-#include "support/temporary_folder.h"
+#include "playtest/saved_game.h"
 
 namespace playtest {
 namespace {
@@ -40,61 +35,16 @@ std::vector<Play> FirstMissions() {
 /// The bot on whole missions of the real game, each from a save that has won the levels before it.
 class MissionsTest : public testing::TestWithParam<Play> {
 protected:
-    RunSettings Settings() const {
-        RunSettings settings;
-        settings.engine.saveFolder = _save.Path();
-        settings.engine.seed = GetParam().seed;
-        return settings;
-    }
+    /// With the comrades that those levels brought and who stay in the squad.
+    void WinLevelsBefore(int count) const { _save.WinLevelsBefore(count); }
 
-    /// Records the first `count` levels as won, as the result screen does, with the comrades that they brought and who
-    /// stay in the squad.
-    void WinLevelsBefore(int count) const {
-        GameRun run(Settings());
-        StartGame();
-        Robot(run).ReachLobby();
-        auto& levels = GameRun::Get<IKRLevelService>();
-        while (levels.GetCurrentLevel() < count) {
-            levels.SelectLevelIndex(levels.GetCurrentLevel());
-            levels.SetLevelComplete(true, levels.GetKRLevel(levels.GetCurrentLevel()));
-            levels.AdvanceAfterWin();
-        }
-        EnlistComrades(levels);
-    }
-
-    static void EnlistComrades(const IKRLevelService& levels) {
-        auto& comrades = GameRun::Get<KRComradeService>();
-        int slot = 0;
-        for (const KRComradeContainer& record : GameRun::Get<KRComradeDatabase>().comrades) {
-            const KRComradeData& data = record.comradeData;
-            if (slot == KRComradeService::kSlotsInDeck || !levels.IsLevelCompleted(data.canUnlockOnLevel) ||
-                !data.equippedAfterUnlock) {
-                continue;
-            }
-            const auto comrade = KRComrade::FromContainer(record);
-            comrades.Unlock(comrade);
-            comrades.Equip(comrade, slot++);
-        }
-    }
-
-    /// Enters the current level from the lobby, and hands it to `play`.
     template <class Play>
     void InMission(Play play) const {
-        GameRun run(Settings());
-        StartGame();
-        Robot hands(run);
-        hands.ReachLobby();
-        hands.Tap("Screens/Lobby/Map");
-        hands.Until(KRScreens::Screens__LevelsMap);
-        hands.Tap("Screens/LevelsMap/SelectLevel");
-        hands.Until(KRScreens::Popups__SelectLevel);
-        hands.Tap("Popups/SelectLevel/StartLevel");
-        hands.Until(KRScreens::Screens__Game);
-        play(hands);
+        _save.InMission(play);
     }
 
 private:
-    test::TemporaryFolder _save;
+    SavedGame _save{GetParam().seed};
 };
 
 TEST_P(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {

@@ -125,11 +125,16 @@ std::optional<float> WalkingDistance(Vec3 from, Vec3 to, float reach) {
 }  // namespace
 
 MissionOutcome Bot::Play(float patience) {
+    const MissionOutcome outcome = PlayFor(patience);
+    if (outcome == MissionOutcome::Running) Fail("the mission was not over after {} seconds of play", patience);
+    return outcome;
+}
+
+MissionOutcome Bot::PlayFor(float seconds) {
     GameRun& run = _hands.Run();
     if (!run.IsInMission()) Fail("no mission is open");
-    const int frames = run.FramesIn(patience);
-    for (_frame = 0; run.Outcome() == MissionOutcome::Running; ++_frame) {
-        if (_frame == frames) Fail("the mission was not over after {} seconds of play", patience);
+    const int frames = run.FramesIn(seconds);
+    for (_frame = 0; run.Outcome() == MissionOutcome::Running && _frame < frames; ++_frame) {
         Step();
         run.RunFrame();
     }

@@ -15,6 +15,8 @@ public:
 
     /// Until the mission is won, the player has died or the alarm has run out. Fails after `patience` seconds of play.
     MissionOutcome Play(float patience);
+    /// For that long at most; Running when the mission has not ended by then.
+    MissionOutcome PlayFor(float seconds);
 
 private:
     struct Goal {

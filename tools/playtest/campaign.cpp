@@ -1,17 +1,23 @@
 #include "playtest/campaign.h"
 
+#include <map>
+
 #include "engine/core/ordered_set.h"
+#include "engine/core/time.h"
 #include "game/ids/screens.h"
 #include "game/services/level/level_service.h"
 #include "playtest/bot.h"
+#include "playtest/errands.h"
 
 namespace playtest {
 namespace {
 
 constexpr float kMissionPatience = 20 * 60;  // seconds of play
 constexpr int kMostLossesInARow = 3;
+constexpr float kLookingTime = 1.5f;  // seconds
+constexpr float kSettling = 1.2f;     // seconds a screen stands before its picture
 
-/// A picture of each screen the first time it shows, taken after the frame in which it did.
+/// A picture of each screen the first time it shows, once it has stood for a moment.
 class Photographer {
 public:
     Photographer(GameRun& run, std::filesystem::path folder) : _run(run), _folder(std::move(folder)) {
@@ -21,7 +27,10 @@ public:
     void LookAtScreens() {
         if (!IsOn()) return;
         for (const KRScreen& screen : ShownScreens()) {
-            if (_seen.Add(std::string(screen.Name()))) Take(FileNameOf(std::string(screen.Name())));
+            const std::string name(screen.Name());
+            if (_taken.Contains(name)) continue;
+            const auto [since, fresh] = _firstSeen.try_emplace(name, Time::Real());
+            if (Time::Real() - since->second >= kSettling && _taken.Add(name)) Take(FileNameOf(name));
         }
     }
 
@@ -40,28 +49,9 @@ private:
 
     GameRun& _run;
     std::filesystem::path _folder;
-    OrderedSet<std::string> _seen;
+    std::map<std::string, float> _firstSeen;  ///< Seconds of play.
+    OrderedSet<std::string> _taken;
 };
-
-void EnterCurrentLevel(Robot& hands) {
-    hands.Tap("Screens/Lobby/Map");
-    hands.Until(KRScreens::Screens__LevelsMap);
-    hands.Tap("Screens/LevelsMap/SelectLevel");
-    hands.Until(KRScreens::Popups__SelectLevel);
-    hands.Tap("Popups/SelectLevel/StartLevel");
-    hands.Until(KRScreens::Screens__Game);
-}
-
-/// From the end of a mission, through its revive offer if it was lost, and its result, back to the lobby.
-void LeaveMission(Robot& hands, MissionOutcome outcome) {
-    if (outcome != MissionOutcome::Won) {
-        hands.Until(KRScreens::Popups__Revive);
-        hands.Tap("Popups/Revive/Refuse");
-    }
-    hands.Until(KRScreens::Screens__MissionResult);
-    hands.Tap("Screens/MissionResult/Continue");
-    hands.Until(KRScreens::Screens__Lobby);
-}
 
 }  // namespace
 
@@ -72,12 +62,12 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots) {
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
         const int mission = levels.GetCurrentMission();
-        EnterCurrentLevel(hands);
+        EnterLevel(hands, {.lookingTime = kLookingTime});
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
-        LeaveMission(hands, outcome);
+        LeaveMission(hands, outcome, kLookingTime);
     }
 }
 

@@ -72,6 +72,12 @@ class IsMultiplierSelectedConditionTask final : public KRConditionTask {
     bool OnCheck() override { return _temporaryItems->IsMultiplierSelected(); }
 };
 
+class IsLevelCompletedConditionTask final : public KRConditionTask {
+    KRInject<IKRLevelService> _levels{*this};
+
+    bool OnCheck() override { return _levels->IsLevelCompleted(); }
+};
+
 /// Whether the player has come further than that mission, counting from 1.
 class IsCurrentMissionAboveConditionTask final : public KRConditionTask {
     KRInject<IKRLevelService> _levels{*this};
@@ -110,7 +116,7 @@ class ShowInterstitialActionTask final : public KRActionTask {
 
 void RegisterResultTasks(TypeRegistry& types) {
     types.Add<HandleMissionResultActionTask, ShowInterstitialActionTask>();
-    types.Add<IsMultiplierSelectedConditionTask, IsCurrentMissionAboveConditionTask>();
+    types.Add<IsMultiplierSelectedConditionTask, IsLevelCompletedConditionTask, IsCurrentMissionAboveConditionTask>();
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@
 #include "game/model/squad/squad.h"
 #include "game/model/timelines/timelines.h"
 #include "game/model/waves/waves.h"
+#include "game/systems/abilities/active_systems.h"
 #include "game/systems/abilities/passive_systems.h"
 #include "game/systems/battle/aiming_systems.h"
 #include "game/systems/battle/combatant_systems.h"
@@ -92,6 +93,7 @@ void AddMovement(KRSystemGroup& update) {
     update.Add<MoveTowardsToDragTargetSystem>();
     update.Add<MoveTowardsToEntryPointSystem>();
     update.Add<FollowTargetSystem>();
+    update.Add<FreshmeatMovementSystem>();
     update.Add<StrafeOnAimTargetSystem>();
     update.Add<MoveTowardsToSafeZoneSystem>();
     update.DelHere<Input>();
@@ -103,6 +105,7 @@ void AddShooting(KRSystemGroup& update) {
     update.Add<FindTargetSystem>();
     update.Add<ShotCooldownHandlerSystem>();
     update.Add<ShotAnimationHandlerSystem>();
+    update.Add<HeavyShotAbilitySFXSystem>();
     update.Add<ShotRequestHandlerSystem>();
     update.Add<AutoReloadSystem>();
     update.Add<HandleDamageModifySystem>();
@@ -178,6 +181,7 @@ void AddSpawning(KRSystemGroup& update) {
     update.Add<SpawnPlayerSystem>();
     update.Add<SpawnComradesSystem>();
     update.Add<SpawnAnimScaleSystem>();
+    update.Add<SpawnDroneSystem>();
     update.Add<VFXOnInitSystem>();
 }
 
@@ -333,21 +337,36 @@ void AddKamikazesAndDropZones(KRSystemGroup& update) {
 }
 
 void AddAbilities(KRSystemGroup& update) {
+    update.Add<BombingAbilitySystem>();
     update.TimerHere<BombingDelayTimer>();
+    update.Add<MolotovAbilityThrowSystem>();
     update.TimerHere<MolotovDelayTimer>();
+    update.Add<ElectricBombAbilityThrowSystem>();
     update.TimerHere<ElectricBombDelayTimer>();
+    update.Add<ActivateShieldAbilitySystem>();
+    update.Add<DeactivateShieldAbilitySystem>();
     update.TimerHere<ShieldDurationTimer>();
     update.TimerHere<ShieldCooldownTimer>();
+    update.Add<ActivateEarthquakeAbilitySystem>();
+    update.Add<ApplyEarthquakeAbilitySystem>();
     update.TimerHere<EarthquakeDurationTimer>();
     update.TimerHere<EarthquakeCooldownTimer>();
+    update.Add<ActivateFreshmeatAbilitySystem>();
+    update.Add<FreshmeatFindTargetSystem>();
+    update.Add<HandleApplyFreshmeatSystem>();
     update.TimerHere<FreshmeatCooldownTimer>();
     update.TimerHere<FreshmeatPreparationTimer>();
+    update.Add<HandleFreshmeatDamageSystem>();
     update.TimerHere<FreshmeatAttackTimer>();
     update.TimerHere<FreshmeatDurationTimer>();
+    update.Add<DeactivateFreashmeatSystem>();
+    update.Add<ActivateHeavyShotAbilitySystem>();
     update.TimerHere<HeavyShootCooldown>();
+    update.Add<ActivateCuttingBoomerangAbilitySystem>();
     update.TimerHere<CuttingBoomerangCooldownTimer>();
     update.Add<ApplyDecelerationSystem>();
     update.TimerHere<DecelerationDuration>();
+    update.Add<DropMedicalDeviceAbilitySystem>();
     update.Add<HealZoneSystem>();
     update.TimerHere<HealDelayTimer>();
 }
@@ -387,6 +406,7 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<EnemyDeathSystem>();
     update.Add<PlayerDeathSystem>();
     update.Add<ComradeDeathSystem>();
+    update.Add<KillDroneAfterDeathOwnerSystem>();
 }
 
 void AddTutorialAndCutScenes(KRSystemGroup& update) {
@@ -410,6 +430,7 @@ void AddTutorialAndCutScenes(KRSystemGroup& update) {
 void AddInvulnerability(KRSystemGroup& update) {
     update.Add<InvulnerabilityOnFinalWaveCompletedSystem>();
     update.Add<InvulnerabilityOnRevivedSystem>();
+    update.Add<StartInvulnerabilityOnAbilitySystem>();
     update.Add<SetInvulnerabilitySystem>();
     update.Add<UnsetInvulnerabilitySystem>();
     update.DelHere<InvulnerabilityRequest>();

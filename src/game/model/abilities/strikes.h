@@ -33,7 +33,8 @@ struct EarthquakeAbilityData : IKRPoolRemove, IAbilityComponent {
     KR_FIELDS(Damage, Range, Cooldown, Duration, Required(EarthquakePrefab));
 };
 
-struct EarthquakeActivated {};
+/// Goes with the holder to its pool, so that a quake wound up before a death is not set off by the next life.
+struct EarthquakeActivated : IKRPoolRemove {};
 struct EarthquakeCooldownTimer : IKREcsTimer {};
 struct EarthquakeDurationTimer : IKREcsTimer {};
 

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "game/ids/comrades.h"
+#include "game/model/abilities/strikes.h"
+#include "game/model/abilities/support.h"
+#include "game/model/abilities/throws.h"
+#include "game/model/battle/damage.h"
+#include "game/model/battle/hazards.h"
+#include "game/model/battle/healing.h"
+#include "game/model/battle/projectiles.h"
+#include "game/model/battle/targeting.h"
+#include "game/model/player/player.h"
+#include "game/model/squad/squad.h"
+#include "korvane/ecs/lifecycle.h"
+#include "playtest/bot.h"
+#include "playtest/saved_game.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kPatience = 20 * 60;  // seconds of play
+constexpr int kMission = 1;           // the first after the tutorial
+const std::filesystem::path kPictures = "/tmp/quarnel_abilities";
+
+/// What shows that an ability took effect, and how long after that its picture is taken.
+struct Sign {
+    std::string name;
+    std::function<bool(World&)> shows;
+    float delay = 0.2f;  ///< Seconds.
+};
+
+template <class... Components>
+bool InPlay(World& world) {
+    return !world.Query<With<Components..., Spawned>>().IsEmpty();
+}
+
+template <class... Components>
+bool InPlayWithout(World& world) {
+    return !world.Query<With<Components..., Spawned>, Without<DecelerationZone>>().IsEmpty();
+}
+
+bool Holds(World& world, const KRComrade& comrade, bool (*has)(Entity)) {
+    for (Entity member : world.Query<With<ComradeRef, Spawned>>()) {
+        if (member.Get<ComradeRef>().Comrade == comrade && has(member)) return true;
+    }
+    return false;
+}
+
+/// The real squad plays a whole mission while the signs of its comrades' abilities are looked for, each pictured once.
+class AbilitiesTest : public testing::Test {
+protected:
+    /// The signs that were seen.
+    std::vector<std::string> Play(const std::vector<KRComrade>& deck, const std::vector<Sign>& signs) {
+        std::filesystem::create_directories(kPictures);
+        _save.WinLevelsBefore(kMission, deck);
+        std::vector<std::string> seen;
+        _save.InMission([&](Robot& hands) {
+            GameRun& run = hands.Run();
+            std::map<std::string, int> due;  // frames left until the picture
+            const auto watch = run.WatchFrames([&] {
+                World& world = run.GetWorld();
+                for (const Sign& sign : signs) {
+                    if (std::ranges::count(seen, sign.name) || !sign.shows(world)) continue;
+                    seen.push_back(sign.name);
+                    due[sign.name] = run.FramesIn(sign.delay);
+                }
+                for (auto& [name, frames] : due) {
+                    if (frames >= 0 && --frames < 0) run.SavePicture(kPictures / (name + ".png"));
+                }
+            });
+            EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
+        });
+        return seen;
+    }
+
+private:
+    SavedGame _save;
+};
+
+TEST_F(AbilitiesTest, HeavyShotShieldBombsAndFireShowInAMission) {
+    const std::vector<Sign> signs = {
+        {"heavy_shot",
+         [](World& world) {
+             return Holds(world, KRComrades::Deadeye, [](Entity deadeye) {
+                 return deadeye.Has<HeavyShootCooldown>() && !deadeye.Has<ProjectileOverride>();
+             });
+         },
+         0.05f},
+        {"shield", [](World& world) { return InPlay<ShieldActivated, Player>(world); }, 0.3f},
+        {"bombing", InPlay<DelayedDamage>, 0.5f},
+        {"bombing_blast",
+         [](World& world) {
+             return InPlay<Explosion>(world) && Holds(world, KRComrades::Fuse, [](Entity fuse) {
+                        const auto* timer = fuse.TryGet<BombingDelayTimer>();
+                        return timer && timer->Timer < fuse.Get<BombingAbilityData>().DelayTime - 1;
+                    });
+         },
+         0.05f},
+        {"molotov", InPlayWithout<DamageOnStay>, 0.6f},
+    };
+    EXPECT_THAT(Play({KRComrades::Deadeye, KRComrades::Bulwark, KRComrades::Fuse, KRComrades::Ember}, signs),
+                testing::UnorderedElementsAre("heavy_shot", "shield", "bombing", "bombing_blast", "molotov"));
+}
+
+TEST_F(AbilitiesTest, ElectricFieldMedicalDropQuakeAndDroneShowInAMission) {
+    const std::vector<Sign> signs = {
+        {"electric_bomb", InPlay<DecelerationZone>, 0.6f},
+        {"medical_drop", InPlay<MedicalDevice>, 2.5f},
+        {"earthquake",
+         [](World& world) {
+             return Holds(world, KRComrades::Tremor,
+                          [](Entity tremor) { return tremor.Has<EarthquakeCooldownTimer>(); });
+         },
+         0.1f},
+        {"drone", [](World& world) { return InPlay<Assistant, AttackTarget>(world); }, 0.3f},
+    };
+    EXPECT_THAT(Play({KRComrades::Volt, KRComrades::Doc, KRComrades::Tremor, KRComrades::Tinker}, signs),
+                testing::UnorderedElementsAre("electric_bomb", "medical_drop", "earthquake", "drone"));
+}
+
+TEST_F(AbilitiesTest, BladeRushAndInvulnerabilityShowInAMission) {
+    const std::vector<Sign> signs = {
+        {"boomerang", InPlay<BounceMovement>, 0.15f},
+        {"rush",
+         [](World& world) {
+             return Holds(world, KRComrades::Cleaver, [](Entity cleaver) {
+                 return cleaver.Has<FreshmeatTarget>() && cleaver.Has<Invulnerability>();
+             });
+         },
+         0.3f},
+        {"rush_strike",
+         [](World& world) {
+             return Holds(world, KRComrades::Cleaver, [](Entity cleaver) {
+                 return cleaver.Has<FreshmeatAttackTimer>() && !cleaver.Has<FreshmeatPreparationTimer>() &&
+                        !cleaver.Has<FreshmeatTarget>();
+             });
+         },
+         0.05f},
+        {"invulnerability",
+         [](World& world) {
+             return Holds(world, KRComrades::Blitz,
+                          [](Entity blitz) { return blitz.Has<Invulnerability>() && blitz.Has<AttackTarget>(); });
+         },
+         0.2f},
+    };
+    EXPECT_THAT(Play({KRComrades::Ricochet, KRComrades::Cleaver, KRComrades::Blitz}, signs),
+                testing::UnorderedElementsAre("boomerang", "rush", "rush_strike", "invulnerability"));
+}
+
+}  // namespace
+}  // namespace playtest

@@ -1,0 +1,61 @@
+#include "playtest/saved_game.h"
+
+#include "game/model/comrades/comrade_database.h"
+#include "game/services/level/level_service.h"
+#include "game/services/meta/comrade_service.h"
+
+namespace playtest {
+namespace {
+
+void EnlistComrades(const IKRLevelService& levels) {
+    auto& comrades = GameRun::Get<KRComradeService>();
+    int slot = 0;
+    for (const KRComradeContainer& record : GameRun::Get<KRComradeDatabase>().comrades) {
+        const KRComradeData& data = record.comradeData;
+        if (slot == KRComradeService::kSlotsInDeck || !levels.IsLevelCompleted(data.canUnlockOnLevel) ||
+            !data.equippedAfterUnlock) {
+            continue;
+        }
+        const auto comrade = KRComrade::FromContainer(record);
+        comrades.Unlock(comrade);
+        comrades.Equip(comrade, slot++);
+    }
+}
+
+void Enlist(const std::vector<KRComrade>& deck) {
+    auto& comrades = GameRun::Get<KRComradeService>();
+    for (int slot = 0; slot < KRComradeService::kSlotsInDeck; ++slot) comrades.Unequip(slot);
+    int slot = 0;
+    for (const KRComrade& comrade : deck) {
+        comrades.Unlock(comrade);
+        comrades.Equip(comrade, slot++);
+    }
+}
+
+}  // namespace
+
+RunSettings SavedGame::Settings() const {
+    RunSettings settings;
+    settings.engine.saveFolder = _save.Path();
+    settings.engine.seed = _seed;
+    return settings;
+}
+
+void SavedGame::WinLevelsBefore(int count, const std::vector<KRComrade>& deck) const {
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    auto& levels = GameRun::Get<IKRLevelService>();
+    while (levels.GetCurrentLevel() < count) {
+        levels.SelectLevelIndex(levels.GetCurrentLevel());
+        levels.SetLevelComplete(true, levels.GetKRLevel(levels.GetCurrentLevel()));
+        levels.AdvanceAfterWin();
+    }
+    if (deck.empty()) {
+        EnlistComrades(levels);
+    } else {
+        Enlist(deck);
+    }
+}
+
+}  // namespace playtest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ids/kinds.h"
+#include "game/root/start.h"
+#include "playtest/game_run.h"
+#include "playtest/errands.h"
+#include "support/temporary_folder.h"
+
+namespace playtest {
+
+/// A save of the real game that a test prepares through its services, and plays from the lobby on.
+class SavedGame {
+public:
+    explicit SavedGame(unsigned seed = 1) : _seed(seed) {}
+
+    RunSettings Settings() const;
+
+    /// Records the first `count` levels as won, as the result screen does. The deck is then the comrades that those
+    /// levels brought and who stay in the squad, or else the ones given.
+    void WinLevelsBefore(int count, const std::vector<KRComrade>& deck = {}) const;
+
+    /// Enters the current level from the lobby, and hands it to `play`.
+    template <class Play>
+    void InMission(Play play) const {
+        GameRun run(Settings());
+        StartGame();
+        Robot hands(run);
+        hands.ReachLobby();
+        EnterLevel(hands);
+        play(hands);
+    }
+
+private:
+    test::TemporaryFolder _save;
+    unsigned _seed;
+};
+
+}  // namespace playtest

@@ -1,0 +1,67 @@
+#include "playtest/errands.h"
+
+#include "game/ids/events.h"
+#include "game/ids/screens.h"
+#include "game/services/level/level_service.h"
+#include "korvane/events/events_service.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kLongestStand = 300;  // seconds: the bomb level's alarm, and some
+
+void Look(Robot& hands, float lookingTime) {
+    if (lookingTime > 0) hands.Wait(lookingTime);
+}
+
+void Open(Robot& hands, const KRScreen& screen, float lookingTime) {
+    hands.Until(screen);
+    Look(hands, lookingTime);
+}
+
+}  // namespace
+
+void EnterLevel(Robot& hands, const Entering& how) {
+    Look(hands, how.lookingTime);
+    hands.Tap("Screens/Lobby/Map");
+    Open(hands, KRScreens::Screens__LevelsMap, how.lookingTime);
+    if (how.level) {
+        GameRun::Get<IKRLevelService>().SelectLevelIndex(*how.level);
+        GameRun::Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
+    } else {
+        hands.Tap("Screens/LevelsMap/SelectLevel");
+    }
+    Open(hands, KRScreens::Popups__SelectLevel, how.lookingTime);
+    hands.Tap("Popups/SelectLevel/StartLevel");
+    hands.Until(KRScreens::Screens__Game);
+}
+
+void LeaveMission(Robot& hands, MissionOutcome outcome, float lookingTime) {
+    if (outcome != MissionOutcome::Won) {
+        Open(hands, KRScreens::Popups__Revive, lookingTime);
+        hands.Tap("Popups/Revive/Refuse");
+    }
+    Open(hands, KRScreens::Screens__MissionResult, lookingTime);
+    hands.Tap("Screens/MissionResult/Continue");
+    hands.Until("the lobby or a request for a rating",
+                [] { return IsShown(KRScreens::Screens__Lobby) || IsShown(KRScreens::Popups__RateUs); });
+    if (IsShown(KRScreens::Popups__RateUs)) {
+        Look(hands, lookingTime);
+        hands.Tap("Popups/RateUs/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+    }
+}
+
+void StandUntilBeaten(Robot& hands, float walk) {
+    for (int frame = hands.Run().FramesIn(walk); walk > 0 && frame > 0; --frame) {
+        hands.Steer({0, 1});
+        hands.Run().RunFrame();
+    }
+    hands.ReleaseStick();
+    for (float stood = 0; !IsShown(KRScreens::Popups__Revive); stood += 1) {
+        if (stood > kLongestStand) Fail("the player stood {} seconds unharmed", stood);
+        hands.Wait(1);
+    }
+}
+
+}  // namespace playtest
