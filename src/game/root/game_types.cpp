@@ -9,6 +9,7 @@
 #include "game/flow/meta_tasks.h"
 #include "game/flow/rate_us_tasks.h"
 #include "game/flow/result_tasks.h"
+#include "game/flow/shop_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
@@ -22,6 +23,7 @@
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/hud/revive_timer_view.h"
+#include "game/views/inventory/inventory_views.h"
 #include "game/views/map/map_views.h"
 #include "game/views/result/result_views.h"
 #include "game/views/rewards/offer_views.h"
@@ -57,6 +59,7 @@ void RegisterGame() {
     RegisterAnalyticsTasks(types);
     RegisterRateUsTasks(types);
     RegisterMetaTasks(types);
+    RegisterShopTasks(types);
 
     // Views
     RegisterAdTimerView(types);
@@ -91,6 +94,10 @@ void RegisterGame() {
     RegisterTaskViews(types);
     RegisterMissionsBoardViews(types);
     RegisterBeginnersPathViews(types);
+    RegisterStuffCellViews(types);
+    RegisterInventoryViews(types);
+    RegisterStuffInfoViews(types);
+    RegisterMergeViews(types);
     RegisterAnimatedOfferButtonViews(types);
     RegisterShopViews(types);
     RegisterChainOfferViews(types);

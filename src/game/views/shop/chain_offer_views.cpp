@@ -64,8 +64,8 @@ class LockChainOfferElementView final : public ChainOfferFollowerView {
     Ref<SceneObject> _lockObject;
     Sprite _lockSprite;
     Sprite _availableSprite;
-    KR_DERIVED_FIELDS(ChainOfferFollowerView, Required(_button), _buttonImage, Required(_lockObject), _lockSprite,
-                      _availableSprite);
+    KR_DERIVED_FIELDS(ChainOfferFollowerView, Required(_button), Optional(_buttonImage), Required(_lockObject),
+                      _lockSprite, _availableSprite);
 
     void UpdateView() override {
         if (IsReceived()) {

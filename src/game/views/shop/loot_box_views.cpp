@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 
 #include "engine/assets/type_registry.h"
 #include "engine/tween/tween.h"
@@ -207,7 +206,11 @@ class LootBoxOpenAnimationHandlerElementView final : public ElementView {
         for (const auto& item : _objectsForHide) item.gameObject->SetActive(false);
         for (const auto& item : _objectsForShow) {
             item.gameObject->SetActive(true);
-            Tween::Scale(item.gameObject, kOne, item.duration).From(kZero).Delay(item.delay).Ease(_ease);
+            item.gameObject->SetLocalScale(kZero);
+            // In a sequence of the handler's own, so that it ends with the handler.
+            Tween::Sequence(*this)
+                .AppendInterval(item.delay)
+                .Append(Tween::Scale(item.gameObject, kOne, item.duration).Ease(_ease));
         }
     }
 };
@@ -220,7 +223,7 @@ class LootBoxStuffElementView final : public ElementView {
     Ref<Image> _stuffIcon;
     Ref<Image> _groupIcon;
     Ref<Image> _background;
-    KR_DERIVED_FIELDS(ElementView, Required(_stuffIcon), _groupIcon, _background);
+    KR_DERIVED_FIELDS(ElementView, Required(_stuffIcon), Optional(_groupIcon), Optional(_background));
 
     void ShowScreenCallback() override {
         if (OpenedBox(*_lootBoxService).IsAbsent()) return;

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <algorithm>
 
 #include "engine/animation/animator.h"
@@ -40,7 +39,7 @@ class RouletteCellElementView final : public ElementView {
     Ref<Text> _rewardText;
     Ref<Image> _rewardIcon;
     std::vector<BackgroundCell> _backgroundCells;
-    KR_DERIVED_FIELDS(ElementView, _cellIndex, Required(_rewardText), _rewardIcon, _backgroundCells);
+    KR_DERIVED_FIELDS(ElementView, _cellIndex, Required(_rewardText), Optional(_rewardIcon), _backgroundCells);
 
     void ShowScreenCallback() override {
         const int spin =
@@ -164,7 +163,7 @@ class SpinElementView final : public ElementView {
     Ref<SceneObject> _spinningObject;
     Ref<SceneObject> _timerObject;
     Ref<SceneObject> _maxObject;
-    KR_DERIVED_FIELDS(ElementView, _actionButtonText, Required(_spinButton), Required(_actionObject),
+    KR_DERIVED_FIELDS(ElementView, Optional(_actionButtonText), Required(_spinButton), Required(_actionObject),
                       Required(_spinningObject), Required(_timerObject), Required(_maxObject));
 
     bool _isShown = false;

@@ -1,7 +1,6 @@
 #include "game/views/shop/shop_views.h"
 #include "korvane/ui/button_view.h"
 
-#include <fmt/format.h>
 #include <cmath>
 
 #include "engine/assets/type_registry.h"
@@ -150,7 +149,7 @@ class ShopGemsOfferElementView final : public ElementView {
     Ref<Text> _priceText;
     Ref<Image> _priceIcon;
     std::vector<Ref<IOfferItem>> _offerItems;
-    KR_DERIVED_FIELDS(ElementView, Required(_groupTag), Required(_offerTag), Required(_priceText), _priceIcon,
+    KR_DERIVED_FIELDS(ElementView, Required(_groupTag), Required(_offerTag), Required(_priceText), Optional(_priceIcon),
                       _offerItems);
 
     void PostInit() override {
@@ -246,7 +245,7 @@ class ToggleFreeRewardElementView final : public ElementView {
     Ref<SceneObject> _maxPanelObject;
     Ref<SceneObject> _tickObject;
     KR_DERIVED_FIELDS(ElementView, Required(_rewardTag), _isOneOff, Required(_button), Required(_claimPanelObject),
-                      Required(_timerPanelObject), Required(_maxPanelObject), _tickObject);
+                      Required(_timerPanelObject), Required(_maxPanelObject), Optional(_tickObject));
 
     bool _isShown = false;
 
@@ -305,8 +304,9 @@ private:
     Ref<Text> _uniqueCardCountText;
     Ref<KRView> _mainCardInfoElementView;
     std::vector<Ref<KRView>> _cardInfoElementView;
-    KR_DERIVED_FIELDS(ElementView, Required(_contentRect), Required(_cornerRect), _offset, _widthOffset, _cardCountText,
-                      _uniqueCardCountText, _mainCardInfoElementView, _cardInfoElementView);
+    KR_DERIVED_FIELDS(ElementView, Required(_contentRect), Required(_cornerRect), _offset, _widthOffset,
+                      Optional(_cardCountText), Optional(_uniqueCardCountText), Optional(_mainCardInfoElementView),
+                      _cardInfoElementView);
 
     void ShowScreenCallback() override {
         if (!_target) return;
@@ -343,23 +343,34 @@ class ShowBoosterInfoButtonView final : public ButtonView {
     }
 };
 
-/// The chance of one rarity in the selected loot box.
+/// The chance of one rarity in the selected loot box. Given a screen, it sets itself up for its rarity as that shows.
 class BoosterCardInfoElementView final : public KRView {
 public:
     void Setup(Rarity rarity) {
         if (_iconImage) _iconImage->SetSprite(_viewsService->GetCardIcon(rarity));
         _chanceText->SetColor(_viewsService->GetCardTextColor(rarity));
         const float chance = _lootBoxService->GetRarityChanceInLootBox(_lootBoxService->GetSelectedLootBox(), rarity);
-        const auto percent = static_cast<int>(std::nearbyint(chance * 100.0f));
-        _chanceText->SetText(fmt::format("{0}\n{1}%", _viewsService->GetRarityText(rarity), percent));
+        const float percent = chance * 100.0f;  // single precision, so that 0.135 comes to a little above 13.5
+        _chanceText->SetText(
+            fmt::format("{0}\n{1}%", _viewsService->GetRarityText(rarity), static_cast<int>(std::nearbyint(percent))));
     }
 
 private:
+    void PostInit() override {
+        if (_targetScreen.IsAbsent()) return;
+        _uiService->OnShowScreen.Subscribe(*this, [this](const KRScreen& screen) {
+            if (screen == _targetScreen && !_lootBoxService->GetSelectedLootBox().IsAbsent()) Setup(_rarity);
+        });
+    }
+
+    KRInject<IKRUIService> _uiService{*this};
     KRInject<ViewsService> _viewsService{*this};
     KRInject<LootBoxService> _lootBoxService{*this};
     Ref<Image> _iconImage;
     Ref<Text> _chanceText;
-    KR_FIELDS(_iconImage, Required(_chanceText));
+    KRScreen _targetScreen;
+    Rarity _rarity = Rarity::Common;
+    KR_FIELDS(Optional(_iconImage), Required(_chanceText), _targetScreen, _rarity);
 };
 
 /// How many more openings of a loot box bring its guaranteed rarity.
