@@ -75,6 +75,7 @@ void RegisterGame() {
     RegisterScrollViews(types);
     RegisterLevelCounterViews(types);
     RegisterLevelProgressViews(types);
+    RegisterBossPreviewViews(types);
     RegisterAlarmViews(types);
     RegisterReviveTimerView(types);
     RegisterResultViews(types);

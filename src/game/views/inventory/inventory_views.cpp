@@ -15,6 +15,7 @@
 #include "game/services/level/player_service.h"
 #include "game/services/level/rendering_service.h"
 #include "game/views/common/scroll/scroll_rect_extension.h"
+#include "game/views/common/swipe_element_view.h"
 #include "game/views/inventory/inventory_views.h"
 #include "game/views/inventory/stuff_cells.h"
 #include "korvane/events/events_service.h"
@@ -317,63 +318,11 @@ class InventoryElementView final : public ElementView {
 };
 
 /// Turns the preview under a swipe, and lets it coast to a stop.
-class PlayerRotatorElementView final : public ElementView,
-                                       public IPointerDownHandler,
-                                       public IPointerUpHandler,
-                                       public IDragHandler {
-    static constexpr float kStopSpeed = 0.02f;  ///< Degrees a second; slower stops at once.
-    static constexpr float kScreenScale = 0.01f;
+class PlayerRotatorElementView final : public SwipeElementView {
+    /// Across only, and once more by the sensitivity, which the input service applies as well.
+    Vec2 SwipeOf(Vec2 delta, Vec2 screen) const override { return {-delta.x / screen.x * _sensitivity, 0}; }
 
-    void Init() override {
-        ElementView::Init();
-        _screenSize = Vec2(Screen::Width(), Screen::Height()) * kScreenScale;
-    }
-
-    void ShowScreenCallback() override {
-        _isShown = true;
-        _input->SwipeSensitivity = _sensitivity;
-        _input->SwipeInput = {};
-    }
-
-    void CloseScreenCallback() override {
-        _isShown = false;
-        _input->SwipeInput = {};
-    }
-
-    void OnPointerDown(PointerEvent&) override {
-        _input->SwipeInput = {};
-        _isDragging = true;
-    }
-
-    void OnDrag(PointerEvent& event) override {
-        if (_screenSize.x <= 0) return;
-        _input->SwipeInput = {-event.delta.x / _screenSize.x * _input->SwipeSensitivity, 0};
-        _draggingTime = 0;
-    }
-
-    void OnPointerUp(PointerEvent&) override { _isDragging = false; }
-
-    void OnUpdate() override {
-        if (!_isShown) return;
-        if (_isDragging) {
-            _draggingTime += Time::Delta();
-            if (_draggingTime >= _dragTimeOut) _isDragging = false;
-            return;
-        }
-        _input->SwipeInput *= _inertiaDamping;
-        if (Length(_input->SwipeInput) <= kStopSpeed) _input->SwipeInput = {};
-    }
-
-    KRInject<IInputService> _input{*this};
-    float _sensitivity = 1;
-    float _dragTimeOut = 0.1f;     ///< Seconds that a resting finger keeps the last rate.
-    float _inertiaDamping = 0.9f;  ///< The rate kept from one frame to the next.
-    KR_DERIVED_FIELDS(ElementView, _sensitivity, _dragTimeOut, _inertiaDamping);
-
-    Vec2 _screenSize;
-    bool _isDragging = false;
-    float _draggingTime = 0;
-    bool _isShown = false;
+    KR_DERIVED_FIELDS(SwipeElementView, );
 };
 
 class StuffSortMethodChangeButtonView final : public ButtonView {
