@@ -103,6 +103,7 @@ void RegisterGame() {
     RegisterShopViews(types);
     RegisterChainOfferViews(types);
     RegisterLootBoxViews(types);
+    RegisterLootBoxCardViews(types);
     RegisterLuckySpinViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
