@@ -1,8 +1,11 @@
 #include "playtest/saved_game.h"
 
 #include "game/model/comrades/comrade_database.h"
+#include "game/model/gear/stuff_database.h"
+#include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/stuff_service.h"
 
 namespace playtest {
 namespace {
@@ -32,6 +35,8 @@ void Enlist(const std::vector<KRComrade>& deck) {
     }
 }
 
+constexpr int kPlentyOfBlueprints = 1000;
+
 }  // namespace
 
 RunSettings SavedGame::Settings() const {
@@ -55,6 +60,21 @@ void SavedGame::WinLevelsBefore(int count, const std::vector<KRComrade>& deck) c
         EnlistComrades(levels);
     } else {
         Enlist(deck);
+    }
+}
+
+void SavedGame::RaiseGear(int levels) const {
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    auto& stuff = GameRun::Get<KRStuffService>();
+    auto& items = GameRun::Get<IItemService<int>>();
+    for (const KRStuffsGroupContainer& container : GameRun::Get<KRStuffDatabase>().groups) {
+        const auto worn = stuff.GetEquippedStuff(KRStuffsGroup::FromContainer(container));
+        for (int level = 0; worn && level < levels && !stuff.IsMaxLevel(*worn); ++level) {
+            items.Add(container.blueprintTag, kPlentyOfBlueprints);
+            stuff.Upgrade(*worn, true);
+        }
     }
 }
 

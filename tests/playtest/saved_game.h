@@ -4,8 +4,8 @@
 
 #include "game/ids/kinds.h"
 #include "game/root/start.h"
-#include "playtest/game_run.h"
 #include "playtest/errands.h"
+#include "playtest/game_run.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -20,6 +20,9 @@ public:
     /// Records the first `count` levels as won, as the result screen does. The deck is then the comrades that those
     /// levels brought and who stay in the squad, or else the ones given.
     void WinLevelsBefore(int count, const std::vector<KRComrade>& deck = {}) const;
+
+    /// Raises every worn piece of gear by `levels`, as a player who spent the missions' rewards on it would.
+    void RaiseGear(int levels) const;
 
     /// Enters the current level from the lobby, and hands it to `play`.
     template <class Play>
