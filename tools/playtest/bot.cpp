@@ -2,6 +2,9 @@
 
 #include "engine/core/list.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/dimmer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ids/screens.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/healing.h"
@@ -45,6 +48,7 @@ constexpr float kStepAside = 8;         // metres of room that a way away is jud
 constexpr int kRetreatDirections = 16;
 constexpr float kFutileFightSeconds = 5;  // of shooting at a target whose health does not fall
 constexpr float kNoReach = std::numeric_limits<float>::max();
+constexpr float kLookAtHighlight = 0.6f;   // seconds before a lit control is tapped
 constexpr float kFightingDistance = 0.6f;  // of the player's range, at which it closes in on the last enemies
 
 /// The entities that have all of these components, and of those the ones that lack others.
@@ -114,6 +118,16 @@ bool IsHurt(World& world) {
     return health && health->value < health->maxValue;
 }
 
+/// The first active object of that name at or below `root`.
+Ref<SceneObject> FindActive(const SceneObject& root, std::string_view name) {
+    for (const Ref<SceneObject>& child : root.Children()) {
+        if (!child->IsActive()) continue;
+        if (child->Name() == name) return child;
+        if (auto found = FindActive(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 /// What the tutorial's arrows point at.
 std::optional<Entity> TutorialTarget(World& world) {
     const auto me = ThePlayer(world);
@@ -162,8 +176,23 @@ void Bot::FollowTutorial(float patience) {
     const int frames = run.FramesIn(patience);
     int stillSince = 0;
     int lastGoal = -1;
+    int idleInScreen = 0;
     for (_frame = 0; _frame < frames; ++_frame) {
         if (AnswerOffer()) continue;
+        if (const auto point = TutorialHighlight()) {
+            _hands.ReleaseStick();
+            _hands.Wait(kLookAtHighlight);  // while the light closes in on it
+            if (TutorialHighlight()) _hands.TapAt(*point);
+            idleInScreen = 0;
+            continue;
+        }
+        if (!IsShown(KRScreens::Screens__Lobby)) {
+            _hands.ReleaseStick();
+            if (++idleInScreen > run.FramesIn(kLookAtHighlight * 4) && !CloseAScreen()) break;
+            run.RunFrame();
+            continue;
+        }
+        idleInScreen = 0;
         World& world = TheWorld(_hands);
         const auto player = ThePlayer(world);
         if (player) {
@@ -179,6 +208,36 @@ void Bot::FollowTutorial(float patience) {
         run.RunFrame();
     }
     _hands.ReleaseStick();
+    while (!IsShown(KRScreens::Screens__Lobby) && CloseAScreen()) {
+    }
+}
+
+std::optional<Vec2> Bot::TutorialHighlight() const {
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        for (const Ref<Dimmer>& dimmer : top->GetComponentsInChildren<Dimmer>()) {
+            const auto hole = dimmer->IsEnabled() ? dimmer->GetObject().FindDescendant("Hole") : nullptr;
+            if (hole && hole->IsActiveInHierarchy()) return RectTransform::Of(*hole).ScreenRect().Center();
+        }
+    }
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        // A hand on a button of its own points at that button.
+        if (const auto hand = FindActive(*top, "Tutorial Hand")) {
+            if (const auto button = hand->Parent()) return RectTransform::Of(*button).ScreenRect().Center();
+        }
+    }
+    return {};
+}
+
+bool Bot::CloseAScreen() {
+    for (const char* close :
+         {"Popups/Comrade Selection/Equip", "Popups/Comrade Info/Close", "Popups/InventoryItemInfo/Close",
+          "Popups/MergeResult/Close", "Screens/Merge/Close", "Screens/Comrades/Close", "Screens/Inventory/Close"}) {
+        if (_hands.TryTap(close)) {
+            _hands.Wait(kLookAtHighlight);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Bot::AnswerOffer() {

@@ -31,6 +31,10 @@ private:
     void Step();
     /// Answers the offer popup, if it is up: a free offer is taken, any other refused. True while it is up.
     bool AnswerOffer();
+    /// The middle of the control that the tutorial lights or points at, if it does.
+    std::optional<Vec2> TutorialHighlight() const;
+    /// Taps the way back out of the frontmost screen over the lobby; false when there is none.
+    bool CloseAScreen();
     /// Where the tutorial's arrows lead, if they lead anywhere that can be walked to.
     std::optional<Goal> TutorialGoal(Vec3 player);
     std::optional<Goal> ChooseGoal(Vec3 player);

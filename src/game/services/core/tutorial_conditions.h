@@ -36,7 +36,8 @@ public:
     KR_DERIVED_FIELDS(EventCondition);
 };
 
-/// Where the player is: in the lobby, or in a mission, and then, unless it is -1, in the mission of that level index.
+/// Where the player is: in the lobby, or in a mission, and then, unless it is -1, in the mission of that level index or
+/// of a later one, so that a step left undone there can be done on the way.
 class PlaceCondition final : public ITutorialCondition {
 public:
     bool inMission = false;
