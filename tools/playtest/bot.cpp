@@ -6,6 +6,7 @@
 #include "engine/ui/dimmer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ids/screens.h"
+#include "game/ids/tags.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/healing.h"
 #include "game/model/battle/targeting.h"
@@ -24,6 +25,7 @@
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
+#include "game/services/core/tutorial_service.h"
 #include "game/services/meta/reward_service.h"
 #include "korvane/core/extensions.h"
 #include "korvane/ecs/lifecycle.h"
@@ -198,9 +200,11 @@ void Bot::FollowTutorial(float patience) {
         if (player) {
             _goal = TutorialGoal(PositionOf(*player));
             const auto target = TutorialTarget(world);
-            if (!_goal || !target || target->Has<LobbyExitZone>()) break;
-            if (_goal->entity != lastGoal) stillSince = _frame;
-            lastGoal = _goal->entity;
+            if (target && target->Has<LobbyExitZone>()) break;
+            // The arrows move on to the next goal a frame after a step, and a new step may take a moment to start.
+            if (!_goal && _frame - stillSince > run.FramesIn(kLookAtHighlight * 4)) break;
+            if (_goal && _goal->entity != lastGoal) stillSince = _frame;
+            if (_goal) lastGoal = _goal->entity;
             if (_frame - stillSince > run.FramesIn(kLongestWait)) break;
             const auto stick = ChooseStick(*player, PositionOf(*player));
             stick ? (void)_hands.Steer(*stick) : _hands.ReleaseStick();
@@ -243,9 +247,12 @@ bool Bot::CloseAScreen() {
 bool Bot::AnswerOffer() {
     if (!IsShown(KRScreens::Screens__Offer)) return false;
     _hands.ReleaseStick();
+    // Only the offer that the tutorial asks for is taken, and only while it is free.
     const RewardService& rewards = GameRun::Get<RewardService>();
-    const bool isFree = rewards.IsRewardFree(rewards.GetCurrentSelectedOffer());
-    if (!_hands.TryTap(isFree ? "Screens/Offer/Claim" : "Screens/Offer/Refuse")) _hands.Run().RunFrame();
+    const bool isAsked = GameRun::Get<TutorialService>().GetCurrentTutorialStepData().stepTag ==
+                         KRTags::TutorialSteps__Claim_cash_reward_offer;
+    const bool takes = isAsked && rewards.IsRewardFree(rewards.GetCurrentSelectedOffer());
+    if (!_hands.TryTap(takes ? "Screens/Offer/Claim" : "Screens/Offer/Refuse")) _hands.Run().RunFrame();
     return true;
 }
 

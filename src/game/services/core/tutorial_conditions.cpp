@@ -49,7 +49,8 @@ SaveCivilianCondition::SaveCivilianCondition() { event = KREvents::Game__Mission
 bool PlaceCondition::IsMet(World& world, IKRContainer& container) {
     if (!inMission) return !world.Query<With<LobbyExitZone>>().IsEmpty();
     if (world.Query<With<WavesProgression>>().IsEmpty()) return false;
-    return level < 0 || container.Require<IKRLevelService>().GetCurrentLevel() >= level;
+    const int current = container.Require<IKRLevelService>().GetCurrentLevel();
+    return level < 0 || current == level || (orLater && current > level);
 }
 
 bool ScreenCondition::IsMet(World&, IKRContainer& container) {

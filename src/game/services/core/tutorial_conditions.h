@@ -36,13 +36,14 @@ public:
     KR_DERIVED_FIELDS(EventCondition);
 };
 
-/// Where the player is: in the lobby, or in a mission, and then, unless it is -1, in the mission of that level index or
-/// of a later one, so that a step left undone there can be done on the way.
+/// Where the player is: in the lobby, or in a mission, and then, unless it is -1, in the mission of that level index,
+/// or with `orLater` of a later one too, so that a step left undone there can be done on the way.
 class PlaceCondition final : public ITutorialCondition {
 public:
     bool inMission = false;
     int level = -1;
-    KR_FIELDS(inMission, level);
+    bool orLater = false;
+    KR_FIELDS(inMission, level, orLater);
 
     bool IsMet(World& world, IKRContainer& container) override;
 };
