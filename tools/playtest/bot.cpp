@@ -179,7 +179,7 @@ void Bot::FollowTutorial(float patience) {
     int stillSince = 0;
     int lastGoal = -1;
     int idleInScreen = 0;
-    for (_frame = 0; _frame < frames; ++_frame) {
+    for (_frame = 0; _frame < frames && !run.IsInMission(); ++_frame) {
         if (AnswerOffer()) continue;
         if (const auto point = TutorialHighlight()) {
             _hands.ReleaseStick();
@@ -212,7 +212,7 @@ void Bot::FollowTutorial(float patience) {
         run.RunFrame();
     }
     _hands.ReleaseStick();
-    while (!IsShown(KRScreens::Screens__Lobby) && CloseAScreen()) {
+    while (!run.IsInMission() && !IsShown(KRScreens::Screens__Lobby) && CloseAScreen()) {
     }
 }
 

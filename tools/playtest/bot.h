@@ -18,7 +18,7 @@ public:
     /// For that long at most; Running when the mission has not ended by then.
     MissionOutcome PlayFor(float seconds);
     /// In the lobby: walks where the tutorial's arrows lead, and takes the offers on the way, until they lead nowhere,
-    /// or to the way out, or to a place that has stood still for a while.
+    /// or to the way out, or to a place that has stood still for a while. The lit buttons may lead it into a mission.
     void FollowTutorial(float patience);
 
 private:

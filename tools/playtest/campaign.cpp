@@ -64,7 +64,13 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots) {
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
         const int mission = levels.GetCurrentMission();
         Bot(hands).FollowTutorial(kTutorialPatience);
-        EnterLevel(hands, {.lookingTime = kLookingTime});
+        hands.Until("the lobby or a mission",
+                    [&] { return IsShown(KRScreens::Screens__Lobby) || hands.Run().IsInMission(); });
+        if (hands.Run().IsInMission()) {
+            hands.Until(KRScreens::Screens__Game);
+        } else {
+            EnterLevel(hands, {.lookingTime = kLookingTime});
+        }
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;

@@ -5,6 +5,8 @@
 #include "game/model/rewards/placements.h"
 #include "game/model/spawning/spawn_points.h"
 #include "game/services/level/item_service.h"
+#include "game/services/meta/bonus_stuff_service.h"
+#include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/reward_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/systems/field_test.h"
@@ -71,6 +73,28 @@ TEST_F(RewardOffersTest, TheStuffChestGrantsTheLeftoversOnce) {
     Claim(KRTags::Rewards__StuffChest);
     EXPECT_EQ(Get<IItemService<int>>().Get(blueprint), blueprints + 3);
     EXPECT_FALSE(gear.ExistTempStuff());
+}
+
+TEST_F(RewardOffersTest, TheGoldWeaponTheHealAndTheBoxEachTakeEffect) {
+    const Entity player = Deploy();
+    Send(KREvents::Game__StartWaves);
+    auto& bonus = Get<KRBonusStuffService>();
+    const KRStuff gold = Get<RewardService>().GetGoldWeaponTag();
+    Claim(KRTags::Rewards__GoldWeapon);
+    EXPECT_EQ(bonus.GetEquipped(bonus.GetStuffGroup(gold)), gold);
+    EXPECT_TRUE(The<GoldWeaponRewardProgression>().Get<GoldWeaponRewardProgression>().IsClaimed);
+
+    auto& health = player.Get<Health>();
+    health.value = health.maxValue / 4;
+    Claim(KRTags::Rewards__RecoverHealth);
+    RunFrames();
+    EXPECT_FLOAT_EQ(health.value, health.maxValue);
+    EXPECT_FALSE(The<RecoverHealthRewardProgression>().Get<RecoverHealthRewardProgression>().IsClaimed);
+
+    auto& boxes = Get<LootBoxService>();
+    const int before = boxes.GetLootBoxCount(KRTags::LootBox__Reward);
+    Claim(KRTags::Rewards__Reward_Loot_Box);
+    EXPECT_EQ(boxes.GetLootBoxCount(KRTags::LootBox__Reward), before + 1);
 }
 
 }  // namespace
