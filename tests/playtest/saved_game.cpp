@@ -3,9 +3,12 @@
 #include "game/model/comrades/comrade_database.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/stuff_service.h"
 
 namespace playtest {
 namespace {
+
+constexpr int kBlueprintsEnough = 1000;  // for every upgrade that a test asks for
 
 void EnlistComrades(const IKRLevelService& levels) {
     auto& comrades = GameRun::Get<KRComradeService>();
@@ -55,6 +58,19 @@ void SavedGame::WinLevelsBefore(int count, const std::vector<KRComrade>& deck) c
         EnlistComrades(levels);
     } else {
         Enlist(deck);
+    }
+}
+
+void SavedGame::Wear(const std::vector<Worn>& gear) const {
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    auto& stuff = GameRun::Get<KRStuffService>();
+    for (const Worn& worn : gear) {
+        const StuffCopy copy = stuff.AddStuff(worn.piece.stuff, worn.piece.rarity);
+        stuff.AddBlueprint(stuff.GetBlueprintTagByStuffGroup(stuff.GetStuffGroup(copy.stuff)), kBlueprintsEnough);
+        for (int level = 0; level < worn.level; ++level) stuff.Upgrade(copy, true);
+        stuff.Equip(copy);
     }
 }
 

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "game/ids/kinds.h"
+#include "game/model/gear/stuff_copy.h"
 #include "game/root/start.h"
-#include "playtest/game_run.h"
 #include "playtest/errands.h"
+#include "playtest/game_run.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -21,14 +22,22 @@ public:
     /// levels brought and who stay in the squad, or else the ones given.
     void WinLevelsBefore(int count, const std::vector<KRComrade>& deck = {}) const;
 
-    /// Enters the current level from the lobby, and hands it to `play`.
+    /// A copy of gear that the save is given, raised to a level and worn.
+    struct Worn {
+        StuffPiece piece;
+        int level = 0;
+    };
+    /// Gives each copy with the blueprints for its upgrades, upgrades it without cash, and equips it in its slot.
+    void Wear(const std::vector<Worn>& gear) const;
+
+    /// Enters the current level from the lobby, or the one that `how` names, and hands it to `play`.
     template <class Play>
-    void InMission(Play play) const {
+    void InMission(Play play, const Entering& how = {}) const {
         GameRun run(Settings());
         StartGame();
         Robot hands(run);
         hands.ReachLobby();
-        EnterLevel(hands);
+        EnterLevel(hands, how);
         play(hands);
     }
 
