@@ -45,9 +45,9 @@ std::vector<Play> FirstMissions() {
 }
 
 /// What a player who merges and upgrades what the missions give would wear before a later level: a full set, rarer
-/// and higher every ten levels.
+/// and higher every ten levels from the fifteenth.
 std::vector<SavedGame::Worn> GearBefore(int level) {
-    const auto rarity = static_cast<Rarity>(std::min(level / 10, static_cast<int>(Rarity::Legendary)));
+    const auto rarity = static_cast<Rarity>(std::min((level + 5) / 10, static_cast<int>(Rarity::Legendary)));
     const int upgrades = level / 2;
     std::vector<SavedGame::Worn> gear;
     for (const KRStuff stuff :
