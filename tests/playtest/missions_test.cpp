@@ -19,7 +19,8 @@ constexpr int kFirstMissions = 9;
 constexpr int kSequence = 38;  // levels, of which the bosses are not played here
 constexpr int kBosses[] = {9, 19};
 constexpr int kExtrasOpenAfter = 24;  // levels won before both extra levels are played
-constexpr float kFirstLook = 6;       // seconds into a mission, once the squad has landed
+constexpr int kLevelsForAComradeUpgrade = 3;
+constexpr float kFirstLook = 6;  // seconds into a mission, once the squad has landed
 constexpr unsigned kSeeds = 3;
 
 const std::filesystem::path kPictures = "/tmp/quarnel_missions";
@@ -78,6 +79,7 @@ protected:
     /// With the comrades that those levels brought and who stay in the squad.
     void WinLevelsBefore(int count) const { _save.WinLevelsBefore(count); }
     void Wear(const std::vector<SavedGame::Worn>& gear) const { _save.Wear(gear); }
+    void Train(int upgrades) const { _save.Train(upgrades); }
 
     template <class Play>
     void InMission(Play play, const Entering& how = {}) const {
@@ -122,6 +124,7 @@ TEST_P(LaterMissionsTest, TheBotWinsEachOfThem) {
     const Play play = GetParam();
     WinLevelsBefore(play.level);
     Wear(GearBefore(play.level));
+    Train(play.level / kLevelsForAComradeUpgrade);
     const Entering how{.extra = play.extra};
     InMission(
         [&](Robot& hands) {

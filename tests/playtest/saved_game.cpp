@@ -74,4 +74,14 @@ void SavedGame::Wear(const std::vector<Worn>& gear) const {
     }
 }
 
+void SavedGame::Train(int upgrades) const {
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    auto& comrades = GameRun::Get<KRComradeService>();
+    for (const KRComrade& comrade : comrades.GetCurrentSquad(true)) {
+        for (int level = 0; level < upgrades; ++level) comrades.Upgrade(comrade, true);
+    }
+}
+
 }  // namespace playtest

@@ -29,6 +29,8 @@ public:
     };
     /// Gives each copy with the blueprints for its upgrades, upgrades it without cash, and equips it in its slot.
     void Wear(const std::vector<Worn>& gear) const;
+    /// Upgrades each comrade of the squad `upgrades` times, as far as their levels go, without cash.
+    void Train(int upgrades) const;
 
     /// Enters the current level from the lobby, or the one that `how` names, and hands it to `play`.
     template <class Play>

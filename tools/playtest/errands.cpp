@@ -37,7 +37,8 @@ void EnterLevel(Robot& hands, const Entering& how) {
         hands.Tap("Screens/LevelsMap/SelectLevel");
     }
     Open(hands, KRScreens::Popups__SelectLevel, how.lookingTime);
-    hands.Tap("Popups/SelectLevel/StartLevel");
+    // An extra level, like one played again, starts after an advert.
+    hands.Tap(how.extra ? "Popups/SelectLevel/RewardStartLevel" : "Popups/SelectLevel/StartLevel");
     hands.Until(KRScreens::Screens__Game);
 }
 
