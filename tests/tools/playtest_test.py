@@ -82,6 +82,21 @@ class PlaytestTest(unittest.TestCase):
         self.assertNotIn("no enemy spawn point", run.stderr)
         self.assertEqual(run.returncode, 1)
 
+    def test_an_objective_that_cannot_be_reached_is_refused_with_its_place(self):
+        # The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        wall = "+---" * 4 + "+"
+        for name, rooms in {"level_02": "|.P  S   F  |.HO|", "level_04": "|.P  S   F  G.HO|", "level_05": "|.PK S   F  G.HO|"}.items():
+            plan = {"theme": "levels/themes/office", "map": [wall, rooms, wall]}
+            scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
+            (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
+        run = playtest("--content", content, "content")
+        for level, scene in (("Level 2", "level_02"), ("Level 4", "level_04")):
+            for objective in (f"'{scene}/Hostage' at (15, 0)", f"'{scene}/Loot Case' at (18, 0)"):
+                self.assertIn(f"'{level}' has no way from the spawn point to the objective {objective}", run.stderr)
+        self.assertNotIn("Level 5", run.stderr)
+        self.assertEqual(run.returncode, 1)
+
     def test_a_shot_is_a_picture(self):
         run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")
         self.assertEqual(run.returncode, 0, run.stderr)
