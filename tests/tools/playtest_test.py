@@ -82,6 +82,30 @@ class PlaytestTest(unittest.TestCase):
         self.assertNotIn("no enemy spawn point", run.stderr)
         self.assertEqual(run.returncode, 1)
 
+    def test_an_identifier_that_the_code_or_a_graph_uses_without_data_is_refused_where_it_is_used(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        edits = {  # file: (text, replacement)
+            "databases/pools.json": ('"prefabData": {"prefabAssetReference": "templates/zones/charge"}', '"prefabData": {}'),
+            "databases/audio.json": ('{"tag": "Audio/Beep", "clip": "sounds/beep"},', ""),
+            "databases/products.json": ('"storeId": "comrade_pack",', ""),
+            "graphs/lobby.json": ('{"CloseScreen": "Screens/Transition"},', '{"ShowScreen": "Screens/Loading"},'),
+            "graphs/pause.json": ("Popups/Pause/Close", "Screens/Beginners Path/Receive Reward"),
+        }
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement))
+        run = playtest("--content", content, "content")
+        for fault in (
+            "the code's KRPrefabs::Other__C4: 'Other/C4' has no pooled template in databases/pools",
+            "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio",
+            "'Comrade Pack' has no product data in databases/products",
+            "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context",
+            "graphs/pause.json:11: 'Screens/Beginners Path/Receive Reward' has no ButtonView on any screen",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 5), run.stderr)
+
     def test_an_objective_that_cannot_be_reached_is_refused_with_its_place(self):
         # The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
         content = shutil.copytree(CONTENT, self.folder / "content")
