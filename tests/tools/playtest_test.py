@@ -50,6 +50,10 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual(first["hash"], again["hash"])
         self.assertNotEqual(first["hash"], other["hash"])
 
+    def test_the_content_passes_its_checks(self):
+        run = playtest("content")
+        self.assertEqual((run.returncode, report_of(run)["errors"], run.stderr), (0, 0, ""))
+
     def test_all_faults_of_the_content_are_reported_and_the_game_refuses_it_alike(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         faults = {

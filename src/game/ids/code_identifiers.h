@@ -11,7 +11,7 @@ namespace game {
 
 /// An entry of an identifier table that the game's code names, so the content must give it data.
 struct CodeIdentifier {
-    std::string_view field;  ///< As the code writes it: `KRTags::Items__Cash`.
+    std::string_view field;  ///< As the code writes it, table and field.
     const std::type_info* kind;
     Identifier identifier;
 };
