@@ -93,7 +93,7 @@ class PlaytestTest(unittest.TestCase):
             "databases/audio.json": ('{"tag": "Audio/Beep", "clip": "sounds/beep"},', ""),
             "databases/products.json": ('"storeId": "comrade_pack",', ""),
             "graphs/lobby.json": ('{"CloseScreen": "Screens/Transition"},', '{"ShowScreen": "Screens/Loading"},'),
-            "graphs/pause.json": ("Popups/Pause/Close", "Screens/Beginners Path/Receive Reward"),
+            "screens/mission/pause.json": ('"button": "Popups/Pause/Close"', '"button": "Popups/Pause/Lobby"'),
         }
         for name, (text, replacement) in edits.items():
             original = (content / name).read_text()
@@ -105,7 +105,7 @@ class PlaytestTest(unittest.TestCase):
             "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio",
             "'Comrade Pack' has no product data in databases/products",
             "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context",
-            "graphs/pause.json:11: 'Screens/Beginners Path/Receive Reward' has no ButtonView on any screen",
+            "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen",
         ):
             self.assertIn(fault, run.stderr)
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 5), run.stderr)
