@@ -1,14 +1,14 @@
 #include "playtest/saved_game.h"
 
 #include "game/model/comrades/comrade_database.h"
+#include "game/model/gear/stuff_database.h"
+#include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
 #include "game/services/meta/stuff_service.h"
 
 namespace playtest {
 namespace {
-
-constexpr int kBlueprintsEnough = 1000;  // for every upgrade that a test asks for
 
 void EnlistComrades(const IKRLevelService& levels) {
     auto& comrades = GameRun::Get<KRComradeService>();
@@ -34,6 +34,8 @@ void Enlist(const std::vector<KRComrade>& deck) {
         comrades.Equip(comrade, slot++);
     }
 }
+
+constexpr int kPlentyOfBlueprints = 1000;
 
 }  // namespace
 
@@ -61,6 +63,21 @@ void SavedGame::WinLevelsBefore(int count, const std::vector<KRComrade>& deck) c
     }
 }
 
+void SavedGame::RaiseGear(int levels) const {
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    auto& stuff = GameRun::Get<KRStuffService>();
+    auto& items = GameRun::Get<IItemService<int>>();
+    for (const KRStuffsGroupContainer& container : GameRun::Get<KRStuffDatabase>().groups) {
+        const auto worn = stuff.GetEquippedStuff(KRStuffsGroup::FromContainer(container));
+        for (int level = 0; worn && level < levels && !stuff.IsMaxLevel(*worn); ++level) {
+            items.Add(container.blueprintTag, kPlentyOfBlueprints);
+            stuff.Upgrade(*worn, true);
+        }
+    }
+}
+
 void SavedGame::Wear(const std::vector<Worn>& gear) const {
     GameRun run(Settings());
     StartGame();
@@ -68,7 +85,7 @@ void SavedGame::Wear(const std::vector<Worn>& gear) const {
     auto& stuff = GameRun::Get<KRStuffService>();
     for (const Worn& worn : gear) {
         const StuffCopy copy = stuff.AddStuff(worn.piece.stuff, worn.piece.rarity);
-        stuff.AddBlueprint(stuff.GetBlueprintTagByStuffGroup(stuff.GetStuffGroup(copy.stuff)), kBlueprintsEnough);
+        stuff.AddBlueprint(stuff.GetBlueprintTagByStuffGroup(stuff.GetStuffGroup(copy.stuff)), kPlentyOfBlueprints);
         for (int level = 0; level < worn.level; ++level) stuff.Upgrade(copy, true);
         stuff.Equip(copy);
     }

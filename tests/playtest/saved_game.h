@@ -22,6 +22,9 @@ public:
     /// levels brought and who stay in the squad, or else the ones given.
     void WinLevelsBefore(int count, const std::vector<KRComrade>& deck = {}) const;
 
+    /// Raises every worn piece of gear by `levels`, as a player who spent the missions' rewards on it would.
+    void RaiseGear(int levels) const;
+
     /// A copy of gear that the save is given, raised to a level and worn.
     struct Worn {
         StuffPiece piece;

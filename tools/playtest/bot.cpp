@@ -5,6 +5,8 @@
 #include "game/model/battle/death.h"
 #include "game/model/battle/healing.h"
 #include "game/model/battle/targeting.h"
+#include "game/model/boss/boss.h"
+#include "game/model/boss/skills.h"
 #include "game/model/camera/camera.h"
 #include "game/model/levels/level.h"
 #include "game/model/objectives/breaching.h"
@@ -35,6 +37,7 @@ constexpr float kDetour = 14;           // metres; loose pickups this near are t
 constexpr float kZoneReach = 1.2f;      // metres from a zone's centre, where the bot waits for it
 constexpr float kCornerReached = 0.6f;  // metres
 constexpr float kCloseQuarters = 8;     // metres; nearer than this an enemy is walked away from
+constexpr float kChargeBerth = 16;      // metres kept from a boss that winds up a charge
 constexpr float kStepAside = 8;         // metres of room that a way away is judged by
 constexpr int kRetreatDirections = 16;
 constexpr float kFutileFightSeconds = 5;  // of shooting at a target whose health does not fall
@@ -86,10 +89,12 @@ bool HoldsKeysFor(World& world, Entity zone) {
     });
 }
 
-/// A zone that still has something to open: a door, a wall, a loot case or a locked way whose keys the player has.
+/// A zone that still has something to open: a door, a wall, a loot case, a locked way whose keys the player has, or
+/// the ring that calls the boss out.
 bool IsOpenable(World& world, Entity zone) {
     if (!zone.Has<KRTrigger3D_Active>() || zone.Get<InteractionZone>().IsCompleteInteracted) return false;
-    const bool opens = zone.Has<Door>() || zone.Has<Wall>() || zone.Has<LootCase>() || zone.Has<RestrictedZone>();
+    const bool opens = zone.Has<Door>() || zone.Has<Wall>() || zone.Has<LootCase>() || zone.Has<RestrictedZone>() ||
+                       zone.Has<ActivateBossZone>();
     return opens && HoldsKeysFor(world, zone);
 }
 
@@ -171,7 +176,9 @@ std::optional<Vec3> Bot::Retreat(Vec3 player) const {
     for (Entity enemy : Of<Enemy, Character, Spawned, Init, TransformRef>::Lacking<Die, Lock>(world)) {
         const Vec3 away = Flat(player - PositionOf(enemy));
         const float distance = Length(away);
-        if (distance < kCloseQuarters && distance > 0) pressure += away / distance * (1 - distance / kCloseQuarters);
+        // A boss about to charge is given a wider berth.
+        const float keepOff = enemy.Has<DashActivated>() ? kChargeBerth : kCloseQuarters;
+        if (distance < keepOff && distance > 0) pressure += away / distance * (1 - distance / keepOff);
     }
     if (SqrLength(pressure) == 0) return {};
     // Of the directions round the player, the one that leads most away and into the most room, so as not to be
@@ -237,13 +244,18 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
     for (Entity enemy : Of<Enemy, Character, Spawned, TransformRef>::Lacking<Die, Lock>(world)) {
         consider(enemy, 0, std::numeric_limits<float>::max());
     }
-    if (best) {
-        // In range but out of sight, behind a wall say, it is walked right up to.
-        const auto me = ThePlayer(world);
-        const auto* range = me ? me->TryGet<FindTargetRange>() : nullptr;
-        const bool isUnseen = _frame - _lastTargetFrame > _hands.Run().FramesIn(kFutileFightSeconds);
-        best->reach = range && !isUnseen ? range->radius * kFightingDistance : kZoneReach;
+    if (!best) {
+        // With nobody left to fight, what the boss dropped is fetched from wherever it lies.
+        for (Entity pickup : Of<Pickup, TransformRef>::Lacking<Pickupped, MissionItem, MedicineChest>(world)) {
+            if (IsLoose(pickup)) consider(pickup, kZoneReach, std::numeric_limits<float>::max());
+        }
+        return best;
     }
+    // In range but out of sight, behind a wall say, it is walked right up to.
+    const auto me = ThePlayer(world);
+    const auto* range = me ? me->TryGet<FindTargetRange>() : nullptr;
+    const bool isUnseen = _frame - _lastTargetFrame > _hands.Run().FramesIn(kFutileFightSeconds);
+    best->reach = range && !isUnseen ? range->radius * kFightingDistance : kZoneReach;
     return best;
 }
 

@@ -16,8 +16,17 @@ class SelectedLevelHasModifyConditionTask final : public KRConditionTask {
     bool OnCheck() override { return _levels->HasModifySelected(_modifyTag.Get()); }
 };
 
+/// Whether a boss level lies at or after the current level.
+class IsBossAheadConditionTask final : public KRConditionTask {
+    KRInject<IKRLevelService> _levels{*this};
+
+    bool OnCheck() override { return _levels->GetNearestBossLevel(_levels->GetCurrentLevel()) >= 0; }
+};
+
 }  // namespace
 
-void RegisterLevelModifyTasks(TypeRegistry& types) { types.Add<SelectedLevelHasModifyConditionTask>(); }
+void RegisterLevelModifyTasks(TypeRegistry& types) {
+    types.Add<SelectedLevelHasModifyConditionTask, IsBossAheadConditionTask>();
+}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/assets/type_registry.h"
 #include "game/services/core/audio_service.h"
 #include "game/services/core/tech_service.h"
+#include "game/services/level/boss_service.h"
 #include "game/services/level/enemy_service.h"
 #include "game/services/level/level_service.h"
 #include "game/services/level/level_stats_service.h"
@@ -91,11 +92,24 @@ class PlayMusicActionTask final : public KRActionTask {
     }
 };
 
+/// Loops the fight music of the boss that the level introduces.
+class PlayBossFightMusicActionTask final : public KRActionTask {
+    KRInject<IAudioService> _audio{*this};
+    KRInject<BossService> _bosses{*this};
+
+    void OnExecute() override {
+        const KRTag boss = _bosses->GetCurrentBossTag();
+        if (boss.IsSet()) _audio->PlayMusic(_bosses->GetBossFightMusicTag(boss));
+        EndAction();
+    }
+};
+
 }  // namespace
 
 void RegisterLevelTasks(TypeRegistry& types) {
     types.Add<LoadLevelActionTask, UnloadLevelActionTask, ResetPlayerPositionActionTask,
-              ResetLootBoxCountInLevelActionTask, ResetTemporaryItemsActionTask, PlayMusicActionTask>();
+              ResetLootBoxCountInLevelActionTask, ResetTemporaryItemsActionTask, PlayMusicActionTask,
+              PlayBossFightMusicActionTask>();
 }
 
 }  // namespace game

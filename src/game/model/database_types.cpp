@@ -4,6 +4,7 @@
 #include "game/model/audio/audio_database.h"
 #include "game/model/audio/vibrations_database.h"
 #include "game/model/boss/boss_database.h"
+#include "game/model/boss/boss_parts.h"
 #include "game/model/comrades/comrade_database.h"
 #include "game/model/effects/vfx_database.h"
 #include "game/model/enemies/enemy_database.h"
@@ -35,6 +36,7 @@ void RegisterDatabaseTypes(TypeRegistry& types) {
     types.Add<AchievementsDatabase, BeginnersPathDatabase, DailyTasksDatabase>();
 
     RegisterParameterKinds(types);
+    RegisterBossParts(types);
     types.Add<level_modifiers::AlarmLevelModify, level_modifiers::BossLevelModify,
               level_modifiers::DropDisableLevelModify, level_modifiers::ModeLevelModify>();
 }

@@ -54,6 +54,7 @@
 #include "game/systems/battle/projectile_systems.h"
 #include "game/systems/battle/shooting_systems.h"
 #include "game/systems/battle/targeting_systems.h"
+#include "game/systems/boss/boss_systems.h"
 #include "game/systems/camera/camera_systems.h"
 #include "game/systems/level/alarm_systems.h"
 #include "game/systems/level/cut_scene_systems.h"
@@ -93,6 +94,7 @@ void AddMovement(KRSystemGroup& update) {
     update.Add<MoveTowardsToDragTargetSystem>();
     update.Add<MoveTowardsToEntryPointSystem>();
     update.Add<FollowTargetSystem>();
+    update.Add<DashMovementSystem>();
     update.Add<FreshmeatMovementSystem>();
     update.Add<StrafeOnAimTargetSystem>();
     update.Add<MoveTowardsToSafeZoneSystem>();
@@ -144,11 +146,16 @@ void AddWaves(KRSystemGroup& update) {
     update.Add<ControlWaveWorkingOnTutorialLevelSystem>();
     update.Add<MissionWinRequestHandleSystem>();
     update.DelHere<MissionWinRequest>();
+    update.Add<WavesSpawnActionHandlerSystem>();
     update.TimerHere<BossWaveDelayTimer>();
+    update.Add<BossLoopSpawnPointsHandlerSystem>();
     update.TimerHere<LoopSpawnPointDelay>();
     update.Add<MineStartActivateHandlerSystem>();
     update.Add<MineExplosionHandlerSystem>();
     update.TimerHere<MineActivateDelay>();
+    update.Add<SpawnPhantomsPreparingStateSystem>();
+    update.Add<SpawnPhantomsDisappearingStateSystem>();
+    update.Add<SpawnPhantomsSpawningStateSystem>();
     update.TimerHere<SpawnPhantomActionTime>();
 }
 
@@ -191,6 +198,7 @@ void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitPlayerParametersSystem>();
     update.Add<InitComradeFormationSystem>();
     update.Add<InitComradesSystem>();
+    update.Add<InitBossSystem>();
     update.Add<InitEnemySystem>();
     update.Add<InitAssistantSystem>();
     update.Add<InitCharacterParametersForBossSystem>();
@@ -204,6 +212,7 @@ void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitLevelItemsDataSystem>();
     update.Add<UnlockOnLevelSystem>();
     update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
+    update.Add<InitBossModeSystem>();
     update.Add<InitMineSystem>();
     update.Add<InitExplosionSystem>();
     update.Add<InitTargetNotificatorSystem>();
@@ -310,14 +319,37 @@ void AddRewardsAndInteractions(KRSystemGroup& update) {
 }
 
 void AddBosses(KRSystemGroup& update) {
+    update.Add<StartActivateBossZoneSystem>();
     update.EventCallbackHere(KREvents::Boss__BossPreviewEnded);
+    update.Add<StartActivateBossSystem>();
+    update.Add<EmergenceBossSystem>();
+    update.Add<ActivateBossSystem>();
     update.EventCallbackHere(KREvents::Boss__BossActivated);
+    update.Add<BossActivateConditionHandlerSystem>();
+    update.Add<BossTargetHealthConditionHandlerSystem>();
+    update.Add<WaveClearConditionHandlerSystem>();
+    update.Add<BossDieConditionHandlerSystem>();
     update.EventCallbackHere(KREvents::Game__StuffPickupped);
+    update.Add<StuffPickupConditionHandlerSystem>();
+    update.Add<ChangeBossPhaseHandlerSystem>();
+    update.Add<StartBossLoopSpawnHandlerSystem>();
+    update.Add<ClearBossLoopSpawnPointsSystem>();
+    update.Add<StartDelayBeforeSpawnActionHandlerSystem>();
+    update.Add<JumpToSaveZoneHandlerSystem>();
+    update.Add<JumpFromSaveZoneHandlerSystem>();
+    update.Add<StartDisappearBossHandlerSystem>();
+    update.Add<CompleteDisappearBossHandlerSystem>();
+    update.Add<StartAppearBossHandlerSystem>();
+    update.Add<CompleteAppearBossHandlerSystem>();
     update.DelHere<ChangeBossPhaseRequest>();
     update.TimerHere<DisappearDelay>();
     update.TimerHere<AppearDelay>();
+    update.Add<StartDashSkillHandlerSystem>();
+    update.Add<CompleteDashDelayHandlerSystem>();
+    update.Add<StopDashSkillHandlerSystem>();
     update.TimerHere<DashPreparationTime>();
     update.TimerHere<DashDurationTimer>();
+    update.Add<TeleportSystem>();
     update.TimerHere<TeleportDelay>();
     update.TimerHere<LockInputTimer>();
     update.TimerHere<EntryTimer>();
@@ -386,6 +418,7 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<HealthChangeLabelSystem>();
     update.Add<HealthSystem>();
     update.Add<HealthBarSystem>();
+    update.Add<BossHealthBarSystem>();
     update.DelHere<DamageRequest>();
     update.DelHere<DamageSelfRequest>();
     update.DelHere<HealSelfRequest>();

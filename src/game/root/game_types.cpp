@@ -6,8 +6,10 @@
 #include "game/flow/boot_tasks.h"
 #include "game/flow/level_modify_tasks.h"
 #include "game/flow/level_tasks.h"
+#include "game/flow/meta_tasks.h"
 #include "game/flow/rate_us_tasks.h"
 #include "game/flow/result_tasks.h"
+#include "game/flow/shop_tasks.h"
 #include "game/ids/register_identifiers.h"
 #include "game/model/database_types.h"
 #include "game/model/model_types.h"
@@ -17,9 +19,11 @@
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/common_views.h"
 #include "game/views/common/screen_bound_views.h"
+#include "game/views/comrades/comrade_views.h"
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/hud/revive_timer_view.h"
+#include "game/views/inventory/inventory_views.h"
 #include "game/views/map/map_views.h"
 #include "game/views/result/result_views.h"
 #include "game/views/rewards/offer_views.h"
@@ -29,6 +33,9 @@
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
+#include "game/views/shop/animated_offer_button_view.h"
+#include "game/views/shop/shop_views.h"
+#include "game/views/tasks/task_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -51,6 +58,8 @@ void RegisterGame() {
     RegisterResultTasks(types);
     RegisterAnalyticsTasks(types);
     RegisterRateUsTasks(types);
+    RegisterMetaTasks(types);
+    RegisterShopTasks(types);
 
     // Views
     RegisterAdTimerView(types);
@@ -66,6 +75,7 @@ void RegisterGame() {
     RegisterScrollViews(types);
     RegisterLevelCounterViews(types);
     RegisterLevelProgressViews(types);
+    RegisterBossPreviewViews(types);
     RegisterAlarmViews(types);
     RegisterReviveTimerView(types);
     RegisterResultViews(types);
@@ -79,6 +89,22 @@ void RegisterGame() {
     RegisterSettingsViews(types);
     RegisterScreenAnimations(types);
     RegisterAdViews(types);
+    RegisterComradeCardViews(types);
+    RegisterComradeCollectionViews(types);
+    RegisterComradeInfoViews(types);
+    RegisterTaskViews(types);
+    RegisterMissionsBoardViews(types);
+    RegisterBeginnersPathViews(types);
+    RegisterStuffCellViews(types);
+    RegisterInventoryViews(types);
+    RegisterStuffInfoViews(types);
+    RegisterMergeViews(types);
+    RegisterAnimatedOfferButtonViews(types);
+    RegisterShopViews(types);
+    RegisterChainOfferViews(types);
+    RegisterLootBoxViews(types);
+    RegisterLootBoxCardViews(types);
+    RegisterLuckySpinViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }

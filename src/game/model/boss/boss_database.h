@@ -47,7 +47,7 @@ public:
     std::string Title() const override { return "Bosses"; }
 
 private:
-    void OnLoaded(const Json& source) const { RequireDistinctKeys(source, "bossData", bossData, &BossData::bossTag); }
+    void OnLoaded(const Json& source) const;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@
 
 namespace game {
 
-struct DashSkillComponent : ISkillComponent {
+struct DashSkillComponent : IKRPoolRemove, ISkillComponent {
     float DashSpeed = 0;             ///< Metres per second.
     float DashPreparationDelay = 0;  ///< Seconds of wind-up.
     float DashDuration = 0;          ///< Seconds.
@@ -65,7 +65,7 @@ struct SpawnPhantomPoints {
 struct SpawnPhantomActionTime : IKREcsTimer {};
 
 struct SpawnPhantomsPreparing : IKRPoolRemove {};
-struct SpawnPhantomsDisappearing {};
+struct SpawnPhantomsDisappearing : IKRPoolRemove {};
 
 struct TeleportSkillComponent : IKRPoolRemove, ISkillComponent {
     float Delay = 0;  ///< Seconds.

@@ -1,4 +1,5 @@
 #include "game/ids/events.h"
+#include "game/model/boss/actions.h"
 #include "game/model/boss/boss.h"
 #include "game/model/camera/focus.h"
 #include "game/model/levels/level.h"
@@ -84,7 +85,7 @@ class ForceStopGlobalLevelLogicSystem final : public GameSystem {
     void Tick() override {
         if (!HasEventCallback(KREvents::Game__FinishLevel)) return;
         StopWaves();
-        DestroyAll<BossFightProgression>();
+        StopBoss();
         StopRewards();
         DestroyAll<CollectedItemsData>();
         DestroyAll<FocusOnCameraTargetTag>();
@@ -99,6 +100,16 @@ class ForceStopGlobalLevelLogicSystem final : public GameSystem {
             timer.IsPaused = false;
             timer.IsCanceled = true;
         }
+    }
+
+    /// Also what is still on its way to the boss, which its next spawn would otherwise receive.
+    void StopBoss() const {
+        DestroyAll<BossFightProgression>();
+        DestroyAll<ActivateBossRequest>();
+        DestroyAll<EmergenceBossRequest>();
+        DestroyAll<DisappearRequest>();
+        DestroyAll<AppearRequest>();
+        DestroyAll<LockInputTimer>();
     }
 
     void StopRewards() const {

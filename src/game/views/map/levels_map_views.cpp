@@ -11,6 +11,7 @@
 #include "game/services/core/input_service.h"
 #include "game/services/level/level_service.h"
 #include "game/views/common/element_view.h"
+#include "game/views/common/swipe_element_view.h"
 #include "game/views/map/map_views.h"
 #include "korvane/events/events_service.h"
 
@@ -91,59 +92,10 @@ class PossibleRewardControllerElementView final : public ElementView {
 };
 
 /// Turns drags on its rectangle into the swipes that scroll the map's camera, and lets them run out afterwards.
-class SwipePanelElementView final : public ElementView,
-                                    public IPointerDownHandler,
-                                    public IPointerUpHandler,
-                                    public IDragHandler {
-    static constexpr float kRestingSwipe = 0.02f;  // hundredths of the screen a frame
-    static constexpr float kPixelsToHundredths = 0.01f;
+class SwipePanelElementView final : public SwipeElementView {
+    Vec2 SwipeOf(Vec2 delta, Vec2 screen) const override { return -delta / screen; }
 
-    KRInject<IInputService> _input{*this};
-    float _sensitivity = 1;
-    float _dragTimeOut = 0.1f;     ///< Seconds a finger may rest and still be dragging.
-    float _inertiaDamping = 0.9f;  ///< What is left of a swipe after each frame.
-    KR_DERIVED_FIELDS(ElementView, _sensitivity, _dragTimeOut, _inertiaDamping);
-
-    Vec2 _screenSize;
-    bool _isDragging = false;
-    float _draggingTime = 0;
-    bool _isShown = false;
-
-    void Init() override { _screenSize = Screen::Size() * kPixelsToHundredths; }
-
-    void ShowScreenCallback() override {
-        _isShown = true;
-        _input->SwipeSensitivity = _sensitivity;
-        _input->SwipeInput = {};
-    }
-
-    void CloseScreenCallback() override {
-        _isShown = false;
-        _input->SwipeInput = {};
-    }
-
-    void OnPointerDown(PointerEvent&) override {
-        _input->SwipeInput = {};
-        _isDragging = true;
-    }
-
-    void OnDrag(PointerEvent& event) override {
-        _input->SwipeInput = -event.delta / _screenSize;
-        _draggingTime = 0;
-    }
-
-    void OnPointerUp(PointerEvent&) override { _isDragging = false; }
-
-    void OnUpdate() override {
-        if (!_isShown) return;
-        if (_isDragging) {
-            _draggingTime += Time::Delta();
-            if (_draggingTime >= _dragTimeOut) _isDragging = false;
-            return;
-        }
-        _input->SwipeInput *= _inertiaDamping;
-        if (Length(_input->SwipeInput) <= kRestingSwipe) _input->SwipeInput = {};
-    }
+    KR_DERIVED_FIELDS(SwipeElementView, );
 };
 
 }  // namespace

@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "game/ids/products.h"
+#include "game/ids/screens.h"
+#include "game/ids/tags.h"
+#include "game/root/start.h"
+#include "game/services/level/item_service.h"
+#include "game/services/meta/loot_box_service.h"
+#include "game/services/meta/offers_service.h"
+#include "game/services/meta/product_service.h"
+#include "game/services/meta/reward_service.h"
+#include "game/services/meta/stuff_service.h"
+#include "playtest/robot.h"
+#include "support/temporary_folder.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kStartGems = 500;
+constexpr int kRareBoxesForGems = 360;  // five boxes, on the shop's shelf
+constexpr int kRareBoxPrice = 80;       // one more, on the opening screen
+constexpr float kOpening = 2.5f;        // seconds: the chest's jump and the reveal
+
+/// What the shop, the boxes, the chain of offers and the wheel leave in the save.
+struct Holdings {
+    int gems = 0;
+    int cash = 0;
+    int rareBoxes = 0;
+    std::size_t gear = 0;
+    bool isFirstDealTaken = false;
+    int spins = 0;
+    bool hasStarterPack = false;
+
+    static Holdings Now() {
+        auto& wallet = GameRun::Get<IItemService<int>>();
+        return {.gems = wallet.Get(KRTags::Items__Gem),
+                .cash = wallet.Get(KRTags::Items__Cash),
+                .rareBoxes = GameRun::Get<LootBoxService>().GetLootBoxCount(KRTags::LootBox__Rare),
+                .gear = GameRun::Get<KRStuffService>().GetAvailableStuff().size(),
+                .isFirstDealTaken =
+                    GameRun::Get<OffersService>().IsReceived(KRTags::Offers__Chain_01, KRTags::Offers__OffersChain_01),
+                .spins = GameRun::Get<RewardService>().GetOpenCount(KRTags::Rewards__Lucky_Spin),
+                .hasStarterPack = GameRun::Get<ProductService>().IsOwned(KRProducts::Starter_Pack)};
+    }
+
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& held, std::ostream* out) {
+    *out << held.gems << " gems, " << held.cash << " cash, " << held.rareBoxes << " rare boxes, " << held.gear
+         << " gear, first deal " << (held.isFirstDealTaken ? "taken" : "open") << ", " << held.spins << " spins";
+}
+
+/// A player with some gems who shops, opens boxes, takes a deal and spins the wheel, all by taps, and comes back.
+class ShopTest : public testing::Test {
+protected:
+    RunSettings Settings() const {
+        RunSettings settings;
+        settings.engine.saveFolder = _save.Path();
+        return settings;
+    }
+
+    test::TemporaryFolder _save;
+};
+
+TEST_F(ShopTest, WhatIsBoughtOpenedTakenAndWonByTapsIsThereAfterARestart) {
+    Holdings before;
+    Holdings after;
+    {
+        GameRun run(Settings());
+        StartGame();
+        Robot hands(run);
+        hands.ReachLobby();
+        GameRun::Get<IItemService<int>>().Add(KRTags::Items__Gem, kStartGems);
+        before = Holdings::Now();
+
+        hands.Tap("Screens/Lobby/Shop");
+        hands.Until(KRScreens::Screens__Shop);
+        hands.Wait(1);
+        hands.Tap("Rare/Buy");
+        hands.Tap("Epic/Buy");  // Beyond what is left: refused.
+        hands.Tap("Legendary/Buy");
+        Holdings held = Holdings::Now();
+        EXPECT_EQ(held.gems, kStartGems - kRareBoxesForGems);
+        EXPECT_EQ(held.rareBoxes, before.rareBoxes + 5);
+
+        hands.Tap("Rare/Open");
+        hands.Until(KRScreens::Screens__LootBox_Open);
+        hands.Wait(kOpening);
+        hands.Tap("Screens/LootBox Open/Buy");
+        hands.Tap("Screens/LootBox Open/Open");
+        hands.Wait(kOpening);
+        held = Holdings::Now();
+        EXPECT_EQ(held.gems, kStartGems - kRareBoxesForGems - kRareBoxPrice);
+        EXPECT_EQ(held.rareBoxes, before.rareBoxes + 5 + 1 - 2);
+        EXPECT_EQ(held.gear, before.gear + 2);
+        hands.Tap("Screens/LootBox Open/Buy");  // 60 gems are not enough for another.
+        EXPECT_EQ(Holdings::Now().gems, held.gems);
+        hands.Tap("Screens/LootBox Open/Close");
+        hands.Until(KRScreens::Screens__Shop);
+        hands.Tap("Screens/Shop/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+
+        hands.Tap("Screens/Lobby/ChainOffer");
+        hands.Until(KRScreens::Popups__ChainOffer);
+        hands.Wait(1);
+        hands.Tap("Offer 1/Action/Take");
+        EXPECT_FALSE(hands.TryTap("Offer 1/Action/Take"));  // Taken: its button is gone.
+        hands.Tap("Popups/ChainOffer/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+
+        hands.Tap("Screens/Lobby/Lucky Spin");
+        hands.Until(KRScreens::Screens__Lucky_Spin);
+        hands.Wait(1);
+        hands.Tap("Screens/Lucky Spin/Spin");
+        hands.Tap("Screens/Lucky Spin/Spin");  // While it turns: nothing.
+        hands.Wait(GameRun::Get<RewardService>().GetSpinDuration() + 1);
+        hands.Tap("Screens/Lucky Spin/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+
+        hands.Tap("Screens/Lobby/StarterPackOffer");
+        hands.Until(KRScreens::Popups__StarterPackOffer);
+        hands.Wait(1);
+        const int gemsBeforePack = Holdings::Now().gems;
+        hands.Tap("Popups/StarterPackOffer/Buy");
+        hands.Wait(1);
+        EXPECT_EQ(Holdings::Now().gems, gemsBeforePack + 200);
+        EXPECT_FALSE(hands.TryTap("Screens/Lobby/StarterPackOffer"));  // Owned: its button hides.
+
+        after = Holdings::Now();
+        EXPECT_TRUE(after.hasStarterPack);
+        EXPECT_TRUE(after.isFirstDealTaken);
+        EXPECT_GE(after.cash, before.cash + 300);
+        EXPECT_EQ(after.spins, before.spins + 1);
+    }
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    EXPECT_EQ(Holdings::Now(), after);
+}
+
+}  // namespace
+}  // namespace playtest
