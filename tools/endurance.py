@@ -36,6 +36,7 @@ MISSION_START = LOBBY + (
 )
 SET_ASIDE = re.compile(r'^error: The saved "(.*)" cannot be read \(.*\); it is kept as "(.*)"$')
 STORE_SET_ASIDE = re.compile(r"^error: (.*) cannot be read \(.*\); it is kept as (.*)$")
+PLACE = re.compile(r"[\w/.-]+\.json:\d+|^error: stdin:\d+:")  # a content file's line, or a script's
 CRASH_MARKS = ("terminate called", "Sanitizer", "runtime error:", "Segmentation fault", "Aborted")
 
 
@@ -104,9 +105,9 @@ class Tally:
         self.failures = []
         self.counts = {}
 
-    def note(self, case, outcome, fault=None):
+    def note(self, case, outcome, fault=None, detail=""):
         self.counts[outcome] = self.counts.get(outcome, 0) + 1
-        print(f"{case}: {fault or outcome}", flush=True)
+        print(f"{case}: {fault or outcome}{detail}", flush=True)
         if fault:
             self.failures.append(f"{case}: {fault}")
 
@@ -136,14 +137,15 @@ def check_lobby(playtest, folder, case, tally, expected_errors=()):
 
 
 def kill_test(playtest, options, work):
+    """Plays campaigns on one save after another, killing them, until there have been enough kills."""
     tally, chance, save = Tally(), random.Random(options.seed), work / "save"
     save.mkdir()
-    kills = 0
+    kills, campaigns = 0, 1
     while True:
-        before_start = read_store(save)
+        before_start = credited(read_store(save))
+        killing = kills < options.kills
         with open(work / "campaign.log", "w") as log:
             game = playtest.start("--seed", options.seed, "--save-dir", save, "campaign", options.missions, log=log)
-            killing = kills < options.kills
             try:
                 game.wait(timeout=chance.uniform(0, options.longest) if killing else playtest.timeout)
                 ended = True
@@ -151,36 +153,38 @@ def kill_test(playtest, options, work):
                 ended = False
                 game.send_signal(signal.SIGKILL)
                 game.wait()
-        case = f"kill {kills + 1}" if not ended else "last run"
+        case = f"campaign {campaigns} " + (f"kill {kills + 1}" if not ended else "end")
         if not ended and not killing:
-            tally.note(case, "failed", "the last run hung")
+            tally.note(case, "failed", "the campaign hung")
             break
-        if ended:
-            text = (work / "campaign.log").read_text()
-            if fault := fault_of_run(game.returncode, text) or (game.returncode != 0 and "the campaign failed"):
-                tally.note(case, "failed", f"{fault}\n{text}")
-                break
-        at_kill = read_store(save)
-        won, levels = credited(at_kill)
-        if levels < credited(before_start)[1]:
-            tally.note(case, "failed", "a level credited before the start went missing during the run")
+        text = (work / "campaign.log").read_text()
+        if ended and (fault := fault_of_run(game.returncode, text) or (game.returncode and "an error")):
+            tally.note(case, "failed", f"the campaign failed: {fault}\n{text}")
+            break
+        won, levels = credited(read_store(save))
+        if won < before_start[0] or not before_start[1] <= levels:
+            tally.note(case, "failed", "a mission credited before the start went missing during the run")
             break
         if check_lobby(playtest, save, case, tally) is None:
             break
         again, again_levels = credited(read_store(save))
         if again < won or not levels <= again_levels:
-            tally.note(case, "failed", f"mission {won} and {len(levels)} levels were credited, {again} and "
-                       f"{len(again_levels)} after the restart")
+            tally.note(case, "failed", f"mission {won} was next and {len(levels)} levels were completed at the "
+                       f"kill, but {again} and {len(again_levels)} after the restart")
             break
-        if ended:
-            if again != options.missions + 1:
-                tally.note(case, "failed", f"the campaign ended at mission {again}")
-            else:
-                tally.note(case, f"done after {kills} kills, mission {again} next")
+        if not ended:
+            kills += 1
+            tally.note(case, "restarted", detail=f" at mission {won}")
+            continue
+        if again != options.missions + 1:
+            tally.note(case, "failed", f"the campaign ended before mission {again}")
             break
-        kills += 1
-        tally.note(case, "restarted", None)
-        print(f"  killed at mission {won} with {len(levels)} levels completed", flush=True)
+        tally.note(case, "won")
+        if not killing:
+            break
+        campaigns += 1
+        shutil.rmtree(save)
+        save.mkdir()
     return tally
 
 
@@ -357,6 +361,8 @@ def content_test(playtest, options, work):
                 outcomes.append(f"{command[0]}: {fault}\n{stderr[-3000:]}")
             elif status == 1 and not errors_in(stderr):
                 outcomes.append(f"{command[0]}: it failed with no error")
+            elif status and not options.lenient and not any(map(PLACE.search, errors_in(stderr))):
+                outcomes.append(f"{command[0]}: no error names a file and place:\n{stderr[-2000:]}")
             else:
                 outcomes.append("error" if status else "ran")
         if all(outcome in ("error", "ran") for outcome in outcomes):
@@ -390,7 +396,8 @@ def monkey_test(playtest, options, work):
                 continue
             if check_lobby(playtest, save, case, tally) is not None:
                 report = json.loads(stdout.splitlines()[-1])
-                tally.note(case, f"{report['frames']} frames in {time.monotonic() - begun:.0f} s, lobby reached")
+                detail = f" after {report['frames']} frames in {time.monotonic() - begun:.0f} s"
+                tally.note(case, "lobby reached", detail=detail)
     return tally
 
 
@@ -411,6 +418,7 @@ def main():
     content = commands.add_parser("content", help="mutate the content files at random")
     content.add_argument("--content", type=Path, default=ROOT / "content", help="the content to copy (content/)")
     content.add_argument("--mutations", type=int, default=100, help="how many (100)")
+    content.add_argument("--lenient", action="store_true", help="take an error that names no file and place as clear")
     monkey = commands.add_parser("monkey", help="long monkey runs, then the lobby")
     monkey.add_argument("--frames", type=int, default=200000, help="(200000)")
     monkey.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3], help="(1 2 3)")
