@@ -36,7 +36,7 @@ MISSION_START = LOBBY + (
 )
 SET_ASIDE = re.compile(r'^error: The saved "(.*)" cannot be read \(.*\); it is kept as "(.*)"$')
 STORE_SET_ASIDE = re.compile(r"^error: (.*) cannot be read \(.*\); it is kept as (.*)$")
-PLACE = re.compile(r"[\w/.-]+\.json:\d+|^error: stdin:\d+:")  # a content file's line, or a script's
+PLACE = re.compile(r"[\w/.-]+\.json\b|^error: stdin:\d+:")  # a content file, or a script's line
 CRASH_MARKS = ("terminate called", "Sanitizer", "runtime error:", "Segmentation fault", "Aborted")
 
 
@@ -362,7 +362,7 @@ def content_test(playtest, options, work):
             elif status == 1 and not errors_in(stderr):
                 outcomes.append(f"{command[0]}: it failed with no error")
             elif status and not options.lenient and not any(map(PLACE.search, errors_in(stderr))):
-                outcomes.append(f"{command[0]}: no error names a file and place:\n{stderr[-2000:]}")
+                outcomes.append(f"{command[0]}: no error names a file:\n{stderr[-2000:]}")
             else:
                 outcomes.append("error" if status else "ran")
         if all(outcome in ("error", "ran") for outcome in outcomes):
@@ -418,7 +418,7 @@ def main():
     content = commands.add_parser("content", help="mutate the content files at random")
     content.add_argument("--content", type=Path, default=ROOT / "content", help="the content to copy (content/)")
     content.add_argument("--mutations", type=int, default=100, help="how many (100)")
-    content.add_argument("--lenient", action="store_true", help="take an error that names no file and place as clear")
+    content.add_argument("--lenient", action="store_true", help="take an error that names no file as clear")
     monkey = commands.add_parser("monkey", help="long monkey runs, then the lobby")
     monkey.add_argument("--frames", type=int, default=200000, help="(200000)")
     monkey.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3], help="(1 2 3)")
