@@ -6,6 +6,7 @@
 #include "game/flow/boot_tasks.h"
 #include "game/flow/level_modify_tasks.h"
 #include "game/flow/level_tasks.h"
+#include "game/flow/meta_tasks.h"
 #include "game/flow/rate_us_tasks.h"
 #include "game/flow/result_tasks.h"
 #include "game/flow/shop_tasks.h"
@@ -18,6 +19,7 @@
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/common_views.h"
 #include "game/views/common/screen_bound_views.h"
+#include "game/views/comrades/comrade_views.h"
 #include "game/views/hud/hud_views.h"
 #include "game/views/hud/object_timer_views.h"
 #include "game/views/hud/revive_timer_view.h"
@@ -33,6 +35,7 @@
 #include "game/views/shell/terms_views.h"
 #include "game/views/shop/animated_offer_button_view.h"
 #include "game/views/shop/shop_views.h"
+#include "game/views/tasks/task_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -55,6 +58,7 @@ void RegisterGame() {
     RegisterResultTasks(types);
     RegisterAnalyticsTasks(types);
     RegisterRateUsTasks(types);
+    RegisterMetaTasks(types);
     RegisterShopTasks(types);
 
     // Views
@@ -85,6 +89,12 @@ void RegisterGame() {
     RegisterSettingsViews(types);
     RegisterScreenAnimations(types);
     RegisterAdViews(types);
+    RegisterComradeCardViews(types);
+    RegisterComradeCollectionViews(types);
+    RegisterComradeInfoViews(types);
+    RegisterTaskViews(types);
+    RegisterMissionsBoardViews(types);
+    RegisterBeginnersPathViews(types);
     RegisterStuffCellViews(types);
     RegisterInventoryViews(types);
     RegisterStuffInfoViews(types);
@@ -93,6 +103,7 @@ void RegisterGame() {
     RegisterShopViews(types);
     RegisterChainOfferViews(types);
     RegisterLootBoxViews(types);
+    RegisterLootBoxCardViews(types);
     RegisterLuckySpinViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.

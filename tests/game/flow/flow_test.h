@@ -3,8 +3,11 @@
 #include "engine/ui/button.h"
 #include "game/game_test.h"
 #include "game/ids/buttons.h"
+#include "game/ids/events.h"
 #include "game/ids/screens.h"
 #include "game/root/context_root.h"
+#include "game/services/level/level_service.h"
+#include "korvane/events/events_service.h"
 #include "korvane/ui/ui_service.h"
 
 namespace game {
@@ -39,9 +42,16 @@ protected:
         Click(KRButtons::Screens__Lobby__Map);
         RunUntilShown(KRScreens::Screens__LevelsMap);
         Press(KRScreens::Screens__LevelsMap, "Content/Play");
-        RunUntilShown(KRScreens::Popups__SelectLevel);
-        Click(KRButtons::Popups__SelectLevel__StartLevel);
-        RunUntilShown(KRScreens::Screens__Game);
+        Start();
+    }
+
+    /// Through the map into the level of that place in the sequence, even one that the map shows closed.
+    void EnterLevel(int index) {
+        Get<IKRLevelService>().SelectLevelIndex(index);
+        Click(KRButtons::Screens__Lobby__Map);
+        RunUntilShown(KRScreens::Screens__LevelsMap);
+        Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
+        Start();
     }
 
     /// The pause button does nothing until the mission has started, so it is tapped until the pause shows.
@@ -51,6 +61,13 @@ protected:
             Click(KRButtons::Screens__Game__OpenPause);
             RunFrames();
         }
+    }
+
+    /// From the level's panel.
+    void Start() {
+        RunUntilShown(KRScreens::Popups__SelectLevel);
+        Click(KRButtons::Popups__SelectLevel__StartLevel);
+        RunUntilShown(KRScreens::Screens__Game);
     }
 
     void LeaveLevel() {

@@ -10,6 +10,7 @@
 #include "game/views/common/element_view.h"
 #include "game/views/result/collected_cells.h"
 #include "game/views/rewards/offer_views.h"
+#include "game/views/rewards/reward_receiver_cell.h"
 
 namespace game {
 namespace {
@@ -91,9 +92,9 @@ class StuffRewardReceiverElementView final : public ReceiverElementView {
 };
 
 /// One cell, which shows the sub-view of its receiver's kind.
-class RewardReceiverHolderElementView final : public ElementView {
+class RewardReceiverHolderElementView final : public RewardReceiverCell {
 public:
-    void Setup(std::shared_ptr<IRewardReceiver> receiver) const {
+    void Setup(std::shared_ptr<IRewardReceiver> receiver) const override {
         const Ref<ReceiverElementView> shown = ViewFor(*receiver);
         for (const auto& view : {_itemRewardReceiverView, _randomItemRewardReceiverView, _stuffRewardReceiverView,
                                  _lootboxReceiverView, _comradeReceiverElementView}) {
@@ -117,7 +118,7 @@ private:
     Ref<ReceiverElementView> _stuffRewardReceiverView;
     Ref<ReceiverElementView> _lootboxReceiverView;
     Ref<ReceiverElementView> _comradeReceiverElementView;
-    KR_DERIVED_FIELDS(ElementView, Required(_itemRewardReceiverView), Required(_randomItemRewardReceiverView),
+    KR_DERIVED_FIELDS(RewardReceiverCell, Required(_itemRewardReceiverView), Required(_randomItemRewardReceiverView),
                       Required(_stuffRewardReceiverView), Required(_lootboxReceiverView),
                       Required(_comradeReceiverElementView));
 };

@@ -28,6 +28,8 @@ void RegisterShopViews(TypeRegistry& types);
 void RegisterChainOfferViews(TypeRegistry& types);
 /// The count, open and buy buttons of a loot box, and its opening screen.
 void RegisterLootBoxViews(TypeRegistry& types);
+/// Comrade cards dealt out of a box.
+void RegisterLootBoxCardViews(TypeRegistry& types);
 /// The wheel of the lucky spin.
 void RegisterLuckySpinViews(TypeRegistry& types);
 

@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "game/flow/flow_test.h"
 #include "game/game_test.h"
 #include "game/ids/buttons.h"
 #include "game/ids/events.h"
@@ -17,17 +18,15 @@ namespace {
 
 const Color kWarning = *ParseColor("#FF5C61");
 
-class AlarmPopupTest : public GameTest {
-protected:
-    static SceneObject& AlarmPopup(std::string_view path) {
-        return *Get<IKRUIService>()
-                    .GetScreenRootGO(KRScreens::Popups__AlarmTimer)
-                    ->Find("Content/Alarm/" + std::string(path));
-    }
-};
+SceneObject& AlarmPopup(std::string_view path) {
+    return *KRContextRoot::Container()
+                .Require<IKRUIService>()
+                .GetScreenRootGO(KRScreens::Popups__AlarmTimer)
+                ->Find("Content/Alarm/" + std::string(path));
+}
 
 /// The real alarm popup over a level of one bomb and one alarm, made in the world by hand.
-class AlarmHudTest : public AlarmPopupTest {
+class AlarmHudTest : public GameTest {
 protected:
     AlarmHudTest() {
         _alarm.Add<AlarmTimer>().Timer = 120;
@@ -109,56 +108,25 @@ TEST_F(AlarmHudTest, RevivesInQuickSuccessionAddUpOnTheBadge) {
 }
 
 /// The mission's own start, from the lobby.
-class AlarmFlowTest : public AlarmPopupTest {
+class AlarmFlowTest : public FlowTest {
 protected:
-    AlarmFlowTest() {
-        Root().GetObject().Find("Flow")->SetActive(true);
-        RunUntil([] { return IsShown(KRScreens::Screens__Lobby); });
-    }
-
-    static bool IsShown(const KRScreen& screen) {
-        return Get<IKRUIService>().GetScreenState(screen) == KRScreenState::Shown;
-    }
-
-    void RunUntil(FunctionRef<bool()> condition) {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame == 600) Fail("It does not come true");
-            RunFrames();
-        }
-    }
-
-    void EnterLevel(int index) {
-        Get<IKRLevelService>().SelectLevelIndex(index);
-        Get<IKRUIService>().ButtonClickCallback(KRButtons::Screens__Lobby__Map);
-        RunUntil([] { return IsShown(KRScreens::Screens__LevelsMap); });
-        Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
-        RunUntil([] { return IsShown(KRScreens::Popups__SelectLevel); });
-        Get<IKRUIService>().ButtonClickCallback(KRButtons::Popups__SelectLevel__StartLevel);
-        RunUntil([] { return IsShown(KRScreens::Screens__Game); });
-        RunSeconds(1);
-    }
-
-    /// By the pause, which quits to the lobby.
-    void Quit() {
-        Get<IKRUIService>().ButtonClickCallback(KRButtons::Screens__Game__OpenPause);
-        RunUntil([] { return IsShown(KRScreens::Popups__Pause); });
-        Get<IKRUIService>().ButtonClickCallback(KRButtons::Popups__Pause__Lobby);
-        RunUntil([] { return IsShown(KRScreens::Screens__Lobby); });
-    }
+    static bool IsShown(const KRScreen& screen) { return StateOf(screen) == KRScreenState::Shown; }
 };
 
 TEST_F(AlarmFlowTest, ABombLevelShowsItsAlarmUntilItIsLeft) {
     EnterLevel(0);
+    RunSeconds(1);
     EXPECT_FALSE(IsShown(KRScreens::Popups__AlarmTimer));
-    Quit();
+    LeaveLevel();
 
     EnterLevel(5);
+    RunSeconds(1);
     EXPECT_TRUE(IsShown(KRScreens::Popups__AlarmTimer));
     RunSeconds(4);
     EXPECT_EQ(AlarmPopup("Body").LocalScale(), kOne);
     EXPECT_EQ(AlarmPopup("Body/Time").Require<Text>().GetText().substr(0, 3), "03:");
 
-    Quit();
+    LeaveLevel();
     EXPECT_FALSE(IsShown(KRScreens::Popups__AlarmTimer));
 }
 
