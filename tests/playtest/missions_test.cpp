@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
 #include "game/model/objectives/level_items.h"
@@ -21,9 +24,11 @@ constexpr int kBosses[] = {9, 19};
 constexpr int kExtrasOpenAfter = 24;  // levels won before both extra levels are played
 constexpr int kLevelsForAComradeUpgrade = 3;
 constexpr float kFirstLook = 6;  // seconds into a mission, once the squad has landed
+#ifdef __SANITIZE_ADDRESS__
+constexpr unsigned kSeeds = 1;  // Under the sanitizers, which run each mission several times slower.
+#else
 constexpr unsigned kSeeds = 3;
-
-const std::filesystem::path kPictures = "/tmp/quarnel_missions";
+#endif
 
 /// A mission of the campaign, by its level's place in the sequence, or an extra level by its place among those, with
 /// a seed.
@@ -117,7 +122,8 @@ TEST_P(FirstMissionsTest, TheBotWinsEachOfThem) {
     InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
 }
 
-/// Each later mission can be won by the squad that the levels before it brought. A picture of its start is kept.
+/// Each later mission can be won by the squad that the levels before it brought. With PLAYTEST_SHOTS naming a folder,
+/// a picture of its start is kept there.
 class LaterMissionsTest : public MissionsTest {};
 
 TEST_P(LaterMissionsTest, TheBotWinsEachOfThem) {
@@ -129,10 +135,12 @@ TEST_P(LaterMissionsTest, TheBotWinsEachOfThem) {
     InMission(
         [&](Robot& hands) {
             GameRun& run = hands.Run();
+            const char* folder = std::getenv("PLAYTEST_SHOTS");
+            if (folder) std::filesystem::create_directories(folder);
             const KRLevel level = GameRun::Get<IKRLevelService>().GetSelectedKRLevel();
-            std::filesystem::create_directories(kPictures);
-            const auto picture = kPictures / fmt::format("{}-seed{}.png", level.Name(), play.seed);
-            int frames = run.FramesIn(kFirstLook);
+            const auto picture =
+                std::filesystem::path(folder ? folder : "") / fmt::format("{}-seed{}.png", level.Name(), play.seed);
+            int frames = folder ? run.FramesIn(kFirstLook) : -1;
             const auto watch = run.WatchFrames([&] {
                 if (frames >= 0 && --frames < 0) run.SavePicture(picture);
             });
