@@ -1,0 +1,182 @@
+#include "playtest/outfitting.h"
+
+#include <charconv>
+
+#include "game/ids/screens.h"
+#include "game/ids/stuffs_groups.h"
+#include "game/services/meta/stuff_service.h"
+
+namespace playtest {
+namespace {
+
+const Vec2 kTowardsGear{-0.5f, 0.8f};  // From the lobby's start, on the joystick.
+constexpr float kWalk = 1.2f;          // seconds
+constexpr float kSettle = 0.3f;        // seconds for a panel to slide in or a list to fill
+constexpr int kMostTaps = 60;          // upgrades or merges in one visit, so that a fault cannot loop
+
+KRStuffService& Gear() { return GameRun::Get<KRStuffService>(); }
+
+void WalkIn(Robot& hands) {
+    for (int frame = hands.Run().FramesIn(kWalk); frame > 0; --frame) {
+        hands.Steer(kTowardsGear);
+        hands.Run().RunFrame();
+    }
+    hands.ReleaseStick();
+    hands.Until(KRScreens::Screens__Inventory);
+    hands.Wait(kSettle);
+}
+
+/// A cell of a list of gear, by its line and place, both from 1.
+struct Cell {
+    int line = 0;
+    int place = 0;
+    std::string path;
+};
+
+int NumberAfter(std::string_view path, std::string_view word) {
+    const std::size_t at = path.rfind(word);
+    if (at == std::string_view::npos) return 0;
+    int number = 0;
+    const char* first = path.data() + at + word.size();
+    std::from_chars(first, path.data() + path.size(), number);
+    return number;
+}
+
+/// The free cells of the gear list in front, in display order. Blueprints have lists of their own, further down.
+std::vector<Cell> SeenCells(std::string_view list) {
+    std::vector<Cell> cells;
+    for (const SeenButton& button : VisibleButtons()) {
+        const std::string path = button.Path();
+        if (path.find(list) == std::string::npos || !button.FreePoint()) continue;
+        const int line = NumberAfter(path, "/Line ");
+        const int place = NumberAfter(path, "/Cell ");
+        if (line > 0 && place > 0) cells.push_back({line, place, path});
+    }
+    std::ranges::sort(
+        cells, [](const Cell& a, const Cell& b) { return std::tie(a.line, a.place) < std::tie(b.line, b.place); });
+    return cells;
+}
+
+/// Where each cell's copy stands in `shown`, the list as the screen orders it.
+std::optional<StuffCopy> CopyIn(const Cell& cell, const std::vector<Cell>& cells, const std::vector<StuffCopy>& shown) {
+    int lineLength = 0;
+    for (const Cell& other : cells) {
+        if (other.line == cells.front().line) lineLength = std::max(lineLength, other.place);
+    }
+    const std::size_t index = static_cast<std::size_t>((cell.line - 1) * lineLength + cell.place - 1);
+    if (index >= shown.size()) return std::nullopt;
+    return shown[index];
+}
+
+/// Higher rarity first, then level.
+bool IsBetter(const StuffCopy& copy, const std::optional<StuffCopy>& worn) {
+    if (!worn) return true;
+    const KRStuffService& gear = Gear();
+    return std::pair(static_cast<int>(gear.GetRarity(copy)), gear.GetLevel(copy)) >
+           std::pair(static_cast<int>(gear.GetRarity(*worn)), gear.GetLevel(*worn));
+}
+
+void CloseInfo(Robot& hands) {
+    hands.Tap("Popups/InventoryItemInfo/Close");
+    hands.Until("the gear's panel closed", [] { return !IsShown(KRScreens::Popups__InventoryItemInfo); });
+}
+
+/// One better copy put on, or false when none is left.
+bool WearABetterOne(Robot& hands) {
+    KRStuffService& gear = Gear();
+    std::vector<StuffCopy> unworn;
+    for (const StuffCopy& copy : gear.GetAvailableStuffForInventory()) {
+        if (!gear.IsEquip(copy)) unworn.push_back(copy);
+    }
+    const std::vector<Cell> cells = SeenCells("Inventory/");
+    for (const Cell& cell : cells) {
+        const std::optional<StuffCopy> copy = CopyIn(cell, cells, unworn);
+        if (!copy || !IsBetter(*copy, gear.GetEquippedStuff(gear.GetStuffGroup(copy->stuff)))) continue;
+        hands.Tap(cell.path);
+        hands.Until(KRScreens::Popups__InventoryItemInfo);
+        const bool worn = hands.TryTap("Buttons/Both/Equip");
+        hands.Wait(kSettle);
+        CloseInfo(hands);
+        hands.Wait(kSettle);
+        return worn && gear.IsEquip(*copy);
+    }
+    return false;
+}
+
+/// Three alike into one, while the merge offers any.
+void MergeAlike(Robot& hands) {
+    KRStuffService& gear = Gear();
+    if (!gear.CanMerge()) return;
+    hands.Tap("Screens/Inventory/Merge");
+    hands.Until(KRScreens::Screens__Merge);
+    hands.Wait(kSettle);
+    for (int merges = 0; merges < kMostTaps && gear.CanMerge(); ++merges) {
+        const std::vector<StuffCopy> shown = gear.GetAvailableStuffForMerge();
+        const std::vector<Cell> cells = SeenCells("Merge/");
+        int chosen = 0;
+        for (const Cell& cell : cells) {
+            const std::optional<StuffCopy> copy = CopyIn(cell, cells, shown);
+            if (!copy || !gear.CanSelectForCurrentMerge(*copy) || gear.HasStuffInMerge(*copy)) continue;
+            hands.Tap(cell.path);
+            hands.Wait(kSettle);
+            if (++chosen == KRStuffService::kMergeSlotCount) break;
+        }
+        if (!gear.CanEndMerge()) break;
+        hands.Tap("Action/Merge");
+        hands.Until(KRScreens::Popups__MergeResult);
+        hands.Wait(2);
+        hands.Tap("Window/Continue");
+        hands.Until("the merge's result closed", [] { return !IsShown(KRScreens::Popups__MergeResult); });
+        hands.Wait(kSettle);
+    }
+    hands.Tap("Screens/Merge/Close");
+    hands.Until(KRScreens::Screens__Inventory);
+    hands.Wait(kSettle);
+}
+
+/// The slot's button on the figure, and the group that it wears.
+struct Slot {
+    const char* button;
+    KRStuffsGroup group;
+};
+const Slot kSlots[] = {
+    {"Stage/Left/Weapons", KRStuffsGroups::Weapons}, {"Stage/Left/Body Armor", KRStuffsGroups::Body_Armor},
+    {"Stage/Left/Helmet", KRStuffsGroups::Helmet},   {"Stage/Right/Trousers", KRStuffsGroups::Trousers},
+    {"Stage/Right/Boots", KRStuffsGroups::Boots},    {"Stage/Right/Accessory", KRStuffsGroups::Accessory}};
+
+/// Upgrades each worn piece in turn, the weapon first, while the cash and blueprints pay; never for an advertisement.
+void UpgradeWorn(Robot& hands) {
+    KRStuffService& gear = Gear();
+    const auto payable = [&](const StuffCopy& copy) {
+        return !gear.IsMaxLevel(copy) && gear.HasCashForUpdate(copy) && gear.HasBlueprintsForUpdate(copy);
+    };
+    for (const Slot& slot : kSlots) {
+        const std::optional<StuffCopy> worn = gear.GetEquippedStuff(slot.group);
+        if (!worn || !payable(*worn)) continue;
+        hands.Tap(slot.button);
+        hands.Until(KRScreens::Popups__InventoryItemInfo);
+        for (int taps = 0; taps < kMostTaps && payable(*worn); ++taps) {
+            const int before = gear.GetLevel(*worn);
+            if (!hands.TryTap("Single/Upgrade Area/Upgrade")) break;
+            hands.Wait(kSettle);
+            if (gear.GetLevel(*worn) == before) break;
+        }
+        CloseInfo(hands);
+    }
+}
+
+}  // namespace
+
+void Outfit(Robot& hands) {
+    WalkIn(hands);
+    for (int turns = 0; turns < kMostTaps && WearABetterOne(hands); ++turns) {
+    }
+    MergeAlike(hands);
+    for (int turns = 0; turns < kMostTaps && WearABetterOne(hands); ++turns) {
+    }
+    UpgradeWorn(hands);
+    hands.Tap("Screens/Inventory/Close");
+    hands.Until(KRScreens::Screens__Lobby);
+}
+
+}  // namespace playtest
