@@ -63,7 +63,10 @@ std::string Outfit() {
     std::string levels;
     for (const KRStuffsGroup& group : gear.GetStuffGroups()) {
         const std::optional<StuffCopy> worn = gear.GetEquippedStuff(group);
-        levels += worn ? fmt::format(" {}", gear.GetLevel(*worn) + 1) : " -";
+        levels += worn ? fmt::format(" {}:{}{}", worn->stuff.Name(), static_cast<int>(gear.GetRarity(*worn)),
+                                     gear.GetLevel(*worn) + 1)
+                       : " -";
+        levels += fmt::format("({})", GameRun::Get<IItemService<int>>().Get(gear.GetBlueprintTagByStuffGroup(group)));
     }
     return fmt::format("cash {}, gear{}", GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash), levels);
 }

@@ -4,6 +4,7 @@
 
 #include "game/ids/screens.h"
 #include "game/ids/stuffs_groups.h"
+#include "game/ids/tags.h"
 #include "game/services/meta/stuff_service.h"
 
 namespace playtest {
@@ -68,10 +69,14 @@ std::optional<StuffCopy> CopyIn(const Cell& cell, const std::vector<Cell>& cells
     return shown[index];
 }
 
-/// Higher rarity first, then level.
+/// Higher rarity first, then level; and a weapon that reaches no less far, since the squad fights from afar.
 bool IsBetter(const StuffCopy& copy, const std::optional<StuffCopy>& worn) {
     if (!worn) return true;
     const KRStuffService& gear = Gear();
+    const auto range = [&](const StuffCopy& weapon) {
+        return gear.GetParameterValue(weapon, KRTags::Parameters__Range, gear.GetLevel(weapon));
+    };
+    if (gear.GetStuffGroup(copy.stuff) == KRStuffsGroups::Weapons && range(copy) < range(*worn)) return false;
     return std::pair(static_cast<int>(gear.GetRarity(copy)), gear.GetLevel(copy)) >
            std::pair(static_cast<int>(gear.GetRarity(*worn)), gear.GetLevel(*worn));
 }
