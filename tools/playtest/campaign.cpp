@@ -84,7 +84,11 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Sp
         EnterLevel(hands, {.lookingTime = kLookingTime});
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));
-        fmt::print(stderr, "mission {}: {}, {}\n", mission, outcome == MissionOutcome::Won ? "won" : "lost", outfit);
+        fmt::print(stderr, "mission {}: {}, {}\n", mission,
+                   outcome == MissionOutcome::Won          ? "won"
+                   : outcome == MissionOutcome::PlayerDied ? "lost, the player died"
+                                                           : "lost, the alarm ran out",
+                   outfit);
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
         LeaveMission(hands, outcome, kLookingTime);

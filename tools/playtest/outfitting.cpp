@@ -5,6 +5,7 @@
 #include "game/ids/screens.h"
 #include "game/ids/stuffs_groups.h"
 #include "game/ids/tags.h"
+#include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/stuff_service.h"
 
 namespace playtest {
@@ -13,6 +14,7 @@ namespace {
 const Vec2 kTowardsGear{-0.5f, 0.8f};  // From the lobby's start, on the joystick.
 constexpr float kWalk = 1.2f;          // seconds
 constexpr float kSettle = 0.3f;        // seconds for a panel to slide in or a list to fill
+constexpr float kBoxOpening = 2.5f;    // seconds for the lid, and the piece to show
 constexpr int kMostTaps = 60;          // upgrades or merges in one visit, so that a fault cannot loop
 
 KRStuffService& Gear() { return GameRun::Get<KRStuffService>(); }
@@ -81,6 +83,17 @@ bool IsBetter(const StuffCopy& copy, const std::optional<StuffCopy>& worn) {
            std::pair(static_cast<int>(gear.GetRarity(*worn)), gear.GetLevel(*worn));
 }
 
+/// False when it is hidden, covered, or offers an advertisement: the player here watches none.
+bool TapUnlessAdvert(Robot& hands, std::string_view name) {
+    const std::vector<SeenButton> buttons = VisibleButtons();
+    const auto button = std::ranges::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& seen) {
+        return seen.IsCalled(name) && seen.FreePoint();
+    });
+    if (button == buttons.rend() || std::ranges::count(button->texts, std::string("AD"))) return false;
+    hands.TapAt(*button->FreePoint());
+    return true;
+}
+
 void CloseInfo(Robot& hands) {
     hands.Tap("Popups/InventoryItemInfo/Close");
     hands.Until("the gear's panel closed", [] { return !IsShown(KRScreens::Popups__InventoryItemInfo); });
@@ -99,7 +112,7 @@ bool WearABetterOne(Robot& hands) {
         if (!copy || !IsBetter(*copy, gear.GetEquippedStuff(gear.GetStuffGroup(copy->stuff)))) continue;
         hands.Tap(cell.path);
         hands.Until(KRScreens::Popups__InventoryItemInfo);
-        const bool worn = hands.TryTap("Buttons/Both/Equip");
+        const bool worn = TapUnlessAdvert(hands, "Buttons/Both/Equip");
         hands.Wait(kSettle);
         CloseInfo(hands);
         hands.Wait(kSettle);
@@ -149,30 +162,51 @@ const Slot kSlots[] = {
     {"Stage/Left/Helmet", KRStuffsGroups::Helmet},   {"Stage/Right/Trousers", KRStuffsGroups::Trousers},
     {"Stage/Right/Boots", KRStuffsGroups::Boots},    {"Stage/Right/Accessory", KRStuffsGroups::Accessory}};
 
-/// Upgrades each worn piece in turn, the weapon first, while the cash and blueprints pay; never for an advertisement.
+/// Upgrades the lowest worn piece, the weapon first among equals, while the cash and blueprints pay; never for an
+/// advertisement.
 void UpgradeWorn(Robot& hands) {
     KRStuffService& gear = Gear();
     const auto payable = [&](const StuffCopy& copy) {
         return !gear.IsMaxLevel(copy) && gear.HasCashForUpdate(copy) && gear.HasBlueprintsForUpdate(copy);
     };
-    for (const Slot& slot : kSlots) {
-        const std::optional<StuffCopy> worn = gear.GetEquippedStuff(slot.group);
-        if (!worn || !payable(*worn)) continue;
-        hands.Tap(slot.button);
-        hands.Until(KRScreens::Popups__InventoryItemInfo);
-        for (int taps = 0; taps < kMostTaps && payable(*worn); ++taps) {
-            const int before = gear.GetLevel(*worn);
-            if (!hands.TryTap("Single/Upgrade Area/Upgrade")) break;
-            hands.Wait(kSettle);
-            if (gear.GetLevel(*worn) == before) break;
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        const Slot* lowest = nullptr;
+        std::optional<StuffCopy> chosen;
+        for (const Slot& slot : kSlots) {
+            const std::optional<StuffCopy> worn = gear.GetEquippedStuff(slot.group);
+            if (!worn || !payable(*worn) || (chosen && gear.GetLevel(*worn) >= gear.GetLevel(*chosen))) continue;
+            lowest = &slot;
+            chosen = worn;
         }
+        if (!lowest) return;
+        const int before = gear.GetLevel(*chosen);
+        hands.Tap(lowest->button);
+        hands.Until(KRScreens::Popups__InventoryItemInfo);
+        const bool tapped = TapUnlessAdvert(hands, "Upgrade Area/Upgrade");
+        hands.Wait(kSettle);
         CloseInfo(hands);
+        if (!tapped || gear.GetLevel(*chosen) == before) return;
+    }
+}
+
+/// Every box that the missions gave, one at a time from the lobby, while the count goes down.
+void OpenBoxes(Robot& hands) {
+    const LootBoxService& boxes = GameRun::Get<LootBoxService>();
+    for (int opened = 0; opened < kMostTaps && boxes.GetLootBoxCount() > 0; ++opened) {
+        const int before = boxes.GetLootBoxCount();
+        hands.Tap("Screens/Lobby/Open LootBox");
+        hands.Until(KRScreens::Screens__LootBox_Open);
+        hands.Wait(kBoxOpening);
+        hands.Tap("Screens/LootBox Open/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+        if (boxes.GetLootBoxCount() >= before) return;
     }
 }
 
 }  // namespace
 
 void Outfit(Robot& hands) {
+    OpenBoxes(hands);
     WalkIn(hands);
     for (int turns = 0; turns < kMostTaps && WearABetterOne(hands); ++turns) {
     }
