@@ -12,19 +12,28 @@ namespace playtest {
 namespace {
 
 const Vec2 kTowardsGear{-0.5f, 0.8f};  // From the lobby's start, on the joystick.
-constexpr float kWalk = 1.2f;          // seconds
-constexpr float kSettle = 0.3f;        // seconds for a panel to slide in or a list to fill
-constexpr float kBoxOpening = 2.5f;    // seconds for the lid, and the piece to show
-constexpr int kMostTaps = 60;          // upgrades or merges in one visit, so that a fault cannot loop
+constexpr float kStep = 0.1f;          // seconds of steering, and as many standing
+constexpr int kMostSteps = 40;
+constexpr float kRangeKept = 0.8f;              // of the worn weapon's, that a new one must reach
+constexpr float kShortestBetweenShots = 0.05f;  // seconds
+constexpr float kSettle = 0.3f;                 // seconds for a panel to slide in or a list to fill
+constexpr float kBoxOpening = 2.5f;             // seconds for the lid, and the piece to show
+constexpr int kMostTaps = 60;                   // upgrades or merges in one visit, so that a fault cannot loop
 
 KRStuffService& Gear() { return GameRun::Get<KRStuffService>(); }
 
+/// In short steps, so that a squad made quicker by its gear stops in the zone rather than past it.
 void WalkIn(Robot& hands) {
-    for (int frame = hands.Run().FramesIn(kWalk); frame > 0; --frame) {
-        hands.Steer(kTowardsGear);
-        hands.Run().RunFrame();
+    GameRun& run = hands.Run();
+    bool covered = false;  // The screen is on its way in.
+    for (int step = 0; step < kMostSteps && !covered; ++step) {
+        for (int frame = run.FramesIn(kStep); frame > 0 && !covered; --frame) {
+            covered = !hands.Steer(kTowardsGear);
+            run.RunFrame();
+        }
+        hands.ReleaseStick();
+        hands.Wait(kStep);
     }
-    hands.ReleaseStick();
     hands.Until(KRScreens::Screens__Inventory);
     hands.Wait(kSettle);
 }
@@ -71,14 +80,23 @@ std::optional<StuffCopy> CopyIn(const Cell& cell, const std::vector<Cell>& cells
     return shown[index];
 }
 
-/// Higher rarity first, then level; and a weapon that reaches no less far, since the squad fights from afar.
+float ValueOf(const StuffCopy& copy, const KRTag& parameter) {
+    return Gear().GetParameterValue(copy, parameter, Gear().GetLevel(copy));
+}
+
+/// A weapon by its damage in a second, so long as it reaches nearly as far, since the squad fights from afar; other
+/// gear by rarity, then level.
 bool IsBetter(const StuffCopy& copy, const std::optional<StuffCopy>& worn) {
     if (!worn) return true;
     const KRStuffService& gear = Gear();
-    const auto range = [&](const StuffCopy& weapon) {
-        return gear.GetParameterValue(weapon, KRTags::Parameters__Range, gear.GetLevel(weapon));
-    };
-    if (gear.GetStuffGroup(copy.stuff) == KRStuffsGroups::Weapons && range(copy) < range(*worn)) return false;
+    if (gear.GetStuffGroup(copy.stuff) == KRStuffsGroups::Weapons) {
+        const auto perSecond = [](const StuffCopy& weapon) {
+            return ValueOf(weapon, KRTags::Parameters__Damage) /
+                   std::max(ValueOf(weapon, KRTags::Parameters__Rate_Of_Fire), kShortestBetweenShots);
+        };
+        return ValueOf(copy, KRTags::Parameters__Range) >= kRangeKept * ValueOf(*worn, KRTags::Parameters__Range) &&
+               perSecond(copy) > perSecond(*worn);
+    }
     return std::pair(static_cast<int>(gear.GetRarity(copy)), gear.GetLevel(copy)) >
            std::pair(static_cast<int>(gear.GetRarity(*worn)), gear.GetLevel(*worn));
 }
