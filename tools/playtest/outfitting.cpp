@@ -14,6 +14,7 @@ namespace {
 const Vec2 kTowardsGear{-0.5f, 0.8f};  // From the lobby's start, on the joystick.
 constexpr float kStep = 0.1f;          // seconds of steering, and as many standing
 constexpr int kMostSteps = 40;
+constexpr int kWeaponsLead = 3;                 // levels
 constexpr float kRangeKept = 0.8f;              // of the worn weapon's, that a new one must reach
 constexpr float kShortestBetweenShots = 0.05f;  // seconds
 constexpr float kSettle = 0.3f;                 // seconds for a panel to slide in or a list to fill
@@ -180,7 +181,12 @@ const Slot kSlots[] = {
     {"Stage/Left/Helmet", KRStuffsGroups::Helmet},   {"Stage/Right/Trousers", KRStuffsGroups::Trousers},
     {"Stage/Right/Boots", KRStuffsGroups::Boots},    {"Stage/Right/Accessory", KRStuffsGroups::Accessory}};
 
-/// Upgrades the lowest worn piece, the weapon first among equals, while the cash and blueprints pay; never for an
+/// A worn piece's claim to the next upgrade: the lower, the sooner. The weapon does the most, and goes ahead a little.
+int Standing(const Slot& slot, const StuffCopy& worn) {
+    return Gear().GetLevel(worn) - (slot.group == KRStuffsGroups::Weapons ? kWeaponsLead : 0);
+}
+
+/// Upgrades the worn piece with the lowest standing, while the cash and blueprints pay; never for an
 /// advertisement.
 void UpgradeWorn(Robot& hands) {
     KRStuffService& gear = Gear();
@@ -192,7 +198,7 @@ void UpgradeWorn(Robot& hands) {
         std::optional<StuffCopy> chosen;
         for (const Slot& slot : kSlots) {
             const std::optional<StuffCopy> worn = gear.GetEquippedStuff(slot.group);
-            if (!worn || !payable(*worn) || (chosen && gear.GetLevel(*worn) >= gear.GetLevel(*chosen))) continue;
+            if (!worn || !payable(*worn) || (chosen && Standing(slot, *worn) >= Standing(*lowest, *chosen))) continue;
             lowest = &slot;
             chosen = worn;
         }
