@@ -37,7 +37,6 @@ void Enlist(const std::vector<KRComrade>& deck) {
     }
 }
 
-
 }  // namespace
 
 RunSettings SavedGame::Settings() const {

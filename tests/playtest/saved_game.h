@@ -25,7 +25,6 @@ public:
     /// Raises every worn piece of gear by `levels`, as a player who spent the missions' rewards on it would.
     void RaiseGear(int levels) const;
 
-
     /// A copy of gear that the save is given, raised to a level and worn.
     struct Worn {
         StuffPiece piece;
