@@ -35,8 +35,6 @@ void Enlist(const std::vector<KRComrade>& deck) {
     }
 }
 
-constexpr int kPlentyOfBlueprints = 1000;
-
 }  // namespace
 
 RunSettings SavedGame::Settings() const {
