@@ -70,7 +70,7 @@ void SavedGame::RaiseGear(int levels) const {
     for (const KRStuffsGroupContainer& container : GameRun::Get<KRStuffDatabase>().groups) {
         const auto worn = stuff.GetEquippedStuff(KRStuffsGroup::FromContainer(container));
         for (int level = 0; worn && level < levels && !stuff.IsMaxLevel(*worn); ++level) {
-            items.Add(container.blueprintTag, kPlentyOfBlueprints);
+            items.Add(container.blueprintTag, kBlueprintsEnough);
             stuff.Upgrade(*worn, true);
         }
     }
@@ -83,7 +83,7 @@ void SavedGame::Wear(const std::vector<Worn>& gear) const {
     auto& stuff = GameRun::Get<KRStuffService>();
     for (const Worn& worn : gear) {
         const StuffCopy copy = stuff.AddStuff(worn.piece.stuff, worn.piece.rarity);
-        stuff.AddBlueprint(stuff.GetBlueprintTagByStuffGroup(stuff.GetStuffGroup(copy.stuff)), kPlentyOfBlueprints);
+        stuff.AddBlueprint(stuff.GetBlueprintTagByStuffGroup(stuff.GetStuffGroup(copy.stuff)), kBlueprintsEnough);
         for (int level = 0; level < worn.level; ++level) stuff.Upgrade(copy, true);
         stuff.Equip(copy);
     }
