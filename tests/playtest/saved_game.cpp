@@ -10,6 +10,8 @@
 namespace playtest {
 namespace {
 
+constexpr int kBlueprintsEnough = 1000;  // for every upgrade that a test asks for
+
 void EnlistComrades(const IKRLevelService& levels) {
     auto& comrades = GameRun::Get<KRComradeService>();
     int slot = 0;
