@@ -23,10 +23,15 @@ function(quarnel_identifier_tables target)
         list(APPEND databases ${database_folder}/${database})
     endforeach()
 
-    add_custom_command(OUTPUT ${output_folder}/register_identifiers.cpp ${headers}
-        COMMAND generate_ids ${table_list} ${database_folder} ${output_folder}
-        DEPENDS generate_ids ${table_list} ${databases}
+    # Which entries the code names is read from the sources, so any change of a source looks again.
+    set(source_folder ${PROJECT_SOURCE_DIR}/src)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_folder}/*.cpp ${source_folder}/*.h)
+    set(generated ${output_folder}/register_identifiers.cpp ${output_folder}/code_identifiers.cpp)
+
+    add_custom_command(OUTPUT ${generated} ${headers}
+        COMMAND generate_ids ${table_list} ${database_folder} ${output_folder} ${source_folder}
+        DEPENDS generate_ids ${table_list} ${databases} ${sources}
         COMMENT "Generating the identifier tables")
-    target_sources(${target} PRIVATE ${output_folder}/register_identifiers.cpp ${headers})
+    target_sources(${target} PRIVATE ${generated} ${headers})
     target_include_directories(${target} PUBLIC ${PROJECT_BINARY_DIR}/generated)
 endfunction()

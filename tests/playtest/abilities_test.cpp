@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "game/ids/comrades.h"
 #include "game/model/abilities/strikes.h"
@@ -24,7 +26,14 @@ namespace {
 
 constexpr float kPatience = 20 * 60;  // seconds of play
 constexpr int kMission = 1;           // the first after the tutorial
-const std::filesystem::path kPictures = "/tmp/quarnel_abilities";
+
+/// Where the pictures go, when PLAYTEST_SHOTS names a folder.
+std::optional<std::filesystem::path> PictureFolder() {
+    const char* folder = std::getenv("PLAYTEST_SHOTS");
+    if (!folder) return std::nullopt;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 /// What shows that an ability took effect, and how long after that its picture is taken.
 struct Sign {
@@ -50,12 +59,13 @@ bool Holds(World& world, const KRComrade& comrade, bool (*has)(Entity)) {
     return false;
 }
 
-/// The real squad plays a whole mission while the signs of its comrades' abilities are looked for, each pictured once.
+/// The real squad plays a whole mission while the signs of its comrades' abilities are looked for, each pictured once
+/// when pictures are asked for.
 class AbilitiesTest : public testing::Test {
 protected:
     /// The signs that were seen.
     std::vector<std::string> Play(const std::vector<KRComrade>& deck, const std::vector<Sign>& signs) {
-        std::filesystem::create_directories(kPictures);
+        const std::optional<std::filesystem::path> pictures = PictureFolder();
         _save.WinLevelsBefore(kMission, deck);
         std::vector<std::string> seen;
         _save.InMission([&](Robot& hands) {
@@ -69,7 +79,7 @@ protected:
                     due[sign.name] = run.FramesIn(sign.delay);
                 }
                 for (auto& [name, frames] : due) {
-                    if (frames >= 0 && --frames < 0) run.SavePicture(kPictures / (name + ".png"));
+                    if (pictures && frames >= 0 && --frames < 0) run.SavePicture(*pictures / (name + ".png"));
                 }
             });
             EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
 #include "game/model/objectives/level_items.h"
+#include "game/services/level/level_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "playtest/bot.h"
 #include "playtest/saved_game.h"
@@ -14,15 +19,28 @@ constexpr float kBombAlarm = 240;     // seconds that the bomb tutorial gives
 constexpr float kAlarmGrace = 10;     // seconds of the mission's start and the alarm's last moment
 
 constexpr int kFirstMissions = 9;
+constexpr int kSequence = 38;  // levels, of which the bosses are not played here
+constexpr int kBosses[] = {9, 19};
+constexpr int kExtrasOpenAfter = 24;  // levels won before both extra levels are played
+constexpr int kLevelsForAComradeUpgrade = 3;
+constexpr float kFirstLook = 6;  // seconds into a mission, once the squad has landed
+#ifdef __SANITIZE_ADDRESS__
+constexpr unsigned kSeeds = 1;  // Under the sanitizers, which run each mission several times slower.
+#else
 constexpr unsigned kSeeds = 3;
+#endif
 
-/// A mission of the campaign, by its level's place in the sequence, with a seed.
+/// A mission of the campaign, by its level's place in the sequence, or an extra level by its place among those, with
+/// a seed.
 struct Play {
     unsigned seed = 1;
     int level = 0;
+    std::optional<int> extra;
 };
 
-void PrintTo(const Play& play, std::ostream* out) { *out << "level " << play.level << ", seed " << play.seed; }
+void PrintTo(const Play& play, std::ostream* out) {
+    *out << (play.extra ? "extra level " : "level ") << play.extra.value_or(play.level) << ", seed " << play.seed;
+}
 
 std::vector<Play> FirstMissions() {
     std::vector<Play> plays;
@@ -32,15 +50,45 @@ std::vector<Play> FirstMissions() {
     return plays;
 }
 
+/// What a player who merges and upgrades what the missions give would wear before a later level: a full set, rarer
+/// and higher every ten levels from the fifteenth.
+std::vector<SavedGame::Worn> GearBefore(int level) {
+    const auto rarity = static_cast<Rarity>(std::min((level + 5) / 10, static_cast<int>(Rarity::Legendary)));
+    const int upgrades = level / 2;
+    std::vector<SavedGame::Worn> gear;
+    for (const KRStuff stuff :
+         {KRStuffs::Weapons__Assault_Rifle, KRStuffs::Helmet__Riot_Helmet, KRStuffs::Body_Armor__Riot_Vest,
+          KRStuffs::Trousers__Riot_Trousers, KRStuffs::Boots__Riot_Boots, KRStuffs::Accessory__Field_Radio}) {
+        gear.push_back({.piece = {stuff, rarity}, .level = upgrades});
+    }
+    return gear;
+}
+
+/// Those after the first boss, and the extra levels.
+std::vector<Play> LaterMissions() {
+    std::vector<Play> plays;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        for (int level = kBosses[0] + 1; level < kSequence; ++level) {
+            if (!std::ranges::count(kBosses, level)) plays.push_back({.seed = seed, .level = level});
+        }
+        for (int extra = 0; extra < 2; ++extra) {
+            plays.push_back({.seed = seed, .level = kExtrasOpenAfter, .extra = extra});
+        }
+    }
+    return plays;
+}
+
 /// The bot on whole missions of the real game, each from a save that has won the levels before it.
 class MissionsTest : public testing::TestWithParam<Play> {
 protected:
     /// With the comrades that those levels brought and who stay in the squad.
     void WinLevelsBefore(int count) const { _save.WinLevelsBefore(count); }
+    void Wear(const std::vector<SavedGame::Worn>& gear) const { _save.Wear(gear); }
+    void Train(int upgrades) const { _save.Train(upgrades); }
 
     template <class Play>
-    void InMission(Play play) const {
-        _save.InMission(play);
+    void InMission(Play play, const Entering& how = {}) const {
+        _save.InMission(play, how);
     }
 
 private:
@@ -74,8 +122,36 @@ TEST_P(FirstMissionsTest, TheBotWinsEachOfThem) {
     InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
 }
 
+/// Each later mission can be won by the squad that the levels before it brought. With PLAYTEST_SHOTS naming a folder,
+/// a picture of its start is kept there.
+class LaterMissionsTest : public MissionsTest {};
+
+TEST_P(LaterMissionsTest, TheBotWinsEachOfThem) {
+    const Play play = GetParam();
+    WinLevelsBefore(play.level);
+    Wear(GearBefore(play.level));
+    Train(play.level / kLevelsForAComradeUpgrade);
+    const Entering how{.extra = play.extra};
+    InMission(
+        [&](Robot& hands) {
+            GameRun& run = hands.Run();
+            const char* folder = std::getenv("PLAYTEST_SHOTS");
+            if (folder) std::filesystem::create_directories(folder);
+            const KRLevel level = GameRun::Get<IKRLevelService>().GetSelectedKRLevel();
+            const auto picture =
+                std::filesystem::path(folder ? folder : "") / fmt::format("{}-seed{}.png", level.Name(), play.seed);
+            int frames = folder ? run.FramesIn(kFirstLook) : -1;
+            const auto watch = run.WatchFrames([&] {
+                if (frames >= 0 && --frames < 0) run.SavePicture(picture);
+            });
+            EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
+        },
+        how);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, MissionsTest, testing::Values(Play{.seed = 1}, Play{.seed = 2}, Play{.seed = 3}));
 INSTANTIATE_TEST_SUITE_P(Levels, FirstMissionsTest, testing::ValuesIn(FirstMissions()));
+INSTANTIATE_TEST_SUITE_P(Levels, LaterMissionsTest, testing::ValuesIn(LaterMissions()));
 
 }  // namespace
 }  // namespace playtest

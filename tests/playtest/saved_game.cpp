@@ -10,6 +10,8 @@
 namespace playtest {
 namespace {
 
+constexpr int kBlueprintsEnough = 1000;  // for every upgrade that a test asks for
+
 void EnlistComrades(const IKRLevelService& levels) {
     auto& comrades = GameRun::Get<KRComradeService>();
     int slot = 0;
@@ -34,8 +36,6 @@ void Enlist(const std::vector<KRComrade>& deck) {
         comrades.Equip(comrade, slot++);
     }
 }
-
-constexpr int kPlentyOfBlueprints = 1000;
 
 }  // namespace
 
@@ -72,9 +72,32 @@ void SavedGame::RaiseGear(int levels) const {
     for (const KRStuffsGroupContainer& container : GameRun::Get<KRStuffDatabase>().groups) {
         const auto worn = stuff.GetEquippedStuff(KRStuffsGroup::FromContainer(container));
         for (int level = 0; worn && level < levels && !stuff.IsMaxLevel(*worn); ++level) {
-            items.Add(container.blueprintTag, kPlentyOfBlueprints);
+            items.Add(container.blueprintTag, kBlueprintsEnough);
             stuff.Upgrade(*worn, true);
         }
+    }
+}
+
+void SavedGame::Wear(const std::vector<Worn>& gear) const {
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    auto& stuff = GameRun::Get<KRStuffService>();
+    for (const Worn& worn : gear) {
+        const StuffCopy copy = stuff.AddStuff(worn.piece.stuff, worn.piece.rarity);
+        stuff.AddBlueprint(stuff.GetBlueprintTagByStuffGroup(stuff.GetStuffGroup(copy.stuff)), kBlueprintsEnough);
+        for (int level = 0; level < worn.level; ++level) stuff.Upgrade(copy, true);
+        stuff.Equip(copy);
+    }
+}
+
+void SavedGame::Train(int upgrades) const {
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    auto& comrades = GameRun::Get<KRComradeService>();
+    for (const KRComrade& comrade : comrades.GetCurrentSquad(true)) {
+        for (int level = 0; level < upgrades; ++level) comrades.Upgrade(comrade, true);
     }
 }
 

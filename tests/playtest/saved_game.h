@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/ids/kinds.h"
+#include "game/model/gear/stuff_copy.h"
 #include "game/root/start.h"
 #include "playtest/errands.h"
 #include "playtest/game_run.h"
@@ -24,14 +25,24 @@ public:
     /// Raises every worn piece of gear by `levels`, as a player who spent the missions' rewards on it would.
     void RaiseGear(int levels) const;
 
-    /// Enters the current level from the lobby, and hands it to `play`.
+    /// A copy of gear that the save is given, raised to a level and worn.
+    struct Worn {
+        StuffPiece piece;
+        int level = 0;
+    };
+    /// Gives each copy with the blueprints for its upgrades, upgrades it without cash, and equips it in its slot.
+    void Wear(const std::vector<Worn>& gear) const;
+    /// Upgrades each comrade of the squad `upgrades` times, as far as their levels go, without cash.
+    void Train(int upgrades) const;
+
+    /// Enters the current level from the lobby, or the one that `how` names, and hands it to `play`.
     template <class Play>
-    void InMission(Play play) const {
+    void InMission(Play play, const Entering& how = {}) const {
         GameRun run(Settings());
         StartGame();
         Robot hands(run);
         hands.ReachLobby();
-        EnterLevel(hands);
+        EnterLevel(hands, how);
         play(hands);
     }
 

@@ -28,10 +28,12 @@ class GenerateIdsTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (self.folder / "tables.json").write_text(json.dumps([TABLE]))
+        (self.folder / "src").mkdir()
 
     def generate(self, *records):
         (self.folder / "tags.json").write_text('{"tags": [\n' + ",\n".join(map(json.dumps, records)) + "]}")
-        return subprocess.run([TOOL, self.folder / "tables.json", self.folder, self.folder], capture_output=True, text=True)
+        arguments = [self.folder / "tables.json", self.folder, self.folder, self.folder / "src"]
+        return subprocess.run([TOOL, *arguments], capture_output=True, text=True)
 
     def test_a_faulty_record_is_refused_with_its_file_and_line(self):
         for record, message in FAULTS:
@@ -49,6 +51,13 @@ class GenerateIdsTest(unittest.TestCase):
         self.assertEqual(header.stat().st_mtime, 0)
         self.generate(CASH, GEM)
         self.assertIn(GEM["id"], header.read_text())
+
+    def test_only_the_entries_that_the_sources_name_are_listed_as_the_code_s(self):
+        (self.folder / "src/pay.cpp").write_text("Pay(Tags::Gem); // not Tags::Ruby, nor OtherTags::Cash\n")
+        self.generate(CASH, GEM)
+        listed = (self.folder / "code_identifiers.cpp").read_text()
+        self.assertIn('{"Tags::Gem", &typeid(Tag), Tags::Gem}', listed)
+        self.assertNotIn("Tags::Cash", listed)
 
 
 if __name__ == "__main__":

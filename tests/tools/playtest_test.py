@@ -50,6 +50,10 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual(first["hash"], again["hash"])
         self.assertNotEqual(first["hash"], other["hash"])
 
+    def test_the_content_passes_its_checks(self):
+        run = playtest("content")
+        self.assertEqual((run.returncode, report_of(run)["errors"], run.stderr), (0, 0, ""))
+
     def test_all_faults_of_the_content_are_reported_and_the_game_refuses_it_alike(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         faults = {
@@ -80,6 +84,45 @@ class PlaytestTest(unittest.TestCase):
         for lack in ("usual wave", "final wave", "final spawn point from which the player can be reached"):
             self.assertIn(f"'Level 2' has no {lack}", run.stderr)
         self.assertNotIn("no enemy spawn point", run.stderr)
+        self.assertEqual(run.returncode, 1)
+
+    def test_an_identifier_that_the_code_or_a_graph_uses_without_data_is_refused_where_it_is_used(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        edits = {  # file: (text, replacement)
+            "databases/pools.json": ('"prefabData": {"prefabAssetReference": "templates/zones/charge"}', '"prefabData": {}'),
+            "databases/audio.json": ('{"tag": "Audio/Beep", "clip": "sounds/beep"},', ""),
+            "databases/products.json": ('"storeId": "comrade_pack",', ""),
+            "graphs/lobby.json": ('{"CloseScreen": "Screens/Transition"},', '{"ShowScreen": "Screens/Loading"},'),
+            "screens/mission/pause.json": ('"button": "Popups/Pause/Close"', '"button": "Popups/Pause/Lobby"'),
+        }
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement))
+        run = playtest("--content", content, "content")
+        for fault in (
+            "the code's KRPrefabs::Other__C4: 'Other/C4' has no pooled template in databases/pools",
+            "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio",
+            "'Comrade Pack' has no product data in databases/products",
+            "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context",
+            "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 5), run.stderr)
+
+    def test_an_objective_that_cannot_be_reached_is_refused_with_its_place(self):
+        # The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        wall = "+---" * 4 + "+"
+        for name, rooms in {"level_02": "|.P  S   F  |.HO|", "level_04": "|.P  S   F  G.HO|", "level_05": "|.PK S   F  G.HO|"}.items():
+            plan = {"theme": "levels/themes/office", "map": [wall, rooms, wall]}
+            scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
+            (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
+        run = playtest("--content", content, "content")
+        for level, scene in (("Level 2", "level_02"), ("Level 4", "level_04")):
+            for objective in (f"'{scene}/Hostage' at (15, 0)", f"'{scene}/Loot Case' at (18, 0)"):
+                self.assertIn(f"'{level}' has no way from the spawn point to the objective {objective}", run.stderr)
+        self.assertNotIn("Level 5", run.stderr)
         self.assertEqual(run.returncode, 1)
 
     def test_a_shot_is_a_picture(self):

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/assets/json.h"
+#include "generate_ids/code_uses.h"
 #include "generate_ids/table.h"
 
 namespace generate_ids {
@@ -35,24 +36,37 @@ std::string RegistrationText(const std::vector<Table>& tables) {
     return text + "}\n";
 }
 
+std::string CodeUsesText(const std::vector<Table>& tables, const std::vector<CodeUse>& uses) {
+    std::string text = kNotice + Include("game/ids/code_identifiers.h");
+    for (const Table& table : tables) text += Include("game/ids/" + table.header);
+    text += "\nstd::vector<game::CodeIdentifier> game::CodeIdentifiers() {\n    return {\n";
+    for (const auto& [table, entry] : uses) {
+        const std::string field = table->name + "::" + entry->field;
+        text += fmt::format("        {{\"{}\", &typeid({}), {}}},\n", field, table->kind, field);
+    }
+    return text + "    };\n}\n";
+}
+
 /// A file that keeps its time stamp makes nothing compile again.
 void WriteIfChanged(const std::filesystem::path& file, const std::string& text) {
     if (ReadFile(file) == text) return;
     if (!(std::ofstream(file) << text << std::flush)) engine::Fail("{} cannot be written", file.string());
 }
 
-void WriteTables(const std::vector<Table>& tables, const std::filesystem::path& folder) {
+void WriteTables(const std::vector<Table>& tables, const std::filesystem::path& folder,
+                 const std::filesystem::path& sources) {
     std::filesystem::create_directories(folder);
     for (const Table& table : tables) WriteIfChanged(folder / table.header, HeaderText(table));
     WriteIfChanged(folder / "register_identifiers.cpp", RegistrationText(tables));
+    WriteIfChanged(folder / "code_identifiers.cpp", CodeUsesText(tables, FindCodeUses(tables, sources)));
 }
 
 }  // namespace
 }  // namespace generate_ids
 
 int main(int argc, char** argv) try {
-    if (argc != 4) engine::Fail("Usage: generate_ids TABLE_LIST DATABASE_FOLDER OUTPUT_FOLDER");
-    generate_ids::WriteTables(generate_ids::ReadTables(argv[1], argv[2]), argv[3]);
+    if (argc != 5) engine::Fail("Usage: generate_ids TABLE_LIST DATABASE_FOLDER OUTPUT_FOLDER SOURCE_FOLDER");
+    generate_ids::WriteTables(generate_ids::ReadTables(argv[1], argv[2]), argv[3], argv[4]);
 } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return 1;

@@ -5,9 +5,13 @@
 #include "engine/core/ordered_set.h"
 #include "engine/core/time.h"
 #include "game/ids/screens.h"
+#include "game/ids/tags.h"
+#include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/stuff_service.h"
 #include "playtest/bot.h"
 #include "playtest/errands.h"
+#include "playtest/outfitting.h"
 
 namespace playtest {
 namespace {
@@ -54,15 +58,30 @@ private:
     OrderedSet<std::string> _taken;
 };
 
+/// The cash, and each worn piece's level, as the mission starts.
+std::string Outfit() {
+    const KRStuffService& gear = GameRun::Get<KRStuffService>();
+    std::string levels;
+    for (const KRStuffsGroup& group : gear.GetStuffGroups()) {
+        const std::optional<StuffCopy> worn = gear.GetEquippedStuff(group);
+        levels += worn ? fmt::format(" {}:{}{}", worn->stuff.Name(), static_cast<int>(gear.GetRarity(*worn)),
+                                     gear.GetLevel(*worn) + 1)
+                       : " -";
+        levels += fmt::format("({})", GameRun::Get<IItemService<int>>().Get(gear.GetBlueprintTagByStuffGroup(group)));
+    }
+    return fmt::format("cash {}, gear{}", GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash), levels);
+}
+
 }  // namespace
 
-void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots) {
+void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Spending spending) {
     Photographer photographer(hands.Run(), shots);
     const GameRun::FrameWatch watch = hands.Run().WatchFrames([&] { photographer.LookAtScreens(); });
     hands.ReachLobby();
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
         const int mission = levels.GetCurrentMission();
+        const std::string outfit = Outfit();
         Bot(hands).FollowTutorial(kTutorialPatience);
         hands.Until("the lobby or a mission",
                     [&] { return IsShown(KRScreens::Screens__Lobby) || hands.Run().IsInMission(); });
@@ -73,9 +92,15 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots) {
         }
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));
+        fmt::print(stderr, "mission {}: {}, {}\n", mission,
+                   outcome == MissionOutcome::Won          ? "won"
+                   : outcome == MissionOutcome::PlayerDied ? "lost, the player died"
+                                                           : "lost, the alarm ran out",
+                   outfit);
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
         LeaveMission(hands, outcome, kLookingTime);
+        if (spending == Spending::Outfit) playtest::Outfit(hands);
     }
 }
 

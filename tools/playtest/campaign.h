@@ -6,9 +6,17 @@
 
 namespace playtest {
 
+/// What the player does with a mission's spoils back in the lobby.
+enum class Spending {
+    Outfit,  ///< Wears, merges and upgrades gear, as Outfit does.
+    None,    ///< Keeps the squad as the first mission found it.
+};
+
 /// Plays on from the save until mission `last` is won, as a player would: through the lobby and the map into the
 /// current level, the bot in the mission, and the result back out; a lost mission is refused its revive and played
 /// again. With `shots`, leaves there a picture of each screen the first time it shows, and of each mission's end.
-void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots);
+/// Each mission's outcome goes to the standard error, with the cash and worn gear that the squad had in it.
+void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots = {},
+                  Spending spending = Spending::Outfit);
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include "game/ids/events.h"
 #include "game/ids/screens.h"
+#include "game/model/levels/level_database.h"
 #include "game/services/level/level_service.h"
 #include "korvane/events/events_service.h"
 
@@ -25,14 +26,19 @@ void EnterLevel(Robot& hands, const Entering& how) {
     Look(hands, how.lookingTime);
     hands.Tap("Screens/Lobby/Map");
     Open(hands, KRScreens::Screens__LevelsMap, how.lookingTime);
-    if (how.level) {
+    if (how.extra) {
+        const auto& levels = GameRun::Get<KRLevelDatabase>();
+        GameRun::Get<IKRLevelService>().SelectExtraLevel(levels.extraLevels.at(*how.extra).level);
+        GameRun::Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
+    } else if (how.level) {
         GameRun::Get<IKRLevelService>().SelectLevelIndex(*how.level);
         GameRun::Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);
     } else {
         hands.Tap("Screens/LevelsMap/SelectLevel");
     }
     Open(hands, KRScreens::Popups__SelectLevel, how.lookingTime);
-    hands.Tap("Popups/SelectLevel/StartLevel");
+    // An extra level, like one played again, starts after an advert.
+    hands.Tap(how.extra ? "Popups/SelectLevel/RewardStartLevel" : "Popups/SelectLevel/StartLevel");
     hands.Until(KRScreens::Screens__Game);
 }
 

@@ -12,6 +12,8 @@ struct Entering {
     /// The level by its place in the sequence, chosen through the level service as a prepared save would, even when
     /// the map shows it closed. Without it, the level that the map offers.
     std::optional<int> level;
+    /// An extra level by its place among them, chosen likewise in place of one of the sequence.
+    std::optional<int> extra;
     float lookingTime = 0;  ///< Seconds before each tap, while the screen's panels slide and fill in.
 };
 

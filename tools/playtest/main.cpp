@@ -2,10 +2,12 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "engine/assets/identifier_catalog.h"
 #include "engine/assets/reader.h"
 #include "engine/core/log.h"
 #include "engine/core/ordered_set.h"
 #include "game/root/content_check.h"
+#include "game/root/identifier_check.h"
 #include "game/root/level_check.h"
 #include "game/root/start.h"
 #include "playtest/campaign.h"
@@ -51,7 +53,9 @@ int Execute(const RunSettings& settings, const Job& job, bool reports) {
 }
 
 void CheckContent(Robot&) {
+    IdentifierCatalog::Get().KeepUses(true);  // For the identifiers that the graphs name.
     LoadGameContent();
+    CheckIdentifiers();
     CheckLevels();
 }
 

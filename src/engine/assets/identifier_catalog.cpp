@@ -17,4 +17,13 @@ Identifier IdentifierCatalog::Find(const std::type_info& kind, const std::string
     return paths ? paths->GetOr(path, {}) : Identifier();
 }
 
+void IdentifierCatalog::KeepUses(bool keep) {
+    _keepsUses = keep;
+    if (!keep) _uses.clear();
+}
+
+void IdentifierCatalog::NoteUse(const std::type_info& kind, const Identifier& identifier, std::string place) {
+    if (_keepsUses) _uses.push_back({&kind, identifier, std::move(place)});
+}
+
 }  // namespace engine

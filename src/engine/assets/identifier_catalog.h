@@ -3,6 +3,7 @@
 #include <concepts>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/identifier.h"
 #include "engine/core/module.h"
@@ -25,9 +26,24 @@ public:
     /// Whether the content still has an identifier that was read from a save.
     bool Contains(const Identifier& identifier) const { return _all.Contains(identifier); }
 
+    /// Where content named an identifier: its file and line.
+    struct Use {
+        const std::type_info* kind;
+        Identifier identifier;
+        std::string place;
+    };
+    /// While kept, every identifier that content names is noted, so that a check can ask for what it names.
+    /// Ending it forgets them.
+    void KeepUses(bool keep);
+    bool KeepsUses() const { return _keepsUses; }
+    void NoteUse(const std::type_info& kind, const Identifier& identifier, std::string place);
+    const std::vector<Use>& Uses() const { return _uses; }
+
 private:
     OrderedMap<std::type_index, OrderedMap<std::string, Identifier>> _byPath;
     OrderedMap<Identifier, std::string_view> _all;  ///< To the GUID, to tell two that hash alike.
+    bool _keepsUses = false;
+    std::vector<Use> _uses;
 };
 
 }  // namespace engine

@@ -149,8 +149,10 @@ Identifier ReadIdentifier(const std::type_info& kind, const Json& json, const Re
     const std::string& text = json.AsString();
     if (reader.IsSaved()) return Identifier::FromSavedText(text);
     if (text == Identifier::kNoneName) return {Identifier::kZeroGuid, text};
-    const Identifier identifier = IdentifierCatalog::Get().Find(kind, text);
+    IdentifierCatalog& catalog = IdentifierCatalog::Get();
+    const Identifier identifier = catalog.Find(kind, text);
     if (identifier.IsAbsent()) json.Fail("there is no {} '{}'", TypeName(kind), text);
+    if (catalog.KeepsUses()) catalog.NoteUse(kind, identifier, json.Place());
     return identifier;
 }
 

@@ -56,8 +56,10 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access acces
     // Closing merges the log into the file, which must not happen to a damaged one.
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity();
+    // A store of another shape is refused before anything, even the journal's mode, is written to it.
+    const bool isEmpty = !Step(Prepare("SELECT 1 FROM sqlite_schema"));
+    records = isEmpty ? Preferences::Records() : ReadAll();
     if (access == Access::ReadWrite) Execute(kSetUp);
-    records = ReadAll();
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 

@@ -11,8 +11,21 @@ namespace {
 constexpr float kRounding = 0.01f;  ///< Keeps what only just touches inside the bounds.
 constexpr float kLeeway = 0.5f;     ///< A collider that has moved can go this much further before the tree changes.
 
+/// Far beyond any level. The tree cannot be balanced with leaves much further apart, nor with leaves that are not
+/// finite, so what content sends out there is kept at this edge.
+constexpr float kWorldEdge = 1e5f;
+
+Vec3 WithinWorld(Vec3 point, float least) {
+    for (int axis = 0; axis < 3; ++axis) {
+        float& value = point[axis];
+        if (!(value >= least && value <= kWorldEdge)) value = value > 0 ? kWorldEdge : least;
+    }
+    return point;
+}
+
 btDbvtVolume VolumeOf(const Bounds& bounds) {
-    return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents + kRounding));
+    const Vec3 center = WithinWorld(bounds.center, -kWorldEdge);
+    return btDbvtVolume::FromCE(ToBullet(center), ToBullet(WithinWorld(bounds.extents, 0) + kRounding));
 }
 
 Vec3 SafeInverse(Vec3 direction) {

@@ -4,13 +4,13 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/type_of.h"
-#include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "game/ids/tags.h"
 #include "game/model/levels/level_database.h"
 #include "game/model/player/player.h"
 #include "game/model/waves/waves.h"
+#include "game/root/objective_reach.h"
 #include "korvane/ecs/authoring.h"
 #include "korvane/scenes/scenes_database.h"
 
@@ -45,18 +45,25 @@ bool HasWayIn(const SceneObject& root, Vec3 start, bool isFinal) {
 }
 
 /// Doors and walls that the squad can break count as open.
-std::vector<std::string_view> FindLacks(const KRLevelData& level, const SceneObject& root) {
+std::vector<std::string> FindWaveLacks(const KRLevelData& level, const SceneObject& root, Vec3 start) {
+    if (IsBossLevel(level)) return {};
+    std::vector<std::string> lacks;
+    if (level.usualWaves.empty()) lacks.emplace_back("usual wave");
+    if (level.finalWave.enemiesData.empty()) lacks.emplace_back("final wave");
+    if (!HasWayIn(root, start, false)) lacks.emplace_back("enemy spawn point from which the player can be reached");
+    if (!HasWayIn(root, start, true)) lacks.emplace_back("final spawn point from which the player can be reached");
+    return lacks;
+}
+
+std::vector<std::string> FindLacks(const KRLevelData& level, const SceneObject& root) {
     const auto startMark = root.GetComponentInChildren<KRComponent<PlayerSpawnPoint>>();
     if (!startMark) return {"player spawn point"};
-    if (IsBossLevel(level)) return {};
-    for (const auto& obstacle : root.GetComponentsInChildren<NavMeshObstacle>()) obstacle->SetEnabled(false);
-
     const Vec3 start = startMark->GetObject().Position();
-    std::vector<std::string_view> lacks;
-    if (level.usualWaves.empty()) lacks.push_back("usual wave");
-    if (level.finalWave.enemiesData.empty()) lacks.push_back("final wave");
-    if (!HasWayIn(root, start, false)) lacks.push_back("enemy spawn point from which the player can be reached");
-    if (!HasWayIn(root, start, true)) lacks.push_back("final spawn point from which the player can be reached");
+    std::vector<std::string> lacks;
+    for (const std::string& objective : FindUnreachedObjectives(root, start)) {
+        lacks.push_back(fmt::format("way from the spawn point to the objective {}", objective));
+    }
+    for (std::string& lack : FindWaveLacks(level, root, start)) lacks.push_back(std::move(lack));
     return lacks;
 }
 
@@ -69,7 +76,7 @@ void CheckLevels() {
         const ContentKey file = FileOf(record.levelData.scene);
         if (file.IsEmpty()) continue;
         SceneObject& root = *scenes.RootOf(scenes.LoadNow(file.key));
-        for (const std::string_view lack : FindLacks(record.levelData, root)) {
+        for (const std::string& lack : FindLacks(record.levelData, root)) {
             faults.push_back(fmt::format("{}.json: the level '{}' has no {}", file.key, record.Name(), lack));
         }
         root.Destroy();

@@ -166,5 +166,22 @@ TEST_F(FieldsTest, ASaveMayHoldUnknownFieldsNullKeysAndNamesWithUnderscores) {
     EXPECT_TRUE(progress.Items.empty());
 }
 
+TEST_F(FieldsTest, NotesWhereContentNamesAnIdentifierOnlyWhileUsesAreKept) {
+    IdentifierCatalog& catalog = IdentifierCatalog::Get();
+    const auto load = [](const std::string& key) {
+        Provide(key, R"({"currency": "Items/Cash", "grade": "Best", "color": "#FFFFFF", "demand": []})");
+        Asset<Shop>::Load(key);
+    };
+    load("before");
+    catalog.KeepUses(true);
+    load("kept");
+    ASSERT_EQ(catalog.Uses().size(), 1u);
+    EXPECT_EQ(catalog.Uses()[0].identifier, kCash);
+    EXPECT_EQ(*catalog.Uses()[0].kind, typeid(Tag));
+    EXPECT_EQ(catalog.Uses()[0].place, "kept.json:1");
+    catalog.KeepUses(false);
+    EXPECT_TRUE(catalog.Uses().empty());
+}
+
 }  // namespace
 }  // namespace engine

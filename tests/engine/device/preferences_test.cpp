@@ -1,12 +1,14 @@
 #include "engine/device/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "support/expected_errors.h"
 #include "support/temporary_folder.h"
@@ -101,6 +103,26 @@ TEST_F(PreferencesTest, MovesAnUnreadableStoreAsideAndStartsAfresh) {
     EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 2}}));
     EXPECT_EQ(fs::file_size(saves / "prefs.db.unreadable-1"), garbage.size());
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("db.unreadable-1"), HasSubstr("db.unreadable-2")));
+}
+
+TEST_F(PreferencesTest, KeepsAStoreOfAnotherShapeAsItWas) {
+    const test::ExpectedErrors errors;
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((saves / "prefs.db").c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "CREATE TABLE preferences (name TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    const auto bytesOf = [](const fs::path& file) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        return bytes.str();
+    };
+    const std::string before = bytesOf(saves / "prefs.db");
+
+    Preferences(saves).SetInt("cash", 2);
+
+    EXPECT_EQ(bytesOf(saves / "prefs.db.unreadable-1"), before);
+    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 2}}));
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("db.unreadable-1")));
 }
 
 TEST_F(PreferencesTest, KeepsEveryCommittedWriteWhenKilled) {

@@ -70,6 +70,7 @@ void KRComradeService::LoadDecks() {
 
 SortMethod KRComradeService::LoadSortMethod() const {
     const auto saved = ParseEnum<SortMethod>(_saveService->Load<std::string>(kSortMethodKey));
+    if (!saved) _saveService->Reject(kSortMethodKey, "it names no way of sorting");
     return saved == SortMethod::ByLevel ? SortMethod::ByLevel : SortMethod::ByRarity;
 }
 

@@ -38,6 +38,7 @@ std::vector<StuffCopy> KRStuffService::GetAvailableStuffForMerge(const KRStuffsG
 
 void KRStuffService::LoadSortMethod() {
     const std::optional<SortMethod> saved = ParseEnum<SortMethod>(_saveService->Load<std::string>(kSortMethodKey));
+    if (!saved) _saveService->Reject(kSortMethodKey, "it names no way of sorting");
     SetSortMethod(saved == SortMethod::ByRarity ? SortMethod::ByRarity : SortMethod::ByType);
 }
 

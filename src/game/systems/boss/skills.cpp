@@ -205,10 +205,12 @@ class StartDashSkillHandlerSystem final : public GameSystem {
         dash.SavedMovementSpeed = speed.value / SlowdownOf(boss);
         speed.value = skill.DashSpeed;
         boss.Delete<AttackTarget>();
-        if (const auto zone = EntityOf(*boss.Get<DashDamageZone>().Instance)) {
-            zone->GetOrAdd<TemporaryDamageTimer>().Timer = skill.DashDuration;
+        // The zone and the effect may be gone with the player's stand, when the mission ended on this frame.
+        if (const Ref<SceneObject>& object = boss.Get<DashDamageZone>().Instance) {
+            if (const auto zone = EntityOf(*object)) zone->GetOrAdd<TemporaryDamageTimer>().Timer = skill.DashDuration;
         }
-        if (const auto* effects = boss.TryGet<DashEffectRef>()) SetShown(effects->PreparationEffectObject, true);
+        const auto* effects = boss.TryGet<DashEffectRef>();
+        if (effects && effects->PreparationEffectObject) SetShown(effects->PreparationEffectObject, true);
         NavMeshAgent& agent = *boss.Get<NavMeshAgentRef>().instance;
         agent.ResetPath();
         agent.SetSpeed(0);

@@ -95,9 +95,13 @@ TEST_F(ComradeServiceTest, ListsFollowTheSavedSortMethod) {
 
     for (const char* stored : {"ByType", "Sideways"}) {
         Overwrite("ComradeSortMethod", stored);
+        const test::ExpectedErrors errors;
         Restart();
         EXPECT_EQ(Saved("ComradeSortMethod"), "ByRarity") << stored;
+        // A way of sorting that is not for comrades is passed over; a name of none is kept aside.
+        EXPECT_EQ(errors.Messages().size(), std::string_view(stored) == "Sideways") << stored;
     }
+    EXPECT_EQ(Saved("ComradeSortMethod.unreadable-1"), "Sideways");
 }
 
 TEST_F(ComradeServiceTest, ADeckOfOtherContentKeepsWhoIsLeft) {

@@ -130,9 +130,13 @@ TEST_F(StuffInventoryTest, ListsFollowTheSortMethodAndPutWhatMergesFirst) {
 TEST_F(StuffInventoryTest, AStoredSortMethodThatIsNotForGearGivesTheDefault) {
     for (const char* stored : {"ByLevel", "Sideways"}) {
         Overwrite("InventorySortMethod", stored);
+        const test::ExpectedErrors errors;
         RestartWith();
         EXPECT_EQ(Gear().GetSortMethod(), SortMethod::ByType) << stored;
+        // A way of sorting that is not for gear is passed over; a name of none is kept aside.
+        EXPECT_EQ(errors.Messages().size(), std::string_view(stored) == "Sideways") << stored;
     }
+    EXPECT_EQ(Preferences::Get().GetText("InventorySortMethod.unreadable-1"), "Sideways");
 }
 
 struct UpgradeCounter final : Object, IStuffUpgradeHandler {

@@ -80,6 +80,12 @@ TEST_F(HealthTest, AHitShowsOnTheBarAndAsAGlowThatFades) {
     EXPECT_GT(skin.emission.r, 0.3f);
     RunSeconds(0.5f);
     EXPECT_EQ(skin.emission, kBlack);
+
+    auto& health = entity.Get<Health>();  // raised by a fraction, as gear does
+    health.value = health.maxValue = 437.5f;
+    Hit(entity, 0.2f);
+    RunFrames(2);
+    EXPECT_EQ(bar.healthText->GetText(), "437 / 438");
 }
 
 TEST_F(HealthTest, AnEffectWhoseTargetIsGonePlaysWhereItWasAskedFor) {

@@ -1,0 +1,169 @@
+#include "game/root/identifier_check.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/content_files.h"
+#include "engine/assets/identifier_catalog.h"
+#include "engine/assets/reader.h"
+#include "engine/core/ordered_set.h"
+#include "engine/scene/tree_builder.h"
+#include "game/ids/code_identifiers.h"
+#include "game/ids/kinds.h"
+#include "korvane/pools/prefab.h"
+#include "korvane/scenes/scene_ids.h"
+#include "korvane/tags/tag.h"
+#include "korvane/ui/button_view.h"
+#include "korvane/ui/screen_view_base.h"
+#include "korvane/ui/ui_ids.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kContextScene = "scenes/context";
+
+/// A tag of one of these groups is only worth something with a record of its database that names it.
+struct TagRecords {
+    std::string_view group;
+    std::string_view database;
+    std::string_view list;
+    std::string_view field;
+    std::string_view what;
+};
+constexpr TagRecords kTagRecords[] = {
+    {"Items/", "databases/items", "items", "itemTag", "item record"},
+    {"Audio/", "databases/audio", "audioData", "tag", "sound"},
+    {"Music/", "databases/audio", "musicData", "tag", "sound"},
+    {"SFXs/", "databases/audio", "audioData", "tag", "sound"},
+    {"VFXs/", "databases/vfx", "vfxData", "vfxTag", "effect"},
+    {"Vibration/", "databases/vibrations", "vibrationsData", "tag", "vibration"},
+    {"Rewards/", "databases/rewards", "rewardsData", "rewardTag", "reward record"},
+    {"LootBox/", "databases/loot_boxes", "lootBoxData", "lootBoxTag", "loot box record"},
+    {"Offers/", "databases/offers", "offersContainer", "offerTag", "offer record"},
+};
+
+/// What must stand behind the record of an identifier of the kind, in the database whose table lists it.
+struct RecordField {
+    const std::type_info* kind;
+    std::string_view database;
+    std::vector<std::string_view> path;
+    std::string_view what;
+};
+const RecordField kRecordFields[] = {
+    {&typeid(KRPrefab), "databases/pools", {"prefabData", "prefabAssetReference"}, "pooled template"},
+    {&typeid(KRComrade), "databases/comrades", {"comradeData", "prefab"}, "comrade data"},
+    {&typeid(KRProduct), "databases/products", {"storeId"}, "product data"},
+    {&typeid(KRScene), "databases/scenes", {"scene"}, "scene file"},
+    {&typeid(KRLevel), "databases/levels", {"levelData", "scene"}, "scene"},
+};
+
+/// An identifier, and where it is used.
+struct Use {
+    const std::type_info* kind;
+    Identifier identifier;
+    std::string where;
+};
+
+std::vector<Use> UsesOfCodeAndGraphs() {
+    std::vector<Use> uses;
+    for (const CodeIdentifier& named : CodeIdentifiers()) {
+        uses.push_back({named.kind, named.identifier, fmt::format("the code's {}", named.field)});
+    }
+    for (const IdentifierCatalog::Use& use : IdentifierCatalog::Get().Uses()) {
+        if (use.place.starts_with("graphs/")) uses.push_back({use.kind, use.identifier, use.place});
+    }
+    return uses;
+}
+
+bool HasValue(const Json* value) {
+    return value && !value->IsNull() && !(value->IsString() && value->AsString().empty());
+}
+
+const Json* FindRecord(const Json& json, std::string_view id) {
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) {
+            if (const Json* record = FindRecord(item, id)) return record;
+        }
+    } else if (json.IsObject()) {
+        if (const Json* own = json.Find("id"); own && own->IsString() && own->AsString() == id) return &json;
+        for (const auto& [name, value] : json.Members()) {
+            if (const Json* record = FindRecord(value, id)) return record;
+        }
+    }
+    return nullptr;
+}
+
+const Json* Follow(const Json* json, const std::vector<std::string_view>& path) {
+    for (const std::string_view key : path) json = json && json->IsObject() ? json->Find(key) : nullptr;
+    return json;
+}
+
+class IdentifierCheck {
+public:
+    void Run() {
+        CollectContext();
+        for (const Use& use : UsesOfCodeAndGraphs()) {
+            if (const std::string lack = LackOf(*use.kind, use.identifier); !lack.empty()) {
+                _faults.Add(fmt::format("{}: '{}' has no {}", use.where, use.identifier.Name(), lack));
+            }
+        }
+        if (!_faults.empty()) throw ContentError({_faults.begin(), _faults.end()});
+    }
+
+private:
+    void CollectContext() {
+        const std::unique_ptr<SceneObject> context = TreeBuilder::FromFile(kContextScene);
+        for (const auto& view : context->GetComponentsInChildren<KRScreenView>(Inactive::Include)) {
+            _screens.Add(view->Screen());
+        }
+        for (const auto& view : context->GetComponentsInChildren<ButtonView>(Inactive::Include)) {
+            _buttons.Add(view->Id());
+        }
+    }
+
+    /// Empty when the identifier has what it needs.
+    std::string LackOf(const std::type_info& kind, const Identifier& identifier) {
+        if (kind == typeid(KRScreen)) return _screens.Contains(identifier) ? "" : "screen object in scenes/context";
+        if (kind == typeid(KRButton)) return _buttons.Contains(identifier) ? "" : "ButtonView on any screen";
+        if (kind == typeid(KRTag)) return TagLack(identifier);
+        const auto* field = std::ranges::find_if(kRecordFields, [&](const RecordField& f) { return *f.kind == kind; });
+        if (field == std::end(kRecordFields)) return "";
+        const Json* value = Follow(FindRecord(Database(field->database), identifier.Id()), field->path);
+        if (!HasValue(value)) return fmt::format("{} in {}", field->what, field->database);
+        return kind == typeid(KRLevel) ? LackOf(typeid(KRScene), SceneNamed(*value)) : "";
+    }
+
+    std::string TagLack(const Identifier& tag) {
+        const std::string_view path = tag.Name();
+        const auto* records =
+            std::ranges::find_if(kTagRecords, [&](const TagRecords& r) { return path.starts_with(r.group); });
+        if (records == std::end(kTagRecords)) return "";
+        const Json* list = Database(records->database).Find(records->list);
+        const bool found = list && std::ranges::any_of(list->Items(), [&](const Json& record) {
+                               const Json* value = record.IsObject() ? record.Find(records->field) : nullptr;
+                               return value && value->IsString() && value->AsString() == path;
+                           });
+        return found ? "" : fmt::format("{} in {}", records->what, records->database);
+    }
+
+    static Identifier SceneNamed(const Json& path) {
+        return path.IsString() ? IdentifierCatalog::Get().Find(typeid(KRScene), path.AsString()) : Identifier();
+    }
+
+    const Json& Database(std::string_view key) {
+        auto [at, added] = _databases.try_emplace(std::string(key));
+        if (added) at->second = ContentFiles::Get().Read(at->first);
+        return at->second;
+    }
+
+    OrderedSet<Identifier> _screens;
+    OrderedSet<Identifier> _buttons;
+    std::map<std::string, Json> _databases;
+    OrderedSet<std::string> _faults;
+};
+
+}  // namespace
+
+void CheckIdentifiers() { IdentifierCheck().Run(); }
+
+}  // namespace game

@@ -1,0 +1,442 @@
+#!/usr/bin/env python3
+"""Shows that the game holds when it is killed, when its save is broken and when its content is.
+
+Each command drives build/playtest, prints one line for each case it tries and a summary, and exits with 1 when
+any case fails. The same seed chooses the same cases; kill times are seeded too, but where a kill lands also
+depends on the machine's speed.
+
+  kill      SIGKILL a campaign at random moments; after each kill the game must start again, reach the lobby with
+            no error and still count every mission that the store held as won at the kill.
+  records   empty, cut short or retype each record of an advanced save in turn, and try stores of random bytes:
+            the game must reach the lobby, report what it set aside, keep that under another name and keep the rest.
+  content   mutate one content file at a time in a copy of content/: loading it and starting a mission must give
+            an error or a running game, never a signal, a hang or an uncaught exception.
+  monkey    long monkey runs from a fresh save and from an advanced one, after which the lobby must be reachable.
+"""
+
+import argparse
+import json
+import random
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+STORE = "prefs.db"
+LOBBY = "lobby\nuntil Screens/Lobby\n"
+MISSION_START = LOBBY + (
+    "tap Screens/Lobby/Map\nuntil Screens/LevelsMap\ntap Screens/LevelsMap/SelectLevel\nuntil Popups/SelectLevel\n"
+    "tap Popups/SelectLevel/StartLevel\nuntil Screens/Game\nwait 3\n"
+)
+SET_ASIDE = re.compile(r'^error: The saved "(.*)" cannot be read \(.*\); it is kept as "(.*)"$')
+STORE_SET_ASIDE = re.compile(r"^error: (.*) cannot be read \(.*\); it is kept as (.*)$")
+PLACE = re.compile(r"[\w/.-]+\.json\b|^error: stdin:\d+:")  # a content file, or a script's line
+CRASH_MARKS = ("terminate called", "Sanitizer", "runtime error:", "Segmentation fault", "Aborted")
+
+
+class Playtest:
+    def __init__(self, program, timeout):
+        self.program, self.timeout = str(program), timeout
+
+    def run(self, *arguments, script=None):
+        """Returns (exit status, standard output, standard error); the status is None after a hang."""
+        command = [self.program, *map(str, arguments)]
+        try:
+            done = subprocess.run(command, input=script, text=True, capture_output=True, timeout=self.timeout)
+        except subprocess.TimeoutExpired as hang:
+            return None, hang.stdout or "", hang.stderr or ""
+        return done.returncode, done.stdout, done.stderr
+
+    def start(self, *arguments, log):
+        return subprocess.Popen([self.program, *map(str, arguments)], stdout=log, stderr=log)
+
+
+def fault_of_run(status, stderr):
+    """Why a run crashed or hung, or None."""
+    if status is None:
+        return "it hung"
+    if status < 0:
+        return f"it was ended by signal {-status}"
+    if status not in (0, 1):
+        return f"it exited with {status}"
+    mark = next((mark for mark in CRASH_MARKS if mark in stderr), None)
+    return f"it printed '{mark}'" if mark else None
+
+
+def errors_in(stderr):
+    return [line for line in stderr.splitlines() if line.startswith("error: ")]
+
+
+def read_store(folder):
+    """The records of the store in the folder, read from a copy so that the store itself is left as it is."""
+    with tempfile.TemporaryDirectory() as copy:
+        for file in Path(folder).glob(STORE + "*"):
+            shutil.copy(file, copy)
+        if not (Path(copy) / STORE).exists():
+            return {}
+        with sqlite3.connect(Path(copy) / STORE) as database:
+            return {key: (kind, value) for key, kind, value in database.execute("SELECT * FROM preferences")}
+
+
+def write_record(folder, key, kind, value):
+    with sqlite3.connect(Path(folder) / STORE) as database:
+        database.execute("UPDATE preferences SET kind = ?, value = ? WHERE key = ?", (kind, value, key))
+    database.close()
+
+
+def credited(records):
+    """The missions that the store holds as won: the current mission's number, and the completed levels."""
+    current = records.get("CurrentMission", ("integer", 1))[1]
+    try:
+        completed = set(json.loads(records.get("CompletedLevels", ("text", "[]"))[1]))
+    except (json.JSONDecodeError, TypeError):
+        completed = set()
+    return current, completed
+
+
+class Tally:
+    def __init__(self):
+        self.failures = []
+        self.counts = {}
+
+    def note(self, case, outcome, fault=None, detail=""):
+        self.counts[outcome] = self.counts.get(outcome, 0) + 1
+        print(f"{case}: {fault or outcome}{detail}", flush=True)
+        if fault:
+            self.failures.append(f"{case}: {fault}")
+
+    def finish(self, started):
+        counts = ", ".join(f"{count} {outcome}" for outcome, count in sorted(self.counts.items()))
+        print(f"{counts}; {len(self.failures)} failed in {time.monotonic() - started:.0f} s")
+        for failure in self.failures:
+            print(f"FAILED {failure}")
+        return 1 if self.failures else 0
+
+
+def check_lobby(playtest, folder, case, tally, expected_errors=()):
+    """Starts the game on the save and goes to the lobby. Returns the errors, or None when it failed."""
+    status, _, stderr = playtest.run("--save-dir", folder, "script", "-", script=LOBBY)
+    if fault := fault_of_run(status, stderr):
+        tally.note(case, "failed", f"the restart failed: {fault}\n{stderr}")
+        return None
+    errors = errors_in(stderr)
+    others = [line for line in errors if not any(pattern.match(line) for pattern in expected_errors)]
+    if others:
+        tally.note(case, "failed", "the restart logged " + "; ".join(others))
+        return None
+    return errors
+
+
+# kill
+
+
+def kill_test(playtest, options, work):
+    """Plays campaigns on one save after another, killing them, until there have been enough kills."""
+    tally, chance, save = Tally(), random.Random(options.seed), work / "save"
+    save.mkdir()
+    kills, campaigns = 0, 1
+    while True:
+        before_start = credited(read_store(save))
+        killing = kills < options.kills
+        with open(work / "campaign.log", "w") as log:
+            game = playtest.start("--seed", options.seed, "--save-dir", save, "campaign", options.missions, log=log)
+            try:
+                game.wait(timeout=chance.uniform(0, options.longest) if killing else playtest.timeout)
+                ended = True
+            except subprocess.TimeoutExpired:
+                ended = False
+                game.send_signal(signal.SIGKILL)
+                game.wait()
+        case = f"campaign {campaigns} " + (f"kill {kills + 1}" if not ended else "end")
+        if not ended and not killing:
+            tally.note(case, "failed", "the campaign hung")
+            break
+        text = (work / "campaign.log").read_text()
+        if ended and (fault := fault_of_run(game.returncode, text) or (game.returncode and "an error")):
+            tally.note(case, "failed", f"the campaign failed: {fault}\n{text}")
+            break
+        won, levels = credited(read_store(save))
+        if won < before_start[0] or not before_start[1] <= levels:
+            tally.note(case, "failed", "a mission credited before the start went missing during the run")
+            break
+        if check_lobby(playtest, save, case, tally) is None:
+            break
+        again, again_levels = credited(read_store(save))
+        if again < won or not levels <= again_levels:
+            tally.note(case, "failed", f"mission {won} was next and {len(levels)} levels were completed at the "
+                       f"kill, but {again} and {len(again_levels)} after the restart")
+            break
+        if not ended:
+            kills += 1
+            tally.note(case, "restarted", detail=f" at mission {won}")
+            continue
+        if again != options.missions + 1:
+            tally.note(case, "failed", f"the campaign ended before mission {again}")
+            break
+        tally.note(case, "won")
+        if not killing:
+            break
+        campaigns += 1
+        shutil.rmtree(save)
+        save.mkdir()
+    return tally
+
+
+# records
+
+
+def damages(kind, value):
+    """(name, kind, value) of each way to break the record."""
+    text = str(value)
+    yield "emptied", kind, ""
+    if kind == "text" and len(text) > 1:
+        yield "cut short", kind, text[: len(text) // 2]
+    yield "given the wrong type", *(("integer", 7) if kind == "text" else ("text", "seven"))
+    if kind == "text" and text[:1] in "{[":
+        yield "given JSON of the wrong type", kind, '"seven"' if text[0] == "{" else '{"Item1": 7}'
+
+
+def records_test(playtest, options, work):
+    tally, chance = Tally(), random.Random(options.seed)
+    base = work / "advanced"
+    status, _, stderr = playtest.run("--seed", options.seed, "--save-dir", base, "campaign", options.missions)
+    if status != 0:
+        sys.exit(f"the campaign that prepares the save failed:\n{stderr}")
+    check_lobby(playtest, base, "the prepared save", tally)  # Whatever the game writes at a start is in it.
+    records = read_store(base)
+    keys = sorted(records)
+    if options.records:
+        keys = sorted(chance.sample(keys, min(options.records, len(keys))))
+    for key in keys:
+        kind, value = records[key]
+        for damage, bad_kind, bad_value in damages(kind, value):
+            case, folder = f"{key} {damage}", work / "case"
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(base, folder)
+            write_record(folder, key, bad_kind, bad_value)
+            errors = check_lobby(playtest, folder, case, tally, [SET_ASIDE])
+            if errors is None:
+                continue
+            after = read_store(folder)
+            aside = {match[1]: match[2] for match in map(SET_ASIDE.match, errors)}
+            lost = [other for other in records if other != key and other not in after]
+            if lost or set(aside) - {key}:
+                tally.note(case, "failed", f"other records went: {sorted(lost + list(set(aside) - {key}))}")
+            elif key not in aside:
+                tally.note(case, "taken as it is")
+            elif str(after.get(aside[key], ("", None))[1]) != str(bad_value):
+                tally.note(case, "failed", f"what was set aside as {aside[key]} is not the record as it was")
+            else:
+                tally.note(case, "set aside")
+    stores = {
+        "random bytes": chance.randbytes(4096),
+        "a store's header and random bytes": b"SQLite format 3\0" + chance.randbytes(4080),
+        "a store cut short": (base / STORE).read_bytes()[:3000],
+        "a store of other tables": None,
+    }
+    for name, content in stores.items():
+        folder = work / "store"
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir()
+        if content is None:
+            with sqlite3.connect(folder / STORE) as database:
+                database.execute("CREATE TABLE preferences (name TEXT)")
+            database.close()
+            content = (folder / STORE).read_bytes()
+        else:
+            (folder / STORE).write_bytes(content)
+        errors = check_lobby(playtest, folder, name, tally, [STORE_SET_ASIDE])
+        if errors is None:
+            continue
+        kept = [Path(match[2]) for match in map(STORE_SET_ASIDE.match, errors)]
+        if len(kept) != 1:
+            tally.note(name, "failed", "the game did not report that it set the store aside")
+        elif kept[0].read_bytes() != content:
+            tally.note(name, "failed", f"{kept[0]} is not the store as it was")
+        elif not read_store(folder):
+            tally.note(name, "failed", "the game did not start a new store")
+        else:
+            tally.note(name, "set aside")
+    return tally
+
+
+# content
+
+
+def values_in(tree, path=()):
+    """(path, value) of every value in a JSON tree, the tree itself first."""
+    yield path, tree
+    items = tree.items() if isinstance(tree, dict) else enumerate(tree) if isinstance(tree, list) else ()
+    for name, value in items:
+        yield from values_in(value, (*path, name))
+
+
+def replace_at(tree, path, value):
+    if not path:
+        return value
+    parent = tree
+    for step in path[:-1]:
+        parent = parent[step]
+    if value is DELETE:
+        del parent[path[-1]]
+    else:
+        parent[path[-1]] = value
+    return tree
+
+
+DELETE = object()
+
+
+def other_type(value):
+    if isinstance(value, bool):
+        return "true"
+    if isinstance(value, (int, float)):
+        return str(value)
+    if isinstance(value, str):
+        return 1
+    if isinstance(value, list):
+        return {"0": value[0] if value else None}
+    if isinstance(value, dict):
+        return list(value.values())
+    return {}
+
+
+def mutate(text, chance):
+    """One random change to the file's text, and what it was."""
+    try:
+        tree = json.loads(text)
+    except json.JSONDecodeError:
+        tree = None
+    ways = ["truncate"] + (["flip a type", "delete a field", "change a number", "rename a reference"] if tree else [])
+    while True:
+        way = chance.choice(ways)
+        if way == "truncate":
+            cut = chance.randrange(len(text) or 1)
+            return text[:cut], f"cut at byte {cut}"
+        places = list(values_in(tree))
+        if way == "delete a field":
+            places = [(path, value) for path, value in places if path and not isinstance(path[-1], int)]
+        elif way == "change a number":
+            places = [(path, v) for path, v in places if isinstance(v, (int, float)) and not isinstance(v, bool)]
+        elif way == "rename a reference":
+            places = [(path, v) for path, v in places if isinstance(v, str) and ("/" in v or "-" in v)]
+        if not places:
+            continue
+        path, value = chance.choice(places)
+        where = "/".join(map(str, path)) or "the whole"
+        if way == "flip a type":
+            new = other_type(value)
+        elif way == "delete a field":
+            new = DELETE
+        elif way == "change a number":
+            new = chance.choice([0, -1, -value, value * 1000, 1e30, 0.5, 2**31])
+        else:
+            new = value + "x" if chance.random() < 0.5 else value[: chance.randrange(len(value))]
+        shown = "deleted" if new is DELETE else json.dumps(new)[:40]
+        return json.dumps(replace_at(tree, path, new), indent=1), f"{way} at {where}: {shown}"
+
+
+def content_test(playtest, options, work):
+    tally, chance = Tally(), random.Random(options.seed)
+    content = shutil.copytree(options.content, work / "content")
+    files = sorted(path.relative_to(content) for path in content.rglob("*.json"))
+    for number in range(1, options.mutations + 1):
+        name = chance.choice(files)
+        original = (content / name).read_text()
+        mutated, how = mutate(original, chance)
+        (content / name).write_text(mutated)
+        case = f"{number} {name} {how}"
+        outcomes = []
+        for command, script in ((["content"], None), (["script", "-"], MISSION_START)):
+            save = work / "save"
+            shutil.rmtree(save, ignore_errors=True)
+            status, _, stderr = playtest.run("--content", content, "--save-dir", save, *command, script=script)
+            if fault := fault_of_run(status, stderr):
+                outcomes.append(f"{command[0]}: {fault}\n{stderr[-3000:]}")
+            elif status == 1 and not errors_in(stderr):
+                outcomes.append(f"{command[0]}: it failed with no error")
+            elif status and not options.lenient and not any(map(PLACE.search, errors_in(stderr))):
+                outcomes.append(f"{command[0]}: no error names a file:\n{stderr[-2000:]}")
+            else:
+                outcomes.append("error" if status else "ran")
+        if all(outcome in ("error", "ran") for outcome in outcomes):
+            tally.note(case, f"content {outcomes[0]}, mission {outcomes[1]}")
+        else:
+            tally.note(case, "failed", "; ".join(o for o in outcomes if o not in ("error", "ran")))
+        (content / name).write_text(original)
+    return tally
+
+
+# monkey
+
+
+def monkey_test(playtest, options, work):
+    tally = Tally()
+    advanced = work / "advanced"
+    if options.after:
+        status, _, stderr = playtest.run("--save-dir", advanced, "campaign", options.after)
+        if status != 0:
+            sys.exit(f"the campaign that prepares the save failed:\n{stderr}")
+    for seed in options.seeds:
+        for start in ["fresh"] + ([f"after {options.after}"] if options.after else []):
+            case, save = f"seed {seed} from {start}", work / "save"
+            shutil.rmtree(save, ignore_errors=True)
+            if start != "fresh":
+                shutil.copytree(advanced, save)
+            begun = time.monotonic()
+            status, stdout, stderr = playtest.run("--seed", seed, "--save-dir", save, "monkey", options.frames)
+            if fault := fault_of_run(status, stderr) or (status and "; ".join(errors_in(stderr)) or None):
+                tally.note(case, "failed", fault)
+                continue
+            if check_lobby(playtest, save, case, tally) is not None:
+                report = json.loads(stdout.splitlines()[-1])
+                detail = f" after {report['frames']} frames in {time.monotonic() - begun:.0f} s"
+                tally.note(case, "lobby reached", detail=detail)
+    return tally
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--playtest", type=Path, default=ROOT / "build/playtest", help="the program (build/playtest)")
+    parser.add_argument("--seed", type=int, default=1, help="chooses the cases (1)")
+    parser.add_argument("--timeout", type=float, default=600, help="seconds after which a run has hung (600)")
+    parser.add_argument("--keep", type=Path, help="work in this folder, and leave it, instead of a temporary one")
+    commands = parser.add_subparsers(dest="command", required=True)
+    kill = commands.add_parser("kill", help="SIGKILL a campaign at random moments")
+    kill.add_argument("--missions", type=int, default=5, help="the campaign's last mission (5)")
+    kill.add_argument("--kills", type=int, default=20, help="how many times to kill it (20)")
+    kill.add_argument("--longest", type=float, default=1.5, help="the longest run in seconds before a kill (1.5)")
+    records = commands.add_parser("records", help="break each saved record in turn, and the whole store")
+    records.add_argument("--missions", type=int, default=5, help="missions won in the save (5)")
+    records.add_argument("--records", type=int, default=0, help="break only this many, chosen by the seed (all)")
+    content = commands.add_parser("content", help="mutate the content files at random")
+    content.add_argument("--content", type=Path, default=ROOT / "content", help="the content to copy (content/)")
+    content.add_argument("--mutations", type=int, default=100, help="how many (100)")
+    content.add_argument("--lenient", action="store_true", help="take an error that names no file as clear")
+    monkey = commands.add_parser("monkey", help="long monkey runs, then the lobby")
+    monkey.add_argument("--frames", type=int, default=200000, help="(200000)")
+    monkey.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3], help="(1 2 3)")
+    monkey.add_argument("--after", type=int, default=9, help="missions won in the advanced save, 0 for none (9)")
+    options = parser.parse_args()
+
+    test = {"kill": kill_test, "records": records_test, "content": content_test, "monkey": monkey_test}
+    playtest = Playtest(options.playtest.resolve(), options.timeout)
+    started = time.monotonic()
+    if options.keep:
+        shutil.rmtree(options.keep, ignore_errors=True)
+        options.keep.mkdir(parents=True)
+        tally = test[options.command](playtest, options, options.keep.resolve())
+    else:
+        with tempfile.TemporaryDirectory() as work:
+            tally = test[options.command](playtest, options, Path(work))
+    return tally.finish(started)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

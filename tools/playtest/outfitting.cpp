@@ -1,0 +1,245 @@
+#include "playtest/outfitting.h"
+
+#include <charconv>
+
+#include "game/ids/screens.h"
+#include "game/ids/stuffs_groups.h"
+#include "game/ids/tags.h"
+#include "game/services/meta/loot_box_service.h"
+#include "game/services/meta/stuff_service.h"
+
+namespace playtest {
+namespace {
+
+const Vec2 kTowardsGear{-0.5f, 0.8f};  // From the lobby's start, on the joystick.
+constexpr float kStep = 0.1f;          // seconds of steering, and as many standing
+constexpr int kMostSteps = 40;
+constexpr int kWeaponsLead = 3;                 // levels
+constexpr float kRangeKept = 0.8f;              // of the worn weapon's, that a new one must reach
+constexpr float kShortestBetweenShots = 0.05f;  // seconds
+constexpr float kSettle = 0.3f;                 // seconds for a panel to slide in or a list to fill
+constexpr float kBoxOpening = 2.5f;             // seconds for the lid, and the piece to show
+constexpr int kMostTaps = 60;                   // upgrades or merges in one visit, so that a fault cannot loop
+
+KRStuffService& Gear() { return GameRun::Get<KRStuffService>(); }
+
+/// In short steps, so that a squad made quicker by its gear stops in the zone rather than past it.
+void WalkIn(Robot& hands) {
+    GameRun& run = hands.Run();
+    bool covered = false;  // The screen is on its way in.
+    for (int step = 0; step < kMostSteps && !covered; ++step) {
+        for (int frame = run.FramesIn(kStep); frame > 0 && !covered; --frame) {
+            covered = !hands.Steer(kTowardsGear);
+            run.RunFrame();
+        }
+        hands.ReleaseStick();
+        hands.Wait(kStep);
+    }
+    hands.Until(KRScreens::Screens__Inventory);
+    hands.Wait(kSettle);
+}
+
+/// A cell of a list of gear, by its line and place, both from 1.
+struct Cell {
+    int line = 0;
+    int place = 0;
+    std::string path;
+};
+
+int NumberAfter(std::string_view path, std::string_view word) {
+    const std::size_t at = path.rfind(word);
+    if (at == std::string_view::npos) return 0;
+    int number = 0;
+    const char* first = path.data() + at + word.size();
+    std::from_chars(first, path.data() + path.size(), number);
+    return number;
+}
+
+/// The free cells of the gear list in front, in display order. Blueprints have lists of their own, further down.
+std::vector<Cell> SeenCells(std::string_view list) {
+    std::vector<Cell> cells;
+    for (const SeenButton& button : VisibleButtons()) {
+        const std::string path = button.Path();
+        if (path.find(list) == std::string::npos || !button.FreePoint()) continue;
+        const int line = NumberAfter(path, "/Line ");
+        const int place = NumberAfter(path, "/Cell ");
+        if (line > 0 && place > 0) cells.push_back({line, place, path});
+    }
+    std::ranges::sort(
+        cells, [](const Cell& a, const Cell& b) { return std::tie(a.line, a.place) < std::tie(b.line, b.place); });
+    return cells;
+}
+
+/// Where each cell's copy stands in `shown`, the list as the screen orders it.
+std::optional<StuffCopy> CopyIn(const Cell& cell, const std::vector<Cell>& cells, const std::vector<StuffCopy>& shown) {
+    int lineLength = 0;
+    for (const Cell& other : cells) {
+        if (other.line == cells.front().line) lineLength = std::max(lineLength, other.place);
+    }
+    const std::size_t index = static_cast<std::size_t>((cell.line - 1) * lineLength + cell.place - 1);
+    if (index >= shown.size()) return std::nullopt;
+    return shown[index];
+}
+
+float ValueOf(const StuffCopy& copy, const KRTag& parameter) {
+    return Gear().GetParameterValue(copy, parameter, Gear().GetLevel(copy));
+}
+
+/// A weapon by its damage in a second, so long as it reaches nearly as far, since the squad fights from afar; other
+/// gear by rarity, then level.
+bool IsBetter(const StuffCopy& copy, const std::optional<StuffCopy>& worn) {
+    if (!worn) return true;
+    const KRStuffService& gear = Gear();
+    if (gear.GetStuffGroup(copy.stuff) == KRStuffsGroups::Weapons) {
+        const auto perSecond = [](const StuffCopy& weapon) {
+            return ValueOf(weapon, KRTags::Parameters__Damage) /
+                   std::max(ValueOf(weapon, KRTags::Parameters__Rate_Of_Fire), kShortestBetweenShots);
+        };
+        return ValueOf(copy, KRTags::Parameters__Range) >= kRangeKept * ValueOf(*worn, KRTags::Parameters__Range) &&
+               perSecond(copy) > perSecond(*worn);
+    }
+    return std::pair(static_cast<int>(gear.GetRarity(copy)), gear.GetLevel(copy)) >
+           std::pair(static_cast<int>(gear.GetRarity(*worn)), gear.GetLevel(*worn));
+}
+
+/// False when it is hidden, covered, or offers an advertisement: the player here watches none.
+bool TapUnlessAdvert(Robot& hands, std::string_view name) {
+    const std::vector<SeenButton> buttons = VisibleButtons();
+    const auto button = std::ranges::find_if(buttons.rbegin(), buttons.rend(), [&](const SeenButton& seen) {
+        return seen.IsCalled(name) && seen.FreePoint();
+    });
+    if (button == buttons.rend() || std::ranges::count(button->texts, std::string("AD"))) return false;
+    hands.TapAt(*button->FreePoint());
+    return true;
+}
+
+void CloseInfo(Robot& hands) {
+    hands.Tap("Popups/InventoryItemInfo/Close");
+    hands.Until("the gear's panel closed", [] { return !IsShown(KRScreens::Popups__InventoryItemInfo); });
+}
+
+/// One better copy put on, or false when none is left.
+bool WearABetterOne(Robot& hands) {
+    KRStuffService& gear = Gear();
+    std::vector<StuffCopy> unworn;
+    for (const StuffCopy& copy : gear.GetAvailableStuffForInventory()) {
+        if (!gear.IsEquip(copy)) unworn.push_back(copy);
+    }
+    const std::vector<Cell> cells = SeenCells("Inventory/");
+    for (const Cell& cell : cells) {
+        const std::optional<StuffCopy> copy = CopyIn(cell, cells, unworn);
+        if (!copy || !IsBetter(*copy, gear.GetEquippedStuff(gear.GetStuffGroup(copy->stuff)))) continue;
+        hands.Tap(cell.path);
+        hands.Until(KRScreens::Popups__InventoryItemInfo);
+        const bool worn = TapUnlessAdvert(hands, "Buttons/Both/Equip");
+        hands.Wait(kSettle);
+        CloseInfo(hands);
+        hands.Wait(kSettle);
+        return worn && gear.IsEquip(*copy);
+    }
+    return false;
+}
+
+/// Three alike into one, while the merge offers any.
+void MergeAlike(Robot& hands) {
+    KRStuffService& gear = Gear();
+    if (!gear.CanMerge()) return;
+    hands.Tap("Screens/Inventory/Merge");
+    hands.Until(KRScreens::Screens__Merge);
+    hands.Wait(kSettle);
+    for (int merges = 0; merges < kMostTaps && gear.CanMerge(); ++merges) {
+        const std::vector<StuffCopy> shown = gear.GetAvailableStuffForMerge();
+        const std::vector<Cell> cells = SeenCells("Merge/");
+        int chosen = 0;
+        for (const Cell& cell : cells) {
+            const std::optional<StuffCopy> copy = CopyIn(cell, cells, shown);
+            if (!copy || !gear.CanSelectForCurrentMerge(*copy) || gear.HasStuffInMerge(*copy)) continue;
+            hands.Tap(cell.path);
+            hands.Wait(kSettle);
+            if (++chosen == KRStuffService::kMergeSlotCount) break;
+        }
+        if (!gear.CanEndMerge()) break;
+        hands.Tap("Action/Merge");
+        hands.Until(KRScreens::Popups__MergeResult);
+        hands.Wait(2);
+        hands.Tap("Window/Continue");
+        hands.Until("the merge's result closed", [] { return !IsShown(KRScreens::Popups__MergeResult); });
+        hands.Wait(kSettle);
+    }
+    hands.Tap("Screens/Merge/Close");
+    hands.Until(KRScreens::Screens__Inventory);
+    hands.Wait(kSettle);
+}
+
+/// The slot's button on the figure, and the group that it wears.
+struct Slot {
+    const char* button;
+    KRStuffsGroup group;
+};
+const Slot kSlots[] = {
+    {"Stage/Left/Weapons", KRStuffsGroups::Weapons}, {"Stage/Left/Body Armor", KRStuffsGroups::Body_Armor},
+    {"Stage/Left/Helmet", KRStuffsGroups::Helmet},   {"Stage/Right/Trousers", KRStuffsGroups::Trousers},
+    {"Stage/Right/Boots", KRStuffsGroups::Boots},    {"Stage/Right/Accessory", KRStuffsGroups::Accessory}};
+
+/// A worn piece's claim to the next upgrade: the lower, the sooner. The weapon does the most, and goes ahead a little.
+int Standing(const Slot& slot, const StuffCopy& worn) {
+    return Gear().GetLevel(worn) - (slot.group == KRStuffsGroups::Weapons ? kWeaponsLead : 0);
+}
+
+/// Upgrades the worn piece with the lowest standing, while the cash and blueprints pay; never for an
+/// advertisement.
+void UpgradeWorn(Robot& hands) {
+    KRStuffService& gear = Gear();
+    const auto payable = [&](const StuffCopy& copy) {
+        return !gear.IsMaxLevel(copy) && gear.HasCashForUpdate(copy) && gear.HasBlueprintsForUpdate(copy);
+    };
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        const Slot* lowest = nullptr;
+        std::optional<StuffCopy> chosen;
+        for (const Slot& slot : kSlots) {
+            const std::optional<StuffCopy> worn = gear.GetEquippedStuff(slot.group);
+            if (!worn || !payable(*worn) || (chosen && Standing(slot, *worn) >= Standing(*lowest, *chosen))) continue;
+            lowest = &slot;
+            chosen = worn;
+        }
+        if (!lowest) return;
+        const int before = gear.GetLevel(*chosen);
+        hands.Tap(lowest->button);
+        hands.Until(KRScreens::Popups__InventoryItemInfo);
+        const bool tapped = TapUnlessAdvert(hands, "Upgrade Area/Upgrade");
+        hands.Wait(kSettle);
+        CloseInfo(hands);
+        if (!tapped || gear.GetLevel(*chosen) == before) return;
+    }
+}
+
+/// Every box that the missions gave, one at a time from the lobby, while the count goes down.
+void OpenBoxes(Robot& hands) {
+    const LootBoxService& boxes = GameRun::Get<LootBoxService>();
+    for (int opened = 0; opened < kMostTaps && boxes.GetLootBoxCount() > 0; ++opened) {
+        const int before = boxes.GetLootBoxCount();
+        hands.Tap("Screens/Lobby/Open LootBox");
+        hands.Until(KRScreens::Screens__LootBox_Open);
+        hands.Wait(kBoxOpening);
+        hands.Tap("Screens/LootBox Open/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+        if (boxes.GetLootBoxCount() >= before) return;
+    }
+}
+
+}  // namespace
+
+void Outfit(Robot& hands) {
+    OpenBoxes(hands);
+    WalkIn(hands);
+    for (int turns = 0; turns < kMostTaps && WearABetterOne(hands); ++turns) {
+    }
+    MergeAlike(hands);
+    for (int turns = 0; turns < kMostTaps && WearABetterOne(hands); ++turns) {
+    }
+    UpgradeWorn(hands);
+    hands.Tap("Screens/Inventory/Close");
+    hands.Until(KRScreens::Screens__Lobby);
+}
+
+}  // namespace playtest
