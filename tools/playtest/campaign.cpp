@@ -81,10 +81,11 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Sp
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
         const int mission = levels.GetCurrentMission();
-        const std::string outfit = Outfit();
         Bot(hands).FollowTutorial(kTutorialPatience);
         hands.Until("the lobby or a mission",
                     [&] { return IsShown(KRScreens::Screens__Lobby) || hands.Run().IsInMission(); });
+        if (!hands.Run().IsInMission() && spending == Spending::Outfit) playtest::Outfit(hands);
+        const std::string outfit = Outfit();
         if (hands.Run().IsInMission()) {
             hands.Until(KRScreens::Screens__Game);
         } else {
@@ -100,7 +101,6 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Sp
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
         LeaveMission(hands, outcome, kLookingTime);
-        if (spending == Spending::Outfit) playtest::Outfit(hands);
     }
 }
 
