@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/dimmer.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
@@ -52,6 +53,7 @@ constexpr float kFutileFightSeconds = 5;  // of shooting at a target whose healt
 constexpr float kNoReach = std::numeric_limits<float>::max();
 constexpr float kLookAtHighlight = 0.6f;   // seconds before a lit control is tapped
 constexpr float kFightingDistance = 0.6f;  // of the player's range, at which it closes in on the last enemies
+constexpr float kHealBelow = 0.35f;        // of the player's health, under which it watches an advert for a heal
 
 /// The entities that have all of these components, and of those the ones that lack others.
 template <class... Included>
@@ -216,6 +218,23 @@ void Bot::FollowTutorial(float patience) {
     }
 }
 
+bool Bot::WalkTo(Vec3 place, float reach, float patience) {
+    GameRun& run = _hands.Run();
+    _goal = Goal{place, reach};
+    const auto arrived = [&] {
+        const auto player = ThePlayer(TheWorld(_hands));
+        return player && DistanceXZ(PositionOf(*player), place) <= reach;
+    };
+    for (int frame = run.FramesIn(patience); frame > 0 && !arrived(); --frame) {
+        const auto player = ThePlayer(TheWorld(_hands));
+        const auto stick = player ? ChooseStick(*player, PositionOf(*player)) : std::nullopt;
+        stick ? (void)_hands.Steer(*stick) : _hands.ReleaseStick();
+        run.RunFrame();
+    }
+    _hands.ReleaseStick();
+    return arrived();
+}
+
 std::optional<Vec2> Bot::TutorialHighlight() const {
     for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
         for (const Ref<Dimmer>& dimmer : top->GetComponentsInChildren<Dimmer>()) {
@@ -225,8 +244,9 @@ std::optional<Vec2> Bot::TutorialHighlight() const {
     }
     for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
         // A hand on a button of its own points at that button.
+        // Not while a popup covers it: that popup is answered first.
         if (const auto hand = FindActive(*top, "Tutorial Hand")) {
-            if (const auto button = hand->Parent()) return RectTransform::Of(*button).ScreenRect().Center();
+            if (const auto button = hand->Parent()) return FindReachablePoint(RectTransform::Of(*button));
         }
     }
     return {};
@@ -235,7 +255,8 @@ std::optional<Vec2> Bot::TutorialHighlight() const {
 bool Bot::CloseAScreen() {
     for (const char* close :
          {"Popups/Comrade Selection/Equip", "Popups/Comrade Info/Close", "Popups/InventoryItemInfo/Close",
-          "Popups/MergeResult/Close", "Screens/Merge/Close", "Screens/Comrades/Close", "Screens/Inventory/Close"}) {
+          "Popups/MergeResult/Close", "MergeResult/Window/Continue", "Screens/Merge/Close", "Screens/Comrades/Close",
+          "Screens/Inventory/Close"}) {
         if (_hands.TryTap(close)) {
             _hands.Wait(kLookAtHighlight);
             return true;
@@ -247,13 +268,26 @@ bool Bot::CloseAScreen() {
 bool Bot::AnswerOffer() {
     if (!IsShown(KRScreens::Screens__Offer)) return false;
     _hands.ReleaseStick();
-    // Only the offer that the tutorial asks for is taken, and only while it is free.
+    // Taken are the offer that the tutorial asks for, while it is free, and the heal that the bot asked for.
     const RewardService& rewards = GameRun::Get<RewardService>();
     const bool isAsked = GameRun::Get<TutorialService>().GetCurrentTutorialStepData().stepTag ==
                          KRTags::TutorialSteps__Claim_cash_reward_offer;
-    const bool takes = isAsked && rewards.IsRewardFree(rewards.GetCurrentSelectedOffer());
-    if (!_hands.TryTap(takes ? "Screens/Offer/Claim" : "Screens/Offer/Refuse")) _hands.Run().RunFrame();
+    const KRTag offer = rewards.GetCurrentSelectedOffer();
+    const bool takes =
+        (isAsked && rewards.IsRewardFree(offer)) || (_wantsHeal && offer == KRTags::Rewards__RecoverHealth);
+    if (_hands.TryTap(takes ? "Screens/Offer/Claim" : "Screens/Offer/Refuse")) {
+        _wantsHeal = false;
+    } else {
+        _hands.Run().RunFrame();
+    }
     return true;
+}
+
+bool Bot::AskForHeal(Entity player) {
+    const auto* health = player.TryGet<Health>();
+    if (!_habits.watchesAdverts || !health || health->value >= kHealBelow * health->maxValue) return false;
+    _wantsHeal = _hands.TryTap("RecoverHealthBubble");
+    return _wantsHeal;
 }
 
 std::optional<Bot::Goal> Bot::TutorialGoal(Vec3 player) {
@@ -267,6 +301,7 @@ void Bot::Step() {
     World& world = TheWorld(_hands);
     const auto player = ThePlayer(world);
     if (!player) return _hands.ReleaseStick();
+    if (AskForHeal(*player)) return;
     const Vec3 at = PositionOf(*player);
     if (_frame % _hands.Run().FramesIn(kReplanSeconds) == 0) _goal = ChooseGoal(at);
     const std::optional<Vec2> stick = ChooseStick(*player, at);

@@ -72,11 +72,7 @@ std::string Outfit() {
     return fmt::format("cash {}, gear{}", GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash), levels);
 }
 
-}  // namespace
-
-void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Spending spending) {
-    Photographer photographer(hands.Run(), shots);
-    const GameRun::FrameWatch watch = hands.Run().WatchFrames([&] { photographer.LookAtScreens(); });
+void PlayOn(Robot& hands, int last, Photographer& photographer, Spending spending) {
     hands.ReachLobby();
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
@@ -101,6 +97,19 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Sp
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
         LeaveMission(hands, outcome, kLookingTime);
+    }
+}
+
+}  // namespace
+
+void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Spending spending) {
+    Photographer photographer(hands.Run(), shots);
+    const GameRun::FrameWatch watch = hands.Run().WatchFrames([&] { photographer.LookAtScreens(); });
+    try {
+        PlayOn(hands, last, photographer, spending);
+    } catch (...) {
+        photographer.Take("failure");  // where the robot was stuck
+        throw;
     }
 }
 
