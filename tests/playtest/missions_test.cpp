@@ -23,7 +23,7 @@ constexpr int kSequence = 38;  // levels, of which the bosses are not played her
 constexpr int kBosses[] = {9, 19};
 constexpr int kExtrasOpenAfter = 24;  // levels won before both extra levels are played
 constexpr int kLevelsForAComradeUpgrade = 3;
-constexpr float kFirstLook = 6;  // seconds into a mission, once the squad has landed
+constexpr float kFirstLook = 6;                    // seconds into a mission, once the squad has landed
 constexpr Habits kPlayer{.watchesAdverts = true};  // for a heal when low
 #ifdef __SANITIZE_ADDRESS__
 constexpr unsigned kSeeds = 1;  // Under the sanitizers, which run each mission several times slower.
