@@ -12,8 +12,13 @@ namespace playtest {
 namespace {
 
 constexpr int kSteps = 30;
-// The merge's steps wait for three pieces alike, which the missions' boxes bring by about the eleventh.
-constexpr int kEnoughMissions = 16;
+// The merge's steps wait for three pieces alike, which the third mission completes.
+constexpr int kEnoughMissions = 8;
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kMostRestarts = 0;  // The sanitizers make each start several times slower.
+#else
+constexpr int kMostRestarts = 3 * kSteps;
+#endif
 
 const TutorialService& Tutorial() { return GameRun::Get<TutorialService>(); }
 bool IsAtTheEnd() {
@@ -72,6 +77,29 @@ TEST(TutorialTest, AFreshSaveGoesThroughEveryStepToTheLast) {
     const SavedGame save;
     StepLog log;
     EXPECT_TRUE(PlayUntil(save, log, IsAtTheEnd));
+    EXPECT_EQ(log.Firsts(), EveryStep());
+}
+
+/// A player who quits the game as soon as a step is taken for the first time, and starts it again, still finishes
+/// the tutorial. A step that the restart takes back, such as one on a screen that is no longer open, is taken again.
+TEST(TutorialTest, AGameQuitAfterEveryStepStillReachesTheLast) {
+    if (kMostRestarts == 0) GTEST_SKIP() << "too slow here";
+    const SavedGame save;
+    StepLog log;
+    int highest = 0;
+    bool isAtTheEnd = false;
+    for (int starts = 0; !isAtTheEnd && starts < kMostRestarts; ++starts) {
+        ASSERT_TRUE(PlayUntil(save, log,
+                              [&] {
+                                  const int step = Tutorial().GetCurrentTutorialStepIndex();
+                                  isAtTheEnd = IsAtTheEnd();
+                                  if (step <= highest && !isAtTheEnd) return false;
+                                  highest = step;
+                                  return true;
+                              }))
+            << "no step followed step " << highest << " after a restart";
+    }
+    EXPECT_TRUE(isAtTheEnd);
     EXPECT_EQ(log.Firsts(), EveryStep());
 }
 

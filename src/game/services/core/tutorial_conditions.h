@@ -36,8 +36,9 @@ public:
     KR_DERIVED_FIELDS(EventCondition);
 };
 
-/// Where the player is: in the lobby, or in a mission, and then, unless it is -1, in the mission of that level index,
-/// or with `orLater` of a later one too, so that a step left undone there can be done on the way.
+/// Where the player is: in the lobby, or in a mission, and then, unless it is -1, with that level index current (in the
+/// lobby, the one that the map offers next), or with `orLater` a later one too, so that a step left undone there can
+/// be done on the way. A lobby step that follows a mission waits so until the mission's win has been credited.
 class PlaceCondition final : public ITutorialCondition {
 public:
     bool inMission = false;
