@@ -25,6 +25,7 @@
 #include "game/model/objects/engine_refs.h"
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
+#include "game/model/rewards/placements.h"
 #include "game/model/squad/squad.h"
 #include "game/services/core/tutorial_service.h"
 #include "game/services/meta/reward_service.h"
@@ -113,6 +114,12 @@ bool IsOpenable(World& world, Entity zone) {
 bool IsLoose(Entity pickup) {
     return pickup.Has<Spawned>() && !pickup.Has<IsBusy>() && !pickup.Has<StackMove>() &&
            (pickup.Has<Collectable>() || pickup.Has<Draggable>());
+}
+
+/// A reward's place that would offer its reward to a player who stood in it.
+bool IsOffering(Entity place) {
+    return !place.Get<InteractionZone>().IsCompleteInteracted && place.Has<KRTrigger3D_Active>() &&
+           GameRun::Get<RewardService>().CanOpen(place.Get<RewardPlacement>().RewardTag);
 }
 
 /// A medicine chest waits for someone who needs it.
@@ -273,18 +280,32 @@ bool Bot::AnswerOffer() {
     const bool isAsked = GameRun::Get<TutorialService>().GetCurrentTutorialStepData().stepTag ==
                          KRTags::TutorialSteps__Claim_cash_reward_offer;
     const KRTag offer = rewards.GetCurrentSelectedOffer();
-    const bool takes =
-        (isAsked && rewards.IsRewardFree(offer)) || (_wantsHeal && offer == KRTags::Rewards__RecoverHealth);
+    // A place that offers again and again while the player stands in it is taken up once.
+    const bool isNew = std::ranges::find(_claimed, offer) == _claimed.end();
+    const bool takes = (isAsked && rewards.IsRewardFree(offer)) || (_habits.takesEveryOffer && isNew) ||
+                       (_wantsHeal && offer == KRTags::Rewards__RecoverHealth);
     if (_hands.TryTap(takes ? "Screens/Offer/Claim" : "Screens/Offer/Refuse")) {
         _wantsHeal = false;
+        if (takes) _claimed.push_back(offer);
     } else {
         _hands.Run().RunFrame();
     }
     return true;
 }
 
-bool Bot::AskForHeal(Entity player) {
+bool Bot::AskForOffer(Entity player) {
     const auto* health = player.TryGet<Health>();
+    if (_habits.takesEveryOffer) {
+        const std::pair<const char*, KRTag> bubbles[] = {{"GoldWeaponBubble", KRTags::Rewards__GoldWeapon},
+                                                         {"EnergyDrinkBubble", KRTags::Rewards__Energy_Drink},
+                                                         {"RecoverHealthBubble", KRTags::Rewards__RecoverHealth}};
+        const bool isHurt = health && health->value < health->maxValue;
+        for (const auto& [bubble, offer] : bubbles) {
+            const bool isWanted = std::ranges::find(_claimed, offer) == _claimed.end() &&
+                                  (isHurt || offer != KRTags::Rewards__RecoverHealth);
+            if (isWanted && _hands.TryTap(bubble)) return true;
+        }
+    }
     if (!_habits.watchesAdverts || !health || health->value >= kHealBelow * health->maxValue) return false;
     _wantsHeal = _hands.TryTap("RecoverHealthBubble");
     return _wantsHeal;
@@ -301,7 +322,7 @@ void Bot::Step() {
     World& world = TheWorld(_hands);
     const auto player = ThePlayer(world);
     if (!player) return _hands.ReleaseStick();
-    if (AskForHeal(*player)) return;
+    if (AskForOffer(*player)) return;
     const Vec3 at = PositionOf(*player);
     if (_frame % _hands.Run().FramesIn(kReplanSeconds) == 0) _goal = ChooseGoal(at);
     const std::optional<Vec2> stick = ChooseStick(*player, at);
@@ -386,6 +407,9 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
     };
     for (Entity pickup : Of<Pickup, TransformRef>::Lacking<Pickupped, MissionItem>(world)) {
         if (IsLoose(pickup) && (!pickup.Has<MedicineChest>() || IsHurt(world))) consider(pickup, kZoneReach, kDetour);
+    }
+    for (Entity place : Of<RewardPlacement, InteractionZone, Spawned, TransformRef>::All(world)) {
+        if (_habits.takesEveryOffer && IsOffering(place)) consider(place, kZoneReach, kDetour);
     }
     if (best) return best;
 

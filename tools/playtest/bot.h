@@ -11,6 +11,9 @@ namespace playtest {
 struct Habits {
     /// Takes the heal that a bubble offers for an advert when the player is low.
     bool watchesAdverts = false;
+    /// Takes every offer of the mission: it taps each bubble as it shows, steps into each reward's place on the way,
+    /// and claims what they offer.
+    bool takesEveryOffer = false;
 };
 
 /// Plays the mission that is open by the joystick alone, as a player who knows the level would: it reads the world to
@@ -40,8 +43,8 @@ private:
     void Step();
     /// Answers the offer popup, if it is up: a free offer is taken, any other refused. True while it is up.
     bool AnswerOffer();
-    /// Taps the bubble that offers a heal when the player is low, as a player would; true when it did.
-    bool AskForHeal(Entity player);
+    /// Taps a bubble that offers what the bot wants: a heal when the player is low; true when it did.
+    bool AskForOffer(Entity player);
     /// The middle of the control that the tutorial lights or points at, if it does.
     std::optional<Vec2> TutorialHighlight() const;
     /// Taps the way back out of the frontmost screen over the lobby; false when there is none.
@@ -83,7 +86,8 @@ private:
         int since = 0;  ///< The frame of the last hit.
     } _fight;
     Vec2 _escape;
-    bool _wantsHeal = false;  ///< The heal's offer that is up was asked for.
+    bool _wantsHeal = false;      ///< The heal's offer that is up was asked for.
+    std::vector<KRTag> _claimed;  ///< The offers taken in this mission.
 };
 
 }  // namespace playtest
