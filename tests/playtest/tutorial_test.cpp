@@ -2,18 +2,25 @@
 
 #include <numeric>
 
+#include "game/ids/screens.h"
 #include "game/ids/tags.h"
 #include "game/root/start.h"
 #include "game/services/core/tutorial_service.h"
+#include "game/services/level/item_service.h"
+#include "playtest/bot.h"
 #include "playtest/campaign.h"
+#include "playtest/errands.h"
 #include "playtest/saved_game.h"
 
 namespace playtest {
 namespace {
 
 constexpr int kSteps = 30;
+constexpr int kMissionSteps = 8;  // the first, in the tutorial's mission
 // The merge's steps wait for three pieces alike, which the third mission completes.
 constexpr int kEnoughMissions = 8;
+constexpr float kTutorialPatience = 120;  // seconds of following the tutorial in the lobby
+constexpr float kBeforeLeaving = 20;      // seconds of play in the tutorial's mission
 #ifdef __SANITIZE_ADDRESS__
 constexpr int kMostRestarts = 0;  // The sanitizers make each start several times slower.
 #else
@@ -48,18 +55,16 @@ private:
     std::vector<int> _steps;
 };
 
-std::vector<int> EveryStep() {
-    std::vector<int> steps(kSteps);
-    std::iota(steps.begin(), steps.end(), 0);
+/// From the one given to the last.
+std::vector<int> EveryStep(int first = 0) {
+    std::vector<int> steps(kSteps - first);
+    std::iota(steps.begin(), steps.end(), first);
     return steps;
 }
 
-/// Plays the campaign from the save until `quit` holds after a frame; false when the campaign ended first.
+/// Plays the campaign on until `quit` holds after a frame; false when the campaign ended first.
 template <class Condition>
-bool PlayUntil(const SavedGame& save, StepLog& log, Condition quit) {
-    GameRun run(save.Settings());
-    StartGame();
-    Robot hands(run);
+bool PlayOnUntil(GameRun& run, Robot& hands, StepLog& log, Condition quit) {
     const auto watch = run.WatchFrames([&] {
         if (!run.Root()) return;
         log.Look();
@@ -73,11 +78,56 @@ bool PlayUntil(const SavedGame& save, StepLog& log, Condition quit) {
     return false;
 }
 
+/// The same from the start of a game on the save.
+template <class Condition>
+bool PlayUntil(const SavedGame& save, StepLog& log, Condition quit) {
+    GameRun run(save.Settings());
+    StartGame();
+    Robot hands(run);
+    return PlayOnUntil(run, hands, log, quit);
+}
+
 TEST(TutorialTest, AFreshSaveGoesThroughEveryStepToTheLast) {
     const SavedGame save;
     StepLog log;
     EXPECT_TRUE(PlayUntil(save, log, IsAtTheEnd));
     EXPECT_EQ(log.Firsts(), EveryStep());
+}
+
+/// A player who leaves the tutorial's mission by the pause screen, and later spends all the cash before the tutorial
+/// leads to the upgrades of a comrade and of gear, still finishes it: the screen of each pays for its first upgrade.
+TEST(TutorialTest, LeavingItsMissionAndSpendingItsCashStillLeadToTheLast) {
+    const SavedGame save;
+    GameRun run(save.Settings());
+    StartGame();
+    Robot hands(run);
+    hands.ReachLobby();
+    Bot(hands).FollowTutorial(kTutorialPatience);
+    if (!run.IsInMission()) EnterLevel(hands);
+    hands.Until(KRScreens::Screens__Game);
+    ASSERT_EQ(Bot(hands).PlayFor(kBeforeLeaving), MissionOutcome::Running);
+    hands.Tap("Screens/Game/OpenPause");
+    hands.Until(KRScreens::Popups__Pause);
+    hands.Tap("Popups/Pause/Lobby");
+    hands.Until(KRScreens::Screens__Lobby);
+    const int stepLeft = Tutorial().GetCurrentTutorialStepIndex();
+    ASSERT_LT(stepLeft, kMissionSteps);
+
+    StepLog log;
+    std::vector<KRTag> spentBefore;
+    EXPECT_TRUE(PlayOnUntil(run, hands, log, [&] {
+        const KRTag step = Tutorial().GetCurrentTutorialStepData().stepTag;
+        const bool leadsToAnUpgrade =
+            step == KRTags::TutorialSteps__Show_Comrade_Screen || step == KRTags::TutorialSteps__Show_inventory_screen;
+        if (leadsToAnUpgrade && std::ranges::find(spentBefore, step) == spentBefore.end()) {
+            auto& wallet = GameRun::Get<IItemService<int>>();
+            wallet.Remove(KRTags::Items__Cash, wallet.Get(KRTags::Items__Cash));
+            spentBefore.push_back(step);
+        }
+        return IsAtTheEnd();
+    }));
+    EXPECT_EQ(spentBefore.size(), 2u);
+    EXPECT_EQ(log.Firsts(), EveryStep(stepLeft));
 }
 
 /// A player who quits the game as soon as a step is taken for the first time, and starts it again, still finishes

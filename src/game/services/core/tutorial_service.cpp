@@ -83,7 +83,9 @@ void TutorialService::CheckCurrentTutorialStepRevert(World& world, IKRContainer&
 
 void TutorialService::Complete(const TutorialStepData& step) {
     _analytics->SendCustomAnalyticsEvent(TutorialAnalyticsEvent(_stepIndex, step.analyticsName));
-    for (const ItemData& reward : step.rewardData) _wallet->Add(reward.ItemTag, reward.Value);
+    if (_stepIndex >= _replayUntil) {  // A step taken again after a restart has paid already.
+        for (const ItemData& reward : step.rewardData) _wallet->Add(reward.ItemTag, reward.Value);
+    }
     ResetConditions(step);
     const std::vector<TutorialStepData>& steps = _database->tutorialSteps;
     _stepIndex = &step == &steps.back() ? kFinished : _stepIndex + 1;
