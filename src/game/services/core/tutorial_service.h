@@ -16,6 +16,8 @@ public:
     Signal<KRTag> StepChanged;  ///< A step has started.
 
     int GetCurrentTutorialStepIndex() const { return _stepIndex; }
+    bool IsRunning() const { return _stepIndex >= 0 && !_database->tutorialSteps.empty(); }
+    bool IsCurrentTutorialStepStarted() const { return _isStepStarted; }
     /// The last step's once the tutorial is over.
     const TutorialStepData& GetCurrentTutorialStepData() const;
 
