@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Shows whether memory grows from one playing of a mission to the next, in one process.
 
-On a copy of a save, `build/playtest script` plays the current mission until the player dies, refuses the second
-chance and goes back to the lobby, as often as asked. The game's resident memory is read each time the lobby is back.
-The robot loses the mission of the save, or the script stops with an error: after `build/playtest --save-dir DIR
-campaign 10`, mission 11 is lost every time.
+On a copy of a save, `build/playtest script` plays the current mission to its end and goes back to the lobby, as
+often as asked, and the game's resident memory is read each time the lobby is back. On a save whose current mission
+the robot loses, that is the same mission every time: at seed 1, mission 13 after `build/playtest --save-dir DIR
+campaign 12`. A mission that is won moves the save on to the next.
 """
 
 import argparse
@@ -21,8 +21,6 @@ until Popups/SelectLevel
 tap Popups/SelectLevel/StartLevel
 until Screens/Game
 play
-until Popups/Revive
-tap No, thanks
 until Screens/MissionResult
 tap Continue
 until Screens/Lobby
@@ -53,11 +51,13 @@ def main():
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         game.stdin.write("lobby\ndump\n" + ONE_PLAY * options.plays)
         game.stdin.close()
-        readings = []
+        readings, outcome = [], ""
         for line in game.stdout:
-            if line.startswith(LOBBY):
+            if line.startswith("mission "):
+                outcome = line.strip()
+            elif line.startswith(LOBBY):
                 readings.append(resident_megabytes(game.pid))
-                print(f"after {len(readings) - 1} plays: {readings[-1]:.1f} MB resident", flush=True)
+                print(f"after {len(readings) - 1} plays: {readings[-1]:.1f} MB resident {outcome}", flush=True)
         game.wait()
     if game.returncode != 0 or len(readings) != options.plays + 1:
         sys.exit(f"playtest failed ({game.returncode})")
