@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// The nearest folder "content", or "share/quarnel/content" where the program is installed, beside or above the
+/// The nearest folder "content", or "share/PROGRAM/content" where the program is installed, beside or above the
 /// program, wherever that was started. Throws when there is none.
 std::filesystem::path DefaultContentFolder();
 
