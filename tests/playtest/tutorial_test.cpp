@@ -7,6 +7,7 @@
 #include "game/root/start.h"
 #include "game/services/core/tutorial_service.h"
 #include "game/services/level/item_service.h"
+#include "game/services/meta/reward_service.h"
 #include "playtest/bot.h"
 #include "playtest/campaign.h"
 #include "playtest/errands.h"
@@ -87,11 +88,27 @@ bool PlayUntil(const SavedGame& save, StepLog& log, Condition quit) {
     return PlayOnUntil(run, hands, log, quit);
 }
 
+/// On the way, the lobby's cash case is claimed and pays.
 TEST(TutorialTest, AFreshSaveGoesThroughEveryStepToTheLast) {
     const SavedGame save;
     StepLog log;
-    EXPECT_TRUE(PlayUntil(save, log, IsAtTheEnd));
+    std::optional<int> cashOffered;
+    int cashClaimed = 0;
+    int extraCash = 0;
+    EXPECT_TRUE(PlayUntil(save, log, [&] {
+        const KRTag step = Tutorial().GetCurrentTutorialStepData().stepTag;
+        const int cash = GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash);
+        if (step == KRTags::TutorialSteps__Claim_cash_reward_offer) {
+            cashOffered = cash;
+            extraCash = GameRun::Get<RewardService>().GetCurrentExtraCashValue();
+        }
+        if (step == KRTags::TutorialSteps__Show_Comrade_Screen && cashOffered && !cashClaimed) cashClaimed = cash;
+        return IsAtTheEnd();
+    }));
     EXPECT_EQ(log.Firsts(), EveryStep());
+    ASSERT_TRUE(cashOffered);
+    EXPECT_GT(extraCash, 0);
+    EXPECT_EQ(cashClaimed, *cashOffered + extraCash);
 }
 
 /// A player who leaves the tutorial's mission by the pause screen, and later spends all the cash before the tutorial
