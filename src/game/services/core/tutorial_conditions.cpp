@@ -47,8 +47,8 @@ void EventCondition::Reset() {
 SaveCivilianCondition::SaveCivilianCondition() { event = KREvents::Game__MissionItemCollected; }
 
 bool PlaceCondition::IsMet(World& world, IKRContainer& container) {
-    const bool isThere = inMission ? !world.Query<With<WavesProgression>>().IsEmpty()
-                                   : !world.Query<With<LobbyExitZone>>().IsEmpty();
+    const bool isThere =
+        inMission ? !world.Query<With<WavesProgression>>().IsEmpty() : !world.Query<With<LobbyExitZone>>().IsEmpty();
     if (!isThere) return false;
     const int current = container.Require<IKRLevelService>().GetCurrentLevel();
     return level < 0 || current == level || (orLater && current > level);
