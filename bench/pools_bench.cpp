@@ -56,7 +56,7 @@ void SpawnDespawn(benchmark::State& state) {
     };
     cycle();
     const bench::AllocationCounter allocations(state);
-    for (auto _ : state) cycle();
+    for ([[maybe_unused]] auto _ : state) cycle();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(SpawnDespawn)->Name("Korvane/SpawnDespawn");

@@ -18,7 +18,7 @@ constexpr float kFrame = 1.0f / 60;  // seconds
 void StartUp(benchmark::State& state) {
     const TemporaryFolder save;
     int frames = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         Engine engine({.contentFolder = DefaultContentFolder(),
                        .saveFolder = save.Path(),

@@ -33,14 +33,14 @@ struct Screens {
 void IdleFrame(benchmark::State& state) {
     Screens screens;
     const int passes = Ui::Get().LayoutPassCount();
-    for (auto _ : state) screens.engine.RunFrame(kFrame);
+    for ([[maybe_unused]] auto _ : state) screens.engine.RunFrame(kFrame);
     state.counters["layout_passes"] = Ui::Get().LayoutPassCount() - passes;
 }
 
 void FillDrawList(benchmark::State& state) {
     const Screens screens;
     UiDrawList list;
-    for (auto _ : state) list.Fill();
+    for ([[maybe_unused]] auto _ : state) list.Fill();
     state.counters["quads"] = static_cast<double>(list.Vertices().size()) / 4;
 }
 
@@ -48,7 +48,7 @@ void DrawScreen(benchmark::State& state) {
     const Screens screens;
     OffscreenPainter painter;
     painter.Shoot();
-    for (auto _ : state) painter.Shoot();
+    for ([[maybe_unused]] auto _ : state) painter.Shoot();
     state.counters["draw_calls"] = painter.Stats().drawCalls;
 }
 

@@ -104,7 +104,8 @@ float LayerPlayer::RateOf(const Run& run, const Blend& blend, Values values) con
 void LayerPlayer::MixInto(Puppet& puppet, Values values) const {
     if (_weight < kLeastWeight) return;
     float uncovered = _weight;
-    for (const Run& run : std::views::reverse(_runs)) {
+    for (auto last = _runs.rbegin(); last != _runs.rend(); ++last) {
+        const Run& run = *last;
         const float weight = uncovered * run.Cover();
         const Blend blend = BlendOf(run, values);
         puppet.Mix(*blend.low, run.playhead.Phase(), weight * (1 - blend.highShare));

@@ -1,7 +1,5 @@
 #include "engine/animation/rig.h"
 
-#include <ranges>
-
 #include "engine/animation/animation.h"
 
 namespace engine {
@@ -74,7 +72,8 @@ void Rig::Turn(SceneObject& joint, Quat turn, float weight) {
 
 /// A joint that somebody else has turned since is theirs.
 void Rig::TurnBack() {
-    for (const auto& [joint, before, after] : std::views::reverse(_turned)) {
+    for (auto last = _turned.rbegin(); last != _turned.rend(); ++last) {
+        const auto& [joint, before, after] = *last;
         if (joint && joint->LocalRotation() == after) joint->SetLocalRotation(before);
     }
     _turned.clear();

@@ -23,14 +23,14 @@ public:
     struct Member;
 
     Json() = default;
-    Json(bool value) : _kind(Kind::Bool), _integer(value) {}
-    Json(int value) : Json(std::int64_t{value}) {}
-    Json(std::int64_t value) : _kind(Kind::Integer), _integer(value) {}
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
     Json(float value);
-    Json(double value) : _kind(Kind::Number), _number(value) {}
-    Json(std::string value) : _kind(Kind::String), _text(std::move(value)) {}
-    Json(std::string_view value) : Json(std::string(value)) {}
-    Json(const char* value) : Json(std::string(value)) {}
+    Json(double value);
+    Json(std::string value);
+    Json(std::string_view value);
+    Json(const char* value);
     Json(const Json&);
     Json(Json&&) noexcept;
     Json& operator=(Json other) noexcept;
@@ -44,7 +44,6 @@ public:
     /// On one line, without blanks.
     std::string Dump() const;
 
-    Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsNumber() const { return _kind == Kind::Integer || _kind == Kind::Number; }
     bool IsString() const { return _kind == Kind::String; }
@@ -102,5 +101,14 @@ struct Json::Member {
     std::string key;
     Json value;
 };
+
+// Defined here, where a member is complete, since each of them also makes the empty list of members.
+inline Json::Json(bool value) : _kind(Kind::Bool), _integer(value) {}
+inline Json::Json(int value) : Json(std::int64_t{value}) {}
+inline Json::Json(std::int64_t value) : _kind(Kind::Integer), _integer(value) {}
+inline Json::Json(double value) : _kind(Kind::Number), _number(value) {}
+inline Json::Json(std::string value) : _kind(Kind::String), _text(std::move(value)) {}
+inline Json::Json(std::string_view value) : Json(std::string(value)) {}
+inline Json::Json(const char* value) : Json(std::string(value)) {}
 
 }  // namespace engine

@@ -27,7 +27,7 @@ void Reader::ReadFields(const RecordType& type, void* record, const Json& json, 
     const std::vector<Field>& fields = type.Fields(record);
     const std::string_view outerField = std::exchange(_field, {});
     for (const auto& [key, value] : json.Members()) {
-        const Field* field = FindFirst(fields, [&](const Field& f) { return f.name == key; });
+        const Field* field = FindFirst(fields, [&name = key](const Field& f) { return f.name == name; });
         if (field && !(IsSaved() && value.IsNull())) {
             _field = field->name;
             Read(field->type(), field->In(record), value);

@@ -36,7 +36,7 @@ public:
     Lifetime GetLifetime() const { return _lifetime; }
 
     T& operator*() const {
-        if (!*this) detail::FailDeadRef(typeid(T), _target != nullptr);
+        if (!_target || !*this) detail::FailDeadRef(typeid(T), _target != nullptr);
         return *_target;
     }
     T* operator->() const { return &**this; }

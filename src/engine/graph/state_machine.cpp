@@ -1,6 +1,5 @@
 #include "engine/graph/state_machine.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/assets/type_registry.h"
@@ -24,7 +23,9 @@ class GoToActionTask final : public ActionTask {
 }  // namespace
 
 void StateMachine::Target::ReadJson(const Json& json, Reader& reader) {
-    for (StateMachine* machine : std::views::reverse(GraphReader::Of(reader).Machines())) {
+    const std::vector<StateMachine*>& machines = GraphReader::Of(reader).Machines();
+    for (auto last = machines.rbegin(); last != machines.rend(); ++last) {
+        StateMachine* machine = *last;
         const int state = IndexOf(machine->_stateNames, json.AsString());
         if (state < 0 && json.AsString() != kEndName) continue;
         _machine = machine;

@@ -37,7 +37,7 @@ GlyphBitmap CopyOf(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
     GlyphBitmap bitmap{glyph.left, glyph.top, static_cast<int>(source.width), static_cast<int>(source.rows)};
     for (int row = 0; row < bitmap.height; ++row) {
-        const std::uint8_t* first = source.buffer + row * source.pitch;
+        const std::uint8_t* first = source.buffer + std::ptrdiff_t{row} * source.pitch;
         bitmap.pixels.insert(bitmap.pixels.end(), first, first + bitmap.width);
     }
     return bitmap;

@@ -25,7 +25,7 @@ GlyphAtlas::Cell GlyphAtlas::Find(Glyph glyph, float size, float outline, float 
 
 void GlyphAtlas::Clear() {
     _pixels.assign(std::size_t{kSide} * kSide, 0);
-    for (int row = 0; row < kSolidSide; ++row) std::fill_n(&_pixels[row * kSide], kSolidSide, 255);
+    for (int row = 0; row < kSolidSide; ++row) std::fill_n(&_pixels[std::size_t(row) * kSide], kSolidSide, 255);
     _shelves = {{0, kShelfStep, kSolidSide + kGutter}};
     _cells.clear();
     _changed = {0, kSide};
@@ -51,7 +51,7 @@ GlyphAtlas::Cell GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
 
     const int left = std::exchange(shelf->used, shelf->used + width), top = shelf->top;
     for (int row = 0; row < bitmap.height; ++row) {
-        std::copy_n(&bitmap.pixels[row * bitmap.width], bitmap.width,
+        std::copy_n(&bitmap.pixels[std::size_t(row) * bitmap.width], bitmap.width,
                     &_pixels[(top + kGutter + row) * kSide + left + kGutter]);
     }
     _changed = {std::min(_changed.first, top), std::max(_changed.end, top + height)};

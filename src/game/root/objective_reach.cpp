@@ -73,10 +73,11 @@ bool Holds(const std::vector<KRTag>& keys, const Lock& lock) {
 void OpenWhatKeysReach(const SceneObject& level, Vec3 start, std::vector<Lock> locks) {
     for (bool opened = true; opened;) {
         const std::vector<KRTag> keys = ReachableKeys(level, start);
-        const auto open = std::ranges::partition(locks, [&](const Lock& lock) { return !Holds(keys, lock); });
-        opened = !open.empty();
-        for (const Lock& lock : open) SetObstacles(*lock.zone, false);
-        locks.erase(open.begin(), open.end());
+        const auto open =
+            std::partition(locks.begin(), locks.end(), [&](const Lock& lock) { return !Holds(keys, lock); });
+        opened = open != locks.end();
+        for (auto lock = open; lock != locks.end(); ++lock) SetObstacles(*lock->zone, false);
+        locks.erase(open, locks.end());
     }
 }
 

@@ -15,8 +15,8 @@
     std::unique_ptr<::engine::System> MakeSystem(Name*)
 
 /// Follows the system's class in its source file.
-#define KR_SYSTEM(Name)                                                                                         \
-    std::unique_ptr<::engine::System> MakeSystem(Name*) { return std::unique_ptr<::engine::System>(new Name); } \
+#define KR_SYSTEM(Name)                                                                      \
+    std::unique_ptr<::engine::System> MakeSystem(Name*) { return std::make_unique<Name>(); } \
     static_assert(std::is_base_of_v<::korvane::KRECSSystem, Name>)
 
 namespace korvane {
@@ -53,6 +53,7 @@ protected:
         std::vector<PackedEntity> carriers;
         korvane::HasEventCallback<T>(GetWorld(), krEvent, carriers);
         std::vector<T> callbacks;
+        callbacks.reserve(carriers.size());
         for (const PackedEntity carrier : carriers) callbacks.push_back(Unpack(carrier)->template Get<T>());
         return callbacks;
     }

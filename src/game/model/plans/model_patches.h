@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/render/model.h"
 #include "engine/scene/scene_object.h"
@@ -23,7 +24,9 @@ private:
         int column;
         int row;
         bool castsShadow;
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& other) const {
+            return std::tie(column, row, castsShadow) < std::tie(other.column, other.row, other.castsShadow);
+        }
     };
 
     std::map<Key, std::shared_ptr<Model>> _patches;

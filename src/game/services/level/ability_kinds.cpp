@@ -33,7 +33,8 @@ class DescribedAbility : public IAbility {
     std::string GetDescription() const final {
         std::string text = _view ? _localization->GetTextByKey(_view->descriptionKey) : "";
         const Json fields = Kind().record().Write(dynamic_cast<const void*>(this));
-        for (const auto& [name, value] : fields.Members()) text = ReplaceAll(text, '{' + name + '}', value.Dump());
+        for (const auto& [name, value] : fields.Members())
+            text = ReplaceAll(text, fmt::format("{{{}}}", name), value.Dump());
         return text;
     }
 
@@ -95,6 +96,7 @@ class DamageModifyAbility final : public DescribedAbility {
         entity.GetOrAdd<DamageModifyAbilityData>().TargetDamageCoefficients[AttackType] += Percent;
     }
 
+public:
     float Percent = 0;
     KR_FIELDS(Percent);
 };

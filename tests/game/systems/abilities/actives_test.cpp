@@ -254,7 +254,7 @@ TEST_F(ActivesTest, ARushWithNoEnemyNearEndsAtOnceAndARusherKilledInItsRushStrik
     cleaver.Delete<Invulnerability>();
     Kill(cleaver);
     bool struck = false;
-    for (float played = 0; played < 1.5f; played += kFrame) {
+    for (int frame = 0; frame < 90; ++frame) {  // a second and a half
         RunFrames();
         struck = struck || InPlay<Explosion>() > 0;
     }
