@@ -72,12 +72,6 @@ void Animator::Restart() {
     std::ranges::transform(_controller->Parameters(), instance.values.begin(), &AnimatorController::Parameter::start);
 }
 
-std::vector<std::string> Animator::ClipNames() const {
-    std::vector<std::string> names;
-    for (const auto* motion : MotionsOf(*_controller)) names.push_back(motion->name);
-    return names;
-}
-
 float Animator::ClipLength(std::string_view name) const {
     for (const auto* motion : MotionsOf(*_controller)) {
         if (motion->name == name) return motion->clip->Length();

@@ -29,7 +29,6 @@ public:
     ~Animator() override;
 
     float GetFloat(AnimatorParameter parameter) const;
-    int GetInteger(AnimatorParameter parameter) const { return TruncateToInt(GetFloat(parameter)); }
     bool GetBool(AnimatorParameter parameter) const { return GetFloat(parameter) != 0; }
 
     /// A value that is not finite counts as 0.
@@ -52,7 +51,6 @@ public:
     void Restart();
 
     /// A clip is named as its file is; one that is written in place, as its state.
-    std::vector<std::string> ClipNames() const;
     /// Seconds, of the first clip of that name; 0 when there is none.
     float ClipLength(std::string_view name) const;
 

@@ -33,7 +33,6 @@ public:
     Vec3 Offset() const { return _offset; }
     void SetOffset(Vec3 offset) { _offset = offset; }
     Ref<SceneObject> Target() const { return _target; }
-    void SetTarget(Ref<SceneObject> target) { _target = target; }
 
 private:
     void Apply(Rig& rig, float weight) override;

@@ -39,7 +39,6 @@ public:
     explicit Reader(Form form = Form::Content) : _form(form) {}
     virtual ~Reader() = default;
 
-    Form GetForm() const { return _form; }
     bool IsSaved() const { return _form == Form::Saved; }
 
     template <class T>

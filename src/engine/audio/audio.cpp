@@ -45,8 +45,6 @@ bool Audio::OpenDevice() {
     return _speakers != nullptr;
 }
 
-float Audio::LengthOf(const Asset<SoundClip>& clip) { return Load(clip).length; }
-
 void Audio::Prepare(const Asset<SoundClip>& clip) {
     LoadedClip& loaded = Load(clip);
     if (!_speakers || loaded.recording) return;

@@ -23,9 +23,6 @@ public:
     /// Until this succeeds the game is silent and nothing is synthesised. A missing device is only a warning.
     bool OpenDevice();
 
-    /// Seconds that the clip lasts at pitch 1.
-    float LengthOf(const Asset<SoundClip>& clip);
-
     /// A clip is synthesised on another thread when it is first played, and is heard once that is done: a frame later
     /// for an effect, some tenths of a second for music. This starts the work ahead of time.
     void Prepare(const Asset<SoundClip>& clip);

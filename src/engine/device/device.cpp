@@ -66,7 +66,6 @@ int Device::MemoryMegabytes() {
 }
 
 void Device::KeepScreenAwake(bool keep) {
-    _keepsScreenAwake = keep;
     if (IsOnScreen()) keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 

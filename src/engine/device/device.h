@@ -39,7 +39,6 @@ public:
         _targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kUncapped;
     }
 
-    bool KeepsScreenAwake() const { return _keepsScreenAwake; }
     void KeepScreenAwake(bool keep);
 
     /// Shows a page in the player's browser. Anything but a plain http or https address is refused and logged.
@@ -50,7 +49,6 @@ private:
     std::optional<SystemLanguage> _simulatedLanguage;
     std::optional<bool> _simulatedNetwork;
     int _targetFrameRate = kUncapped;
-    bool _keepsScreenAwake = false;
     std::vector<std::string> _openedWebAddresses;
 };
 

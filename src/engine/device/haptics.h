@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/per_run.h"
 
 namespace engine {
 
-/// Stands in for a phone's vibration motor, and remembers what it was asked to play.
+/// Stands in for a phone's vibration motor, and counts what it was asked to play.
 class Haptics {
 public:
     static Haptics& Get() { return PerRun<Haptics>(); }
@@ -14,19 +12,16 @@ public:
     /// Presets count from 0. Returns whether it was played.
     bool Play(int preset) {
         if (_isFailing || preset < 0) return false;
-        _lastPreset = preset;
         ++_playCount;
         return true;
     }
 
-    std::optional<int> LastPreset() const { return _lastPreset; }
     int PlayCount() const { return _playCount; }
 
     void SimulateFailure(bool isFailing) { _isFailing = isFailing; }
 
 private:
     bool _isFailing = false;
-    std::optional<int> _lastPreset;
     int _playCount = 0;
 };
 

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-enum class Orientation { Portrait, Landscape };
-
 /// The surface that the game is shown on, in pixels from its bottom left corner. A window keeps it up to date.
 class Screen : public Module<Screen> {
 public:
@@ -19,7 +17,6 @@ public:
     static Rect Area() { return Rect::FromMinMax({}, Size()); }
     /// The part that no notch or system bar covers.
     static Rect SafeArea() { return Get()._safeArea.value_or(Area()); }
-    static Orientation GetOrientation() { return Width() > Height() ? Orientation::Landscape : Orientation::Portrait; }
     /// Pixels per inch.
     static float Density() { return Get()._density; }
 

@@ -74,6 +74,5 @@ inline float DeltaAngle(float from, float to) {
 }
 
 /// Blends two angles in degrees the shorter way round.
-inline float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 }  // namespace engine

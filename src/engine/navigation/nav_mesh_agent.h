@@ -30,19 +30,15 @@ public:
     float AngularSpeed() const { return _angularSpeed; }
     void SetAngularSpeed(float speed) { _angularSpeed = speed; }
     /// It halts this far from the destination, measured along its path.
-    float StoppingDistance() const { return _stoppingDistance; }
     void SetStoppingDistance(float distance) { _stoppingDistance = distance; }
     /// The room that it keeps from agents and obstacles. That from walls is the surface's.
     float Radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
     /// The object's height above the mesh.
     float BaseOffset() const { return _baseOffset; }
-    void SetBaseOffset(float offset) { _baseOffset = offset; }
 
     /// While this is off it follows the object, and nothing pushes it.
-    bool UpdatesPosition() const { return _updatePosition; }
     void SetUpdatePosition(bool update) { _updatePosition = update; }
-    bool UpdatesRotation() const { return _updateRotation; }
     void SetUpdateRotation(bool update) { _updateRotation = update; }
 
     /// It heads for the nearest point that it can reach. Cheap enough for every frame; ignored unless it is running.

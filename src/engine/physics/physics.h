@@ -43,15 +43,8 @@ public:
 
     /// In the order in which the colliders woke.
     static int Overlap(const Shape& shape, std::span<Ref<Collider>> found, LayerMask mask);
-    static int OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::span<Ref<Collider>> found,
-                          LayerMask mask) {
-        return Overlap(Shape::Box(center, halfExtents, rotation), found, mask);
-    }
     static int OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
         return Overlap(Shape::Sphere(center, radius), found, mask);
-    }
-    static int OverlapCapsule(Vec3 point1, Vec3 point2, float radius, std::span<Ref<Collider>> found, LayerMask mask) {
-        return Overlap(Shape::Capsule(point1, point2, radius), found, mask);
     }
 
     // From the content's "physics" file.

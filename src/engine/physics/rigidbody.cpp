@@ -11,16 +11,6 @@ void Rigidbody::SetKinematic(bool kinematic) {
     Resimulate();
 }
 
-void Rigidbody::SetMass(float mass) {
-    if (!(mass > 0)) Fail("A body cannot have a mass of {}", mass);
-    _mass = mass;
-    _reshaped = true;
-}
-
-void Rigidbody::SetUseGravity(bool useGravity) {
-    if (std::exchange(_useGravity, useGravity) != useGravity) Disturb(_velocity, _velocity);
-}
-
 void Rigidbody::SetVelocity(Vec3 velocity) { Disturb(_velocity, velocity); }
 void Rigidbody::SetAngularVelocity(Vec3 velocity) { Disturb(_angularVelocity, ClampLength(velocity, _maxSpin)); }
 

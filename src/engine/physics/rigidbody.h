@@ -27,13 +27,8 @@ public:
     /// It has come to rest, and costs nothing until something disturbs it.
     bool IsAsleep() const { return _asleep; }
 
-    float Mass() const { return _mass; }
-    void SetMass(float mass);
-    bool UsesGravity() const { return _useGravity; }
-    void SetUseGravity(bool useGravity);
     /// The share of its velocity that it loses per second.
     float Drag() const { return _drag; }
-    void SetDrag(float drag) { _drag = drag; }
 
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity);

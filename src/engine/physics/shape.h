@@ -23,7 +23,6 @@ struct Shape {
     /// A sphere or a capsule.
     bool IsRound() const { return core.x == 0 && core.z == 0; }
     Bounds GetBounds() const;
-    Shape MovedBy(Vec3 offset) const { return {center + offset, rotation, core, radius}; }
 
     bool operator==(const Shape&) const = default;
 };

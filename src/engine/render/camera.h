@@ -36,7 +36,6 @@ public:
 
     /// Where it draws instead of the screen.
     const Asset<RenderTexture>& Target() const { return _target; }
-    void SetTarget(Asset<RenderTexture> target) { _target = std::move(target); }
 
     /// That of its target, or of the screen.
     Vec2 PixelSize() const;

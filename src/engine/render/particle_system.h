@@ -63,7 +63,6 @@ public:
     /// Particles are being born, or the last may still live.
     bool IsPlaying() const;
 
-    Color StartColor() const { return _recipe.startColor; }
     void SetStartColor(Color color) { _recipe.startColor = color; }
 
     /// Adds those born since the last call and removes the dead. Drawing does it, and the next two count from then.

@@ -132,7 +132,6 @@ public:
     Vec3 Up() const { return Rotation() * kUp; }
     void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
     /// Does nothing for its own position.
-    void LookAt(Vec3 point);
 
     Vec3 TransformPoint(Vec3 local) const { return Position() + Rotation() * (WorldScale() * local); }
     /// An axis whose scale is 0 gives 0.

@@ -42,10 +42,6 @@ void SceneObject::SetRotation(Quat rotation) {
 
 void SceneObject::SetWorldScale(Vec3 scale) { SetLocalScale(Unscale(scale, ParentWorld().scale, _local.scale)); }
 
-void SceneObject::LookAt(Vec3 point) {
-    if (!IsZero(point - Position())) SetForward(point - Position());
-}
-
 Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
     return Unscale(Inverse(Rotation()) * (world - Position()), WorldScale(), kZero);
 }

@@ -17,12 +17,10 @@ public:
     CanvasSpace Space() const { return Root()._space; }
     /// The one it was given, or else the one that the screen shows. None for an overlay.
     Ref<Camera> GetCamera() const;
-    void SetCamera(Ref<Camera> camera) { _camera = camera; }
 
     /// Screen pixels per unit; 1 in world space.
     float ScaleFactor() const;
     /// The side of the reference size that is scaled to the screen's: from 0, the width, to 1, the height.
-    float Match() const { return _match; }
     void SetMatch(float match);
 
     /// Higher is on top. An inner canvas without one is drawn in its place in the tree.

@@ -12,7 +12,6 @@ public:
     void SetHole(Ref<RectTransform> hole) { _hole = hole; }
 
     /// How far the light spills from the hole: 0 is a sharp edge, and 1 the shorter side of the screen.
-    float Smoothness() const { return _smoothness; }
     void SetSmoothness(float smoothness) { _smoothness = smoothness; }
 
     bool AcceptsHit(Vec2 screenPoint) const override { return !HasHole() || !_hole->ContainsScreenPoint(screenPoint); }

@@ -21,11 +21,6 @@ struct LayoutGroup::Item {
     }
 };
 
-void LayoutGroup::SetPadding(Insets padding) {
-    _padding = padding;
-    GetRect().MarkLayoutDirty();
-}
-
 void LayoutGroup::SetSpacing(float spacing) {
     _spacing[MainAxis()] = spacing;
     GetRect().MarkLayoutDirty();

@@ -17,7 +17,6 @@ KR_ENUM(LayoutDirection, Horizontal, Vertical, Grid);
 class LayoutGroup final : public Element, public ILayoutContent {
 public:
     const Insets& Padding() const { return _padding; }
-    void SetPadding(Insets padding);
 
     /// Along the direction; for a grid, between its columns.
     float Spacing() const { return _spacing[MainAxis()]; }

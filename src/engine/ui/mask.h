@@ -15,7 +15,6 @@ public:
     bool IsInverted() const { return _inverted; }
 
     /// The width of the soft edge, in canvas units.
-    float Softness() const { return _softness; }
     void SetSoftness(float softness) { _softness = softness; }
 
     bool AcceptsHit(Vec2 screenPoint) const override { return Covers(screenPoint) != _inverted; }

@@ -10,8 +10,6 @@ namespace engine {
 /// Shows what a camera has drawn into a texture, or an endless pattern of one sprite.
 class RawImage final : public Graphic {
 public:
-    void SetTexture(Asset<RenderTexture> texture) { _texture = std::move(texture); }
-
     /// The part of the texture that is shown. For a pattern only the origin counts, in tiles.
     Rect TextureRect() const { return _textureRect; }
     void SetTextureRect(Rect rect) { _textureRect = rect; }

@@ -25,8 +25,6 @@ public:
     Vec2 AnchorMax() const { return _anchorMax; }
     Vec2 Pivot() const { return _pivot; }
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, _anchorMax); }
-    void SetAnchorMax(Vec2 max) { SetAnchors(_anchorMin, max); }
     void SetPivot(Vec2 pivot);
     bool Stretches(int axis) const { return _anchorMin[axis] != _anchorMax[axis]; }
 
@@ -41,8 +39,6 @@ public:
     Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
     Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
     void SetOffsets(Vec2 min, Vec2 max);
-    void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-    void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
     /// Also for a template.
     Vec2 Size() const { return _isPlaced ? _size : SizeIn(ParentRect()); }

@@ -22,8 +22,6 @@ public:
     void SetVertical(bool vertical) { _vertical = vertical; }
     ScrollMovement Movement() const { return _movement; }
     void SetMovement(ScrollMovement movement) { _movement = movement; }
-    bool HasInertia() const { return _inertia; }
-    void SetInertia(bool inertia) { _inertia = inertia; }
 
     /// Of the content, in units per unscaled second.
     Vec2 Velocity() const { return _velocity; }

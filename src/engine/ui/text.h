@@ -19,7 +19,6 @@ public:
     /// As it is shown: without its tags.
     std::string PlainText() const;
 
-    float FontSize() const { return _size; }
     void SetFontSize(float size);
 
     /// The box around its lines, in the object's space. It is never out of date, and neither is the mesh.

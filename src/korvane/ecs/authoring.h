@@ -19,7 +19,6 @@ public:
     void Setup(World& world, PackedEntity packedEntity) override;
 
     Ref<World> GetWorld() const { return _world; }
-    PackedEntity GetPackedEntity() const { return _packedEntity; }
     /// Empty before Setup, and once the entity has ended.
     std::optional<Entity> GetEntity() const;
 

@@ -20,7 +20,6 @@ public:
 
     float GetGameTime() const { return static_cast<float>(_data.GameTime); }
 
-    float GetAdsTimer() const { return static_cast<float>(_data.AdsTimer); }
     void SetAdsTimer(float seconds) { _data.AdsTimer = seconds; }
 
     int GetLevelCount() const { return _data.LevelCount; }
