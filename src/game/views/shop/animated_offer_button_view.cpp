@@ -53,6 +53,16 @@ void BaseAnimatedOfferButtonView::ResetTarget() const {
     _targetTransform->SetLocalRotation(Quat{});
 }
 
+void NotifyingOfferButtonView::ShowScreenCallback() {
+    const bool waits = Waits();
+    _notificatorGraphic->SetActive(waits);
+    if (waits) {
+        Enable();
+    } else {
+        Disable();
+    }
+}
+
 namespace {
 
 /// Follows a product: shown once its flag is written, until it is owned.

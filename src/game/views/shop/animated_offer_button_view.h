@@ -39,6 +39,19 @@ private:
     Tween _sequence;
 };
 
+/// A lobby button with a mark: the mark and the swing show while something waits for the player, each time the
+/// screen is shown.
+class NotifyingOfferButtonView : public BaseAnimatedOfferButtonView {
+protected:
+    virtual bool Waits() = 0;
+
+    void ShowScreenCallback() override;
+    void CloseScreenCallback() override { Disable(); }
+
+    Ref<SceneObject> _notificatorGraphic;
+    KR_DERIVED_FIELDS(BaseAnimatedOfferButtonView, Required(_notificatorGraphic));
+};
+
 /// The offer buttons, with the no-ads animation and the delayed refusal.
 void RegisterAnimatedOfferButtonViews(TypeRegistry& types);
 

@@ -171,22 +171,10 @@ class BeginnerPathTogglerElementView final : public ElementView {
 };
 
 /// The lobby's entry to the path: a mark, and the eye-catching swing, while a task of an unlocked day waits.
-class BeginnerPathNotificatorElementView final : public BaseAnimatedOfferButtonView {
+class BeginnerPathNotificatorElementView final : public NotifyingOfferButtonView {
     KRInject<BeginnersPathService> _beginnersPathService{*this};
-    Ref<SceneObject> _notificatorGraphic;
-    KR_DERIVED_FIELDS(BaseAnimatedOfferButtonView, Required(_notificatorGraphic));
 
-    void ShowScreenCallback() override {
-        const bool waits = _beginnersPathService->CheckTotalCompletedTasks();
-        _notificatorGraphic->SetActive(waits);
-        if (waits) {
-            Enable();
-        } else {
-            Disable();
-        }
-    }
-
-    void CloseScreenCallback() override { Disable(); }
+    bool Waits() override { return _beginnersPathService->CheckTotalCompletedTasks(); }
 };
 
 }  // namespace

@@ -131,23 +131,13 @@ class AchievementsNotifierElementView final : public TaskListNotifierElementView
 };
 
 /// The lobby's entry to the board: a mark, and the eye-catching swing, while a task of either list waits.
-class MissionsBoardNotificatorElementView final : public BaseAnimatedOfferButtonView {
+class MissionsBoardNotificatorElementView final : public NotifyingOfferButtonView {
     KRInject<DailyTasksService> _dailyTasksService{*this};
     KRInject<AchievementsService> _achievementsService{*this};
-    Ref<SceneObject> _notificatorGraphic;
-    KR_DERIVED_FIELDS(BaseAnimatedOfferButtonView, Required(_notificatorGraphic));
 
-    void ShowScreenCallback() override {
-        const bool waits = _dailyTasksService->CheckCompletedTasks() || _achievementsService->CheckCompletedTasks();
-        _notificatorGraphic->SetActive(waits);
-        if (waits) {
-            Enable();
-        } else {
-            Disable();
-        }
+    bool Waits() override {
+        return _dailyTasksService->CheckCompletedTasks() || _achievementsService->CheckCompletedTasks();
     }
-
-    void CloseScreenCallback() override { Disable(); }
 };
 
 }  // namespace
