@@ -103,6 +103,7 @@ void RegisterGame() {
     RegisterInventoryViews(types);
     RegisterStuffInfoViews(types);
     RegisterMergeViews(types);
+    RegisterMergeResultViews(types);
     RegisterAnimatedOfferButtonViews(types);
     RegisterShopViews(types);
     RegisterChainOfferViews(types);

@@ -14,7 +14,9 @@ void RegisterStuffCellViews(TypeRegistry& types);
 void RegisterInventoryViews(TypeRegistry& types);
 /// The panel that describes the selected copy, and its equip and upgrade buttons.
 void RegisterStuffInfoViews(TypeRegistry& types);
-/// The merge screen and its result popup.
+/// The merge screen.
 void RegisterMergeViews(TypeRegistry& types);
+/// The popup that shows what a merge made.
+void RegisterMergeResultViews(TypeRegistry& types);
 
 }  // namespace game

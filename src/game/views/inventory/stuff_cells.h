@@ -39,6 +39,38 @@ protected:
               Required(_background));
 };
 
+/// What the merge will give.
+class ReceivedMergeStuffElementView final : public KRView {
+public:
+    /// The level as it is shown.
+    void SetupItem(const KRStuff& stuff, Rarity rarity, int level) {
+        _defaultBackground->GetObject().SetActive(false);
+        _cellBackground->GetObject().SetActive(true);
+        _cellBackground->SetSprite(_viewsService->GetRarityCellBackground(rarity));
+        _levelText->SetText(fmt::format("{} {}", _localization->GetTextByKey(_lvlKey), level));
+        _stuffIcon->SetSprite(_stuffService->GetIcon(stuff));
+        _groupIcon->SetSprite(_stuffService->GetIconType(_stuffService->GetStuffGroup(stuff)));
+    }
+
+    void ResetItem() {
+        _defaultBackground->GetObject().SetActive(true);
+        _cellBackground->GetObject().SetActive(false);
+    }
+
+private:
+    KRInject<KRStuffService> _stuffService{*this};
+    KRInject<IKRLocalizationService> _localization{*this};
+    KRInject<ViewsService> _viewsService{*this};
+    Ref<Image> _defaultBackground;
+    Ref<Image> _cellBackground;
+    Ref<Image> _stuffIcon;
+    Ref<Image> _groupIcon;
+    KRLocalizationKey _lvlKey;
+    Ref<Text> _levelText;
+    KR_FIELDS(Required(_defaultBackground), Required(_cellBackground), Required(_stuffIcon), Required(_groupIcon),
+              Required(_lvlKey), Required(_levelText));
+};
+
 /// One blueprint item and how many the wallet holds, kept up to date while it is set up.
 class InventoryBlueprintElementView final : public KRView {
 public:
