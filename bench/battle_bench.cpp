@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/offscreen_painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tree_builder.h"
 #include "game/ids/comrades.h"
@@ -16,6 +17,7 @@
 #include "game/model/waves/waves.h"
 #include "game/root/game_types.h"
 #include "game/services/level/enemy_service.h"
+#include "game/services/level/level_service.h"
 #include "game/services/level/spawn_entity.h"
 #include "game/services/meta/comrade_service.h"
 #include "korvane/core/context_root.h"
@@ -83,9 +85,8 @@ void MakeEveryoneUnkillable() {
     }
 }
 
-/// One whole frame of the real game on the first level, without drawing, while a squad of five fights.
-void Battle(benchmark::State& state) {
-    Engine engine({.contentFolder = DefaultContentFolder()});
+/// A squad of five on the level at `levelIndex` of the campaign, fighting `enemies` who cannot die.
+void StartBattle(Engine& engine, int levelIndex, int enemies) {
     RegisterGame();
     Scenes::Get().RootOf(Scenes::Get().LoadNow("scenes/context"))->Find("Flow")->SetActive(false);
     Play(engine, kStartUp);
@@ -94,17 +95,49 @@ void Battle(benchmark::State& state) {
         comrades.Unlock(kDeck[slot]);
         comrades.Equip(kDeck[slot], slot);
     }
+    KRContextRoot::Container().Require<IKRLevelService>().SelectLevelIndex(levelIndex);
     EnterLevel(engine);
-    SurroundPlayer(static_cast<int>(state.range(0)));
+    SurroundPlayer(enemies);
     engine.RunFrame(kFrame);
     MakeEveryoneUnkillable();
     Play(engine, kSkirmish);
+}
 
-    for (auto _ : state) engine.RunFrame(kFrame);
+void CountFighters(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(TheWorld().Query<With<Enemy, Character, Spawned>>().Count());
     state.counters["engaged"] = static_cast<double>(TheWorld().Query<With<Character, AttackTarget, Spawned>>().Count());
 }
+
+/// One whole frame of the real game on the first level, without drawing, while a squad of five fights.
+void Battle(benchmark::State& state) {
+    Engine engine({.contentFolder = DefaultContentFolder()});
+    StartBattle(engine, 0, static_cast<int>(state.range(0)));
+    for (auto _ : state) engine.RunFrame(kFrame);
+    CountFighters(state);
+}
 BENCHMARK(Battle)->Name("Game/Battle")->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+
+/// The same with drawing, at 540x960 on whatever the offscreen driver offers (with no graphics card, the software
+/// rasteriser), until the pixels have been read back. Arguments: the level's index in the campaign, and the enemies.
+void DrawnBattle(benchmark::State& state) {
+    OffscreenPainter painter;
+    Engine engine({.contentFolder = DefaultContentFolder()});
+    StartBattle(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    painter.Shoot();  // The driver compiles its shaders in the first frame.
+    for (auto _ : state) {
+        engine.RunFrame(kFrame);
+        benchmark::DoNotOptimize(painter.Shoot());
+    }
+    CountFighters(state);
+    state.counters["draw_calls"] = painter.Stats().drawCalls;
+    state.counters["triangles"] = painter.Stats().triangles;
+    state.counters["frames"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+}
+BENCHMARK(DrawnBattle)
+    ->Name("Game/DrawnBattle")
+    ->ArgsProduct({{0, 28, 37}, {40}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

@@ -23,7 +23,8 @@ constexpr int kSequence = 38;  // levels, of which the bosses are not played her
 constexpr int kBosses[] = {9, 19};
 constexpr int kExtrasOpenAfter = 24;  // levels won before both extra levels are played
 constexpr int kLevelsForAComradeUpgrade = 3;
-constexpr float kFirstLook = 6;  // seconds into a mission, once the squad has landed
+constexpr float kFirstLook = 6;                    // seconds into a mission, once the squad has landed
+constexpr Habits kPlayer{.watchesAdverts = true};  // for a heal when low
 #ifdef __SANITIZE_ADDRESS__
 constexpr unsigned kSeeds = 1;  // Under the sanitizers, which run each mission several times slower.
 #else
@@ -98,7 +99,7 @@ private:
 TEST_P(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
     WinLevelsBefore(1);
     InMission([](Robot& hands) {
-        EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
+        EXPECT_EQ(Bot(hands, kPlayer).Play(kPatience), MissionOutcome::Won);
         EXPECT_GT(GameRun::Get<TemporaryItemService>().GetCount(KRTags::Items__Cash), 0);
         const auto keyRing = hands.Run().GetWorld().Query<With<CollectedItemsData>>().First();
         ASSERT_TRUE(keyRing);
@@ -114,12 +115,13 @@ TEST_P(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
     });
 }
 
-/// Each of the first missions, from hostages to bombs and bio-bombs, can be won without upgrading the squad.
+/// Each of the first missions, from hostages to bombs and bio-bombs, can be won without upgrading the squad, by a
+/// player who watches an advert for a heal when low.
 class FirstMissionsTest : public MissionsTest {};
 
 TEST_P(FirstMissionsTest, TheBotWinsEachOfThem) {
     WinLevelsBefore(GetParam().level);
-    InMission([](Robot& hands) { EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won); });
+    InMission([](Robot& hands) { EXPECT_EQ(Bot(hands, kPlayer).Play(kPatience), MissionOutcome::Won); });
 }
 
 /// Each later mission can be won by the squad that the levels before it brought. With PLAYTEST_SHOTS naming a folder,
@@ -144,7 +146,7 @@ TEST_P(LaterMissionsTest, TheBotWinsEachOfThem) {
             const auto watch = run.WatchFrames([&] {
                 if (frames >= 0 && --frames < 0) run.SavePicture(picture);
             });
-            EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
+            EXPECT_EQ(Bot(hands, kPlayer).Play(kPatience), MissionOutcome::Won);
         },
         how);
 }

@@ -13,7 +13,7 @@ from pathlib import Path
 
 QUARNEL = os.path.abspath(sys.argv.pop(1))
 CONTENT = Path(__file__).resolve().parents[2] / "content"
-PATIENCE = 30  # seconds
+PATIENCE = 90  # seconds; a sanitized build on a busy machine loads slowly
 DESKTOP = (1280, 720)  # Lower than the game's upright window of 540x960.
 # The middle of the terms' Accept button, in fractions of the window from its top left.
 ACCEPT = (0.5, 0.78)

@@ -2,12 +2,19 @@
 
 #include "engine/core/list.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/dimmer.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ids/screens.h"
+#include "game/ids/tags.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/healing.h"
 #include "game/model/battle/targeting.h"
 #include "game/model/boss/boss.h"
 #include "game/model/boss/skills.h"
 #include "game/model/camera/camera.h"
+#include "game/model/guidance/notifications.h"
 #include "game/model/levels/level.h"
 #include "game/model/objectives/breaching.h"
 #include "game/model/objectives/level_items.h"
@@ -18,7 +25,10 @@
 #include "game/model/objects/engine_refs.h"
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
+#include "game/model/rewards/placements.h"
 #include "game/model/squad/squad.h"
+#include "game/services/core/tutorial_service.h"
+#include "game/services/meta/reward_service.h"
 #include "korvane/core/extensions.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/object_refs.h"
@@ -42,7 +52,9 @@ constexpr float kStepAside = 8;         // metres of room that a way away is jud
 constexpr int kRetreatDirections = 16;
 constexpr float kFutileFightSeconds = 5;  // of shooting at a target whose health does not fall
 constexpr float kNoReach = std::numeric_limits<float>::max();
+constexpr float kLookAtHighlight = 0.6f;   // seconds before a lit control is tapped
 constexpr float kFightingDistance = 0.6f;  // of the player's range, at which it closes in on the last enemies
+constexpr float kHealBelow = 0.35f;        // of the player's health, under which it watches an advert for a heal
 
 /// The entities that have all of these components, and of those the ones that lack others.
 template <class... Included>
@@ -104,11 +116,34 @@ bool IsLoose(Entity pickup) {
            (pickup.Has<Collectable>() || pickup.Has<Draggable>());
 }
 
+/// A reward's place that would offer its reward to a player who stood in it.
+bool IsOffering(Entity place) {
+    return !place.Get<InteractionZone>().IsCompleteInteracted && place.Has<KRTrigger3D_Active>() &&
+           GameRun::Get<RewardService>().CanOpen(place.Get<RewardPlacement>().RewardTag);
+}
+
 /// A medicine chest waits for someone who needs it.
 bool IsHurt(World& world) {
     const auto player = ThePlayer(world);
     const auto* health = player ? player->TryGet<Health>() : nullptr;
     return health && health->value < health->maxValue;
+}
+
+/// The first active object of that name at or below `root`.
+Ref<SceneObject> FindActive(const SceneObject& root, std::string_view name) {
+    for (const Ref<SceneObject>& child : root.Children()) {
+        if (!child->IsActive()) continue;
+        if (child->Name() == name) return child;
+        if (auto found = FindActive(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// What the tutorial's arrows point at.
+std::optional<Entity> TutorialTarget(World& world) {
+    const auto me = ThePlayer(world);
+    const auto* hint = me ? me->TryGet<HintTarget>() : nullptr;
+    return hint ? world.Unpack(hint->CurrentTargetPackedEntity) : std::nullopt;
 }
 
 float PathLength(const NavPath& path) {
@@ -147,10 +182,147 @@ MissionOutcome Bot::PlayFor(float seconds) {
     return run.Outcome();
 }
 
+void Bot::FollowTutorial(float patience) {
+    GameRun& run = _hands.Run();
+    const int frames = run.FramesIn(patience);
+    int stillSince = 0;
+    int lastGoal = -1;
+    int idleInScreen = 0;
+    for (_frame = 0; _frame < frames && !run.IsInMission(); ++_frame) {
+        if (AnswerOffer()) continue;
+        if (const auto point = TutorialHighlight()) {
+            _hands.ReleaseStick();
+            _hands.Wait(kLookAtHighlight);  // while the light closes in on it
+            if (TutorialHighlight()) _hands.TapAt(*point);
+            idleInScreen = 0;
+            continue;
+        }
+        if (!IsShown(KRScreens::Screens__Lobby)) {
+            _hands.ReleaseStick();
+            if (++idleInScreen > run.FramesIn(kLookAtHighlight * 4) && !CloseAScreen()) break;
+            run.RunFrame();
+            continue;
+        }
+        idleInScreen = 0;
+        World& world = TheWorld(_hands);
+        const auto player = ThePlayer(world);
+        if (player) {
+            _goal = TutorialGoal(PositionOf(*player));
+            const auto target = TutorialTarget(world);
+            if (target && target->Has<LobbyExitZone>()) break;
+            // The arrows move on to the next goal a frame after a step, and a new step may take a moment to start.
+            if (!_goal && _frame - stillSince > run.FramesIn(kLookAtHighlight * 4)) break;
+            if (_goal && _goal->entity != lastGoal) stillSince = _frame;
+            if (_goal) lastGoal = _goal->entity;
+            if (_frame - stillSince > run.FramesIn(kLongestWait)) break;
+            const auto stick = ChooseStick(*player, PositionOf(*player));
+            stick ? (void)_hands.Steer(*stick) : _hands.ReleaseStick();
+        }
+        run.RunFrame();
+    }
+    _hands.ReleaseStick();
+    while (!run.IsInMission() && !IsShown(KRScreens::Screens__Lobby) && CloseAScreen()) {
+    }
+}
+
+bool Bot::WalkTo(Vec3 place, float reach, float patience) {
+    GameRun& run = _hands.Run();
+    _goal = Goal{place, reach};
+    const auto arrived = [&] {
+        const auto player = ThePlayer(TheWorld(_hands));
+        return player && DistanceXZ(PositionOf(*player), place) <= reach;
+    };
+    for (int frame = run.FramesIn(patience); frame > 0 && !arrived(); --frame) {
+        const auto player = ThePlayer(TheWorld(_hands));
+        const auto stick = player ? ChooseStick(*player, PositionOf(*player)) : std::nullopt;
+        stick ? (void)_hands.Steer(*stick) : _hands.ReleaseStick();
+        run.RunFrame();
+    }
+    _hands.ReleaseStick();
+    return arrived();
+}
+
+std::optional<Vec2> Bot::TutorialHighlight() const {
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        for (const Ref<Dimmer>& dimmer : top->GetComponentsInChildren<Dimmer>()) {
+            const auto hole = dimmer->IsEnabled() ? dimmer->GetObject().FindDescendant("Hole") : nullptr;
+            if (hole && hole->IsActiveInHierarchy()) return RectTransform::Of(*hole).ScreenRect().Center();
+        }
+    }
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        // A hand on a button of its own points at that button.
+        // Not while a popup covers it: that popup is answered first.
+        if (const auto hand = FindActive(*top, "Tutorial Hand")) {
+            if (const auto button = hand->Parent()) return FindReachablePoint(RectTransform::Of(*button));
+        }
+    }
+    return {};
+}
+
+bool Bot::CloseAScreen() {
+    for (const char* close :
+         {"Popups/Comrade Selection/Equip", "Popups/Comrade Info/Close", "Popups/InventoryItemInfo/Close",
+          "Popups/MergeResult/Close", "MergeResult/Window/Continue", "Screens/Merge/Close", "Screens/Comrades/Close",
+          "Screens/Inventory/Close"}) {
+        if (_hands.TryTap(close)) {
+            _hands.Wait(kLookAtHighlight);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::AnswerOffer() {
+    if (!IsShown(KRScreens::Screens__Offer)) return false;
+    _hands.ReleaseStick();
+    // Taken are the offer that the tutorial asks for, while it is free, and the heal that the bot asked for.
+    const RewardService& rewards = GameRun::Get<RewardService>();
+    const bool isAsked = GameRun::Get<TutorialService>().GetCurrentTutorialStepData().stepTag ==
+                         KRTags::TutorialSteps__Claim_cash_reward_offer;
+    const KRTag offer = rewards.GetCurrentSelectedOffer();
+    // A place that offers again and again while the player stands in it is taken up once.
+    const bool isNew = std::ranges::find(_claimed, offer) == _claimed.end();
+    const bool takes = (isAsked && rewards.IsRewardFree(offer)) || (_habits.takesEveryOffer && isNew) ||
+                       (_wantsHeal && offer == KRTags::Rewards__RecoverHealth);
+    if (_hands.TryTap(takes ? "Screens/Offer/Claim" : "Screens/Offer/Refuse")) {
+        _wantsHeal = false;
+        if (takes) _claimed.push_back(offer);
+    } else {
+        _hands.Run().RunFrame();
+    }
+    return true;
+}
+
+bool Bot::AskForOffer(Entity player) {
+    const auto* health = player.TryGet<Health>();
+    if (_habits.takesEveryOffer) {
+        const std::pair<const char*, KRTag> bubbles[] = {{"GoldWeaponBubble", KRTags::Rewards__GoldWeapon},
+                                                         {"EnergyDrinkBubble", KRTags::Rewards__Energy_Drink},
+                                                         {"RecoverHealthBubble", KRTags::Rewards__RecoverHealth}};
+        const bool isHurt = health && health->value < health->maxValue;
+        for (const auto& [bubble, offer] : bubbles) {
+            const bool isWanted = std::ranges::find(_claimed, offer) == _claimed.end() &&
+                                  (isHurt || offer != KRTags::Rewards__RecoverHealth);
+            if (isWanted && _hands.TryTap(bubble)) return true;
+        }
+    }
+    if (!_habits.watchesAdverts || !health || health->value >= kHealBelow * health->maxValue) return false;
+    _wantsHeal = _hands.TryTap("RecoverHealthBubble");
+    return _wantsHeal;
+}
+
+std::optional<Bot::Goal> Bot::TutorialGoal(Vec3 player) {
+    const auto goal = TutorialTarget(TheWorld(_hands));
+    if (!goal || !goal->Has<TransformRef>() || !WalkingDistance(player, PositionOf(*goal), kZoneReach)) return {};
+    return Goal{PositionOf(*goal), kZoneReach, goal->Id()};
+}
+
 void Bot::Step() {
+    if (AnswerOffer()) return;
     World& world = TheWorld(_hands);
     const auto player = ThePlayer(world);
     if (!player) return _hands.ReleaseStick();
+    if (AskForOffer(*player)) return;
     const Vec3 at = PositionOf(*player);
     if (_frame % _hands.Run().FramesIn(kReplanSeconds) == 0) _goal = ChooseGoal(at);
     const std::optional<Vec2> stick = ChooseStick(*player, at);
@@ -217,6 +389,11 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
         }
     }
 
+    const auto guided = TutorialGoal(player);
+    const bool isGuidedGivenUp =
+        guided && std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == guided->entity; });
+    if (guided && !isGuidedGivenUp) return guided;
+
     std::optional<Goal> best;
     float nearest = std::numeric_limits<float>::max();
     const auto consider = [&](Entity entity, float reach, float limit) {
@@ -230,6 +407,9 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
     };
     for (Entity pickup : Of<Pickup, TransformRef>::Lacking<Pickupped, MissionItem>(world)) {
         if (IsLoose(pickup) && (!pickup.Has<MedicineChest>() || IsHurt(world))) consider(pickup, kZoneReach, kDetour);
+    }
+    for (Entity place : Of<RewardPlacement, InteractionZone, Spawned, TransformRef>::All(world)) {
+        if (_habits.takesEveryOffer && IsOffering(place)) consider(place, kZoneReach, kDetour);
     }
     if (best) return best;
 

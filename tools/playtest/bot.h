@@ -7,16 +7,31 @@
 
 namespace playtest {
 
+/// What the bot does besides walking and fighting.
+struct Habits {
+    /// Takes the heal that a bubble offers for an advert when the player is low.
+    bool watchesAdverts = false;
+    /// Takes every offer of the mission: it taps each bubble as it shows, steps into each reward's place on the way,
+    /// and claims what they offer.
+    bool takesEveryOffer = false;
+};
+
 /// Plays the mission that is open by the joystick alone, as a player who knows the level would: it reads the world to
 /// choose where to go, and walks there along the navigation mesh. The squad fights by itself, as it does for a player.
 class Bot {
 public:
-    explicit Bot(Robot& hands) : _hands(hands), _chance(1) {}
+    explicit Bot(Robot& hands, Habits habits = {}) : _hands(hands), _habits(habits), _chance(1) {}
 
     /// Until the mission is won, the player has died or the alarm has run out. Fails after `patience` seconds of play.
     MissionOutcome Play(float patience);
     /// For that long at most; Running when the mission has not ended by then.
     MissionOutcome PlayFor(float seconds);
+    /// In the lobby: walks where the tutorial's arrows lead, and takes the offers on the way, until they lead nowhere,
+    /// or to the way out, or to a place that has stood still for a while. The lit buttons may lead it into a mission.
+    void FollowTutorial(float patience);
+    /// Walks to `place` along the navigation mesh; false when it is not within `reach` metres after `patience`
+    /// seconds.
+    bool WalkTo(Vec3 place, float reach, float patience);
 
 private:
     struct Goal {
@@ -26,6 +41,16 @@ private:
     };
 
     void Step();
+    /// Answers the offer popup, if it is up: a free offer is taken, any other refused. True while it is up.
+    bool AnswerOffer();
+    /// Taps a bubble that offers what the bot wants: a heal when the player is low; true when it did.
+    bool AskForOffer(Entity player);
+    /// The middle of the control that the tutorial lights or points at, if it does.
+    std::optional<Vec2> TutorialHighlight() const;
+    /// Taps the way back out of the frontmost screen over the lobby; false when there is none.
+    bool CloseAScreen();
+    /// Where the tutorial's arrows lead, if they lead anywhere that can be walked to.
+    std::optional<Goal> TutorialGoal(Vec3 player);
     std::optional<Goal> ChooseGoal(Vec3 player);
     /// Standing still to shoot, or else walking up to the target.
     Goal Fight(Entity target);
@@ -43,6 +68,7 @@ private:
     std::optional<Vec2> StickFor(Vec3 direction) const;
 
     Robot& _hands;
+    Habits _habits;
     std::minstd_rand _chance;  ///< The bot's own, so that it never draws from the game's.
     int _frame = 0;
     std::optional<Goal> _goal;
@@ -60,6 +86,8 @@ private:
         int since = 0;  ///< The frame of the last hit.
     } _fight;
     Vec2 _escape;
+    bool _wantsHeal = false;      ///< The heal's offer that is up was asked for.
+    std::vector<KRTag> _claimed;  ///< The offers taken in this mission.
 };
 
 }  // namespace playtest

@@ -18,8 +18,9 @@ namespace {
 
 constexpr float kMissionPatience = 20 * 60;  // seconds of play
 constexpr int kMostLossesInARow = 3;
-constexpr float kLookingTime = 1.5f;  // seconds
-constexpr float kSettling = 1.2f;     // seconds a screen stands before its picture
+constexpr float kLookingTime = 1.5f;      // seconds
+constexpr float kSettling = 1.2f;         // seconds a screen stands before its picture
+constexpr float kTutorialPatience = 120;  // seconds of following the tutorial in the lobby
 
 /// A picture of each screen the first time it shows, once it has stood for a moment.
 class Photographer {
@@ -71,17 +72,21 @@ std::string Outfit() {
     return fmt::format("cash {}, gear{}", GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash), levels);
 }
 
-}  // namespace
-
-void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Spending spending) {
-    Photographer photographer(hands.Run(), shots);
-    const GameRun::FrameWatch watch = hands.Run().WatchFrames([&] { photographer.LookAtScreens(); });
+void PlayOn(Robot& hands, int last, Photographer& photographer, Spending spending) {
     hands.ReachLobby();
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
     for (int lossesInARow = 0; levels.GetCurrentMission() <= last;) {
         const int mission = levels.GetCurrentMission();
+        Bot(hands).FollowTutorial(kTutorialPatience);
+        hands.Until("the lobby or a mission",
+                    [&] { return IsShown(KRScreens::Screens__Lobby) || hands.Run().IsInMission(); });
+        if (!hands.Run().IsInMission() && spending == Spending::Outfit) playtest::Outfit(hands);
         const std::string outfit = Outfit();
-        EnterLevel(hands, {.lookingTime = kLookingTime});
+        if (hands.Run().IsInMission()) {
+            hands.Until(KRScreens::Screens__Game);
+        } else {
+            EnterLevel(hands, {.lookingTime = kLookingTime});
+        }
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));
         fmt::print(stderr, "mission {}: {}, {}\n", mission,
@@ -92,7 +97,19 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Sp
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
         if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
         LeaveMission(hands, outcome, kLookingTime);
-        if (spending == Spending::Outfit) playtest::Outfit(hands);
+    }
+}
+
+}  // namespace
+
+void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Spending spending) {
+    Photographer photographer(hands.Run(), shots);
+    const GameRun::FrameWatch watch = hands.Run().WatchFrames([&] { photographer.LookAtScreens(); });
+    try {
+        PlayOn(hands, last, photographer, spending);
+    } catch (...) {
+        photographer.Take("failure");  // where the robot was stuck
+        throw;
     }
 }
 

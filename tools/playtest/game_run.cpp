@@ -38,13 +38,12 @@ void GameRun::RunFrame() {
     _engine.RunFrame(1.0f / _framesPerSecond);
     if (isInMission) _missionFrames.push_back(static_cast<float>(ThreadMilliseconds() - start));
     if (!_root && KRContextRoot::HasContainer()) Attach();
-    if (_watcher) _watcher();
+    for (auto watch = _watchers.begin(); watch != _watchers.end();) (watch++)->second();
 }
 
 GameRun::FrameWatch GameRun::WatchFrames(std::function<void()> watcher) {
-    if (_watcher) Fail("frames are watched already");
-    _watcher = std::move(watcher);
-    return FrameWatch(*this);
+    _watchers.emplace(_nextWatch, std::move(watcher));
+    return FrameWatch(*this, _nextWatch++);
 }
 
 int GameRun::FramesIn(float seconds) const { return std::max(1, RoundToInt(seconds * _framesPerSecond)); }

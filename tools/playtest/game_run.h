@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,14 +34,15 @@ public:
     /// While it lives, its watcher is called after every frame.
     class FrameWatch {
     public:
-        explicit FrameWatch(GameRun& run) : _run(run) {}
+        FrameWatch(GameRun& run, int id) : _run(run), _id(id) {}
         FrameWatch(FrameWatch&&) = delete;
-        ~FrameWatch() { _run._watcher = nullptr; }
+        ~FrameWatch() { _run._watchers.erase(_id); }
 
     private:
         GameRun& _run;
+        int _id;
     };
-    /// One at a time.
+    /// Watchers are called in the order in which they began to watch.
     [[nodiscard]] FrameWatch WatchFrames(std::function<void()> watcher);
 
     /// At least one.
@@ -79,7 +81,8 @@ private:
     int _missionsWon = 0;
     MissionOutcome _outcome = MissionOutcome::Running;  ///< The game may announce an end more than once.
     std::vector<float> _missionFrames;
-    std::function<void()> _watcher;
+    std::map<int, std::function<void()>> _watchers;
+    int _nextWatch = 0;
 };
 
 }  // namespace playtest

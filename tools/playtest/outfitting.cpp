@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "engine/scene/scenes.h"
 #include "game/ids/screens.h"
 #include "game/ids/stuffs_groups.h"
 #include "game/ids/tags.h"
 #include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/stuff_service.h"
+#include "playtest/bot.h"
 
 namespace playtest {
 namespace {
@@ -20,12 +22,25 @@ constexpr float kShortestBetweenShots = 0.05f;  // seconds
 constexpr float kSettle = 0.3f;                 // seconds for a panel to slide in or a list to fill
 constexpr float kBoxOpening = 2.5f;             // seconds for the lid, and the piece to show
 constexpr int kMostTaps = 60;                   // upgrades or merges in one visit, so that a fault cannot loop
+constexpr float kAtStart = 0.5f;                // metres
+constexpr float kWayBack = 20;                  // seconds
 
 KRStuffService& Gear() { return GameRun::Get<KRStuffService>(); }
 
-/// In short steps, so that a squad made quicker by its gear stops in the zone rather than past it.
+/// Where the player stands when the lobby opens; the tutorial may have led it elsewhere.
+Vec3 LobbyStart() {
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        if (const Ref<SceneObject> start = top->FindDescendant("PlayerSpawnPoint")) return start->Position();
+    }
+    Fail("the lobby has no start");
+}
+
+/// From the lobby's start, in short steps, so that a squad made quicker by its gear stops in the zone rather than
+/// past it.
 void WalkIn(Robot& hands) {
     GameRun& run = hands.Run();
+    if (!Bot(hands).WalkTo(LobbyStart(), kAtStart, kWayBack))
+        Fail("the player could not walk back to the lobby's start");
     bool covered = false;  // The screen is on its way in.
     for (int step = 0; step < kMostSteps && !covered; ++step) {
         for (int frame = run.FramesIn(kStep); frame > 0 && !covered; --frame) {

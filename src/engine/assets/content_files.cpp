@@ -118,9 +118,12 @@ private:
 };
 
 std::filesystem::path DefaultContentFolder() {
+    // A build runs beside the source tree's content, and an installed program from its prefix's share folder.
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
     for (auto folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
-        if (std::filesystem::is_directory(folder / "content")) return folder / "content";
+        for (const auto& content : {folder / "content", folder / "share" / program.filename() / "content"}) {
+            if (std::filesystem::is_directory(content)) return content;
+        }
     }
     Fail("There is no folder 'content' beside or above {}", program.string());
 }

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-/// The nearest folder "content" beside or above the program, wherever that was started. Throws when there is none.
+/// The nearest folder "content", or "share/PROGRAM/content" where the program is installed, beside or above the
+/// program, wherever that was started. Throws when there is none.
 std::filesystem::path DefaultContentFolder();
 
 /// The JSON files of the content folder. A file's key is its path there without ".json": "templates/guard".

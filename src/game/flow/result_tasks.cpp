@@ -38,6 +38,7 @@ class HandleMissionResultActionTask final : public KRActionTask {
         _levelStats->ResetLevelData();
         _enemies->ResetKilledCount();
         if (_levels->IsLevelCompleted()) EnlistComradeOf(level);
+        _comrades->DismissLockedComrades();
         _levels->AdvanceAfterWin();
         _levels->ResetSelection();  // No extra level, and the map opens on the level that comes next.
         EndAction();

@@ -71,10 +71,12 @@
 #include "game/systems/objectives/loot_systems.h"
 #include "game/systems/objectives/notification_systems.h"
 #include "game/systems/objectives/pickup_systems.h"
+#include "game/systems/objectives/reward_systems.h"
 #include "game/systems/objectives/zone_systems.h"
 #include "game/systems/player/player_systems.h"
 #include "game/systems/squad/squad_systems.h"
 #include "game/systems/tutorial/level_gate_systems.h"
+#include "game/systems/tutorial/tutorial_systems.h"
 #include "game/systems/waves/wave_systems.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/lifecycle_systems.h"
@@ -209,6 +211,9 @@ void AddInitialisation(KRSystemGroup& update) {
     update.Add<InitPreviewComradesSystem>();
     update.Add<InitMeleeWeaponSystem>();
     update.Add<InitLootCasesCountSystem>();
+    update.Add<InitGoldWeaponRewardSystem>();
+    update.Add<InitEnergyDrinkRewardSystem>();
+    update.Add<InitRecoverHealthRewardSystem>();
     update.Add<InitLevelItemsDataSystem>();
     update.Add<UnlockOnLevelSystem>();
     update.EventCallbackHere(KREvents::MissionModes__BossModeStarted);
@@ -301,8 +306,20 @@ void AddRewardsAndInteractions(KRSystemGroup& update) {
     update.Add<SetDynamicCameraSettingsSystem>();
     update.Add<ScreenCameraTargetSystem>();
     update.Add<TimerViewSystem>();
+    update.Add<NotifyGoldWeaponRewardSystem>();
+    update.Add<NotifyEnergyDrinkRewardSystem>();
+    update.Add<NotifyRecoverHealthRewardSystem>();
     update.EventCallbackHere(KREvents::UI__OfferClaimed);
+    update.Add<ClaimOffersHandlerSystem>();
+    update.Add<SpawnCashCaseSystem>();
+    update.Add<SpawnStuffChestSystem>();
+    update.Add<SpawnRewardLootBoxSystem>();
+    update.Add<SpawnRewardPlacementSystem>();
+    update.Add<ControlCashCaseAnimationsSystem>();
+    update.Add<ControlStuffChestAnimationsSystem>();
+    update.Add<ActivateEnergyDrinkRewardSystem>();
     update.TimerHere<DeactivateDelay>();
+    update.Add<DeactivateEnergyDrinkRewardSystem>();
     update.Add<InteractionZoneExplodeDoorSystem>();
     update.Add<CharacterDoorExplodeGraphicSystem>();
     update.Add<InteractionZoneExplodeWallSystem>();
@@ -365,6 +382,8 @@ void AddKamikazesAndDropZones(KRSystemGroup& update) {
     update.DelHere<DropRequest>();
     update.DelHere<PayRequest>();
     update.Add<ToggleHitEffectSystem>();
+    update.Add<LockByTutorialStepsSystem>();
+    update.Add<UnlockByTutorialStepsSystem>();
     update.Add<CharacterWorkGraphicOnChangeVisibilitySystem>();
 }
 
@@ -440,10 +459,12 @@ void AddDamageAndDeath(KRSystemGroup& update) {
     update.Add<PlayerDeathSystem>();
     update.Add<ComradeDeathSystem>();
     update.Add<KillDroneAfterDeathOwnerSystem>();
+    update.Add<TutorialSystem>();
 }
 
 void AddTutorialAndCutScenes(KRSystemGroup& update) {
     update.Add<DeactivateInteractionsInTutorialSystem>();
+    update.Add<ActivateColliderInTutorialSystem>();
     update.Add<TimelinesDeactivateHandlerSystem>();
     update.Add<StartMissionForTimelineHandlerSystem>();
     update.EventCallbackHere(KREvents::Game__MissionWon);
@@ -580,9 +601,11 @@ void FillFixedGroup(KRSystemGroup& fixed) {
     fixed.Add<DamageOtherOnStaySystem>();
     fixed.Add<StartDecelerationZoneSystem>();
     fixed.Add<TrackableInteractionZoneSystem>();
+    fixed.Add<RewardLootBoxDisableSystem>();
     fixed.Add<LobbyExitSystem>();
     fixed.Add<InteractionZoneToggleUISystem>();
     fixed.Add<SaveCiviliansZoneTriggerSystem>();
+    fixed.Add<OpenRewardPlacementOfferSystem>();
     fixed.DelHere<CompleteInteractionRequest>();
     fixed.Add<KRPhysics3DCleanSystem>();
 }
@@ -624,8 +647,11 @@ void FillLateGroup(KRSystemGroup& late) {
     late.Add<CameraSystem>();
     late.Add<CameraTargetPriorityResetSystem>();
     late.Add<WorldCanvasRotateSystem>();
+    late.Add<SetTutorialArrowTargetSystem>();
     late.Add<CheckArrowsTargetVisibilitySystem>();
     late.Add<HintForMoveToSaveZoneSystem>();
+    late.Add<ToggleHintTargetSystem>();
+    late.Add<PointHintSystem>();
     late.Add<DestroySystem>();
 }
 

@@ -15,6 +15,7 @@
 #include "game/model/model_types.h"
 #include "game/root/context_root.h"
 #include "game/services/analytics/analytics_providers.h"
+#include "game/services/core/tutorial_conditions.h"
 #include "game/services/level/ability_kinds.h"
 #include "game/services/meta/meta_kinds.h"
 #include "game/views/common/common_views.h"
@@ -36,6 +37,7 @@
 #include "game/views/shop/animated_offer_button_view.h"
 #include "game/views/shop/shop_views.h"
 #include "game/views/tasks/task_views.h"
+#include "game/views/tutorial/tutorial_views.h"
 #include "korvane/korvane_types.h"
 
 namespace game {
@@ -49,6 +51,7 @@ void RegisterGame() {
     RegisterAbilityKinds(types);
     RegisterModelTypes(types);
     RegisterMetaKinds(types);
+    RegisterTutorialConditions(types);
     types.Add<ContextRoot, AttributionAnalyticsProvider>();
 
     // Graph tasks
@@ -69,6 +72,7 @@ void RegisterGame() {
     RegisterTermsViews(types);
     RegisterScreenBoundViews(types);
     RegisterDeviceLayoutViews(types);
+    RegisterTutorialViews(types);
     RegisterTextViews(types);
     RegisterWidgetViews(types);
     RegisterRenderingViews(types);

@@ -18,8 +18,8 @@ struct EnergyDrinkRewardProgression {
     bool IsClaimed = false;
 };
 
-/// On the player, while the drink works.
-struct EnergyDrinkBonus {};
+/// On a player unit, while the drink works on it.
+struct EnergyDrinkBonus : IKRPoolRemove {};
 
 /// Until the drink wears off.
 struct DeactivateDelay : IKREcsTimer {};

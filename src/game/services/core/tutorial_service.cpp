@@ -4,6 +4,7 @@
 
 #include "engine/core/list.h"
 #include "game/services/analytics/general_events.h"
+#include "game/services/core/tutorial_conditions.h"
 
 namespace game {
 namespace {
@@ -20,9 +21,41 @@ void ResetConditions(const TutorialStepData& step) {
     }
 }
 
+/// The screen that the step waits to see before it starts, if it waits for one.
+const ScreenCondition* AwaitedScreen(const TutorialStepData& step) {
+    for (const auto& condition : step.startedConditions) {
+        const auto* screen = dynamic_cast<const ScreenCondition*>(condition.get());
+        if (screen && screen->shown) return screen;
+    }
+    return nullptr;
+}
+
+bool IsDoneByShowing(const TutorialStepData& step, const KRScreen* screen = nullptr) {
+    return !step.completedConditions.empty() &&
+           std::ranges::all_of(step.completedConditions, [&](const auto& condition) {
+               const auto* shown = dynamic_cast<const ScreenCondition*>(condition.get());
+               return shown && shown->shown && (!screen || shown->screen == *screen);
+           });
+}
+
+/// A game starts with no screen open, so a step that waits for one is taken up again from the step that leads there.
+int ResumedStep(const std::vector<TutorialStepData>& steps, int index) {
+    while (HasIndex(steps, index)) {
+        const ScreenCondition* awaited = AwaitedScreen(steps[index]);
+        int earlier = index - 1;
+        while (awaited && earlier >= 0 && !IsDoneByShowing(steps[earlier], &awaited->screen)) --earlier;
+        if (!awaited || earlier < 0) return index;
+        index = earlier;
+    }
+    return index;
+}
+
 }  // namespace
 
-void TutorialService::Init() { _stepIndex = _saves->Load(kSaveKey, 0); }
+void TutorialService::Init() {
+    _replayUntil = _saves->Load(kSaveKey, 0);
+    _stepIndex = ResumedStep(_database->tutorialSteps, _replayUntil);
+}
 
 const TutorialStepData& TutorialService::GetCurrentTutorialStepData() const {
     static const TutorialStepData kNoStep;
@@ -50,10 +83,15 @@ void TutorialService::CheckCurrentTutorialStepRevert(World& world, IKRContainer&
 
 void TutorialService::Complete(const TutorialStepData& step) {
     _analytics->SendCustomAnalyticsEvent(TutorialAnalyticsEvent(_stepIndex, step.analyticsName));
-    for (const ItemData& reward : step.rewardData) _wallet->Add(reward.ItemTag, reward.Value);
+    if (_stepIndex >= _replayUntil) {  // A step taken again after a restart has paid already.
+        for (const ItemData& reward : step.rewardData) _wallet->Add(reward.ItemTag, reward.Value);
+    }
     ResetConditions(step);
-    _stepIndex = &step == &_database->tutorialSteps.back() ? kFinished : _stepIndex + 1;
-    _saves->Save(kSaveKey, _stepIndex);
+    const std::vector<TutorialStepData>& steps = _database->tutorialSteps;
+    _stepIndex = &step == &steps.back() ? kFinished : _stepIndex + 1;
+    // On the way back to the saved step, what was done besides opening screens is not asked again.
+    while (_stepIndex >= 0 && _stepIndex < _replayUntil && !IsDoneByShowing(steps[_stepIndex])) ++_stepIndex;
+    _saves->Save(kSaveKey, _stepIndex == kFinished ? kFinished : std::max(_stepIndex, _replayUntil));
     _isStepStarted = false;
 }
 

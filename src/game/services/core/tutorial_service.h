@@ -8,7 +8,8 @@
 namespace game {
 
 /// Walks the tutorial's steps. Each waits to start, runs until it is completed, and may fall back to waiting.
-/// Only the index is saved, so after a restart the current step waits again.
+/// Only the index is saved, so after a restart the current step waits again; one that waits for a screen is taken
+/// up from the step that opens that screen, and the steps between are only those that open screens.
 class TutorialService final : public IKRService {
 public:
     static constexpr int kFinished = -1;
@@ -16,6 +17,8 @@ public:
     Signal<KRTag> StepChanged;  ///< A step has started.
 
     int GetCurrentTutorialStepIndex() const { return _stepIndex; }
+    bool IsRunning() const { return _stepIndex >= 0 && !_database->tutorialSteps.empty(); }
+    bool IsCurrentTutorialStepStarted() const { return _isStepStarted; }
     /// The last step's once the tutorial is over.
     const TutorialStepData& GetCurrentTutorialStepData() const;
 
@@ -32,6 +35,7 @@ private:
     KRInject<IItemService<int>> _wallet{*this};
     KRInject<IKRAnalyticsService> _analytics{*this};
     int _stepIndex = 0;
+    int _replayUntil = 0;  ///< The step that was saved, when a restart took the tutorial back from it.
     bool _isStepStarted = false;
 };
 

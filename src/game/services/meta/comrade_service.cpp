@@ -66,6 +66,7 @@ void KRComradeService::LoadDecks() {
     if (_squadDecks.empty() || _squadDecks.front().empty()) _squadDecks.assign(1, Deck(kSlotsInDeck));
     const int savedDeck = _saveService->Load(kCurrentDeckKey, 0);
     _currentSquadDeck = HasIndex(_squadDecks, savedDeck) ? savedDeck : 0;
+    if (TakeOutLocked()) _saveService->Save(kDecksKey, _squadDecks);
 }
 
 SortMethod KRComradeService::LoadSortMethod() const {
@@ -262,6 +263,22 @@ void KRComradeService::Equip(KRComrade comrade, int slotId) {
 void KRComradeService::Unequip(int slotId) {
     At(At(_squadDecks, _currentSquadDeck), slotId) = {};
     SaveDecksAndRaise(ComradeUnequipped, {});
+}
+
+void KRComradeService::DismissLockedComrades() {
+    if (TakeOutLocked()) SaveDecksAndRaise(ComradeUnequipped, {});
+}
+
+bool KRComradeService::TakeOutLocked() {
+    bool isChanged = false;
+    for (Deck& deck : _squadDecks) {
+        for (KRComrade& slot : deck) {
+            if (!slot.IsSet() || !_roster.Contains(slot) || IsUnlock(slot)) continue;
+            slot = {};
+            isChanged = true;
+        }
+    }
+    return isChanged;
 }
 
 void KRComradeService::SaveDecksAndRaise(const Signal<KRComrade>& change, const KRComrade& comrade) {

@@ -128,6 +128,9 @@ public:
     /// Moves one who is in the deck already, replaces the slot's occupant silently, and accepts a locked comrade.
     void Equip(KRComrade comrade, int slotId);
     void Unequip(int slotId);
+    /// Takes out of every deck the comrades who are still locked: one who came in a mission that was lost, or that
+    /// the game closed before its result.
+    void DismissLockedComrades();
 
     // What the comrade screen has selected. It is not saved.
 
@@ -163,6 +166,8 @@ private:
     void Init() override;
     void Enlist(const KRComradeContainer& entry);
     void LoadDecks();
+    /// True when there was one to take out.
+    bool TakeOutLocked();
     SortMethod LoadSortMethod() const;
 
     const KRComradeData& DataOf(const KRComrade& comrade) const { return *_roster.At(comrade).data; }

@@ -9,6 +9,7 @@
 #include "game/services/level/level_service.h"
 #include "game/services/level/player_service.h"
 #include "game/services/meta/bonus_stuff_service.h"
+#include "game/services/meta/energy_drink_bonus.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/systems/any_event.h"
 #include "game/systems/game_system.h"
@@ -44,6 +45,7 @@ class InitPlayerParametersSystem final : public ParameterBuildingSystem {
     KRInject<PlayerService> _player{*this};
     KRInject<KRStuffService> _gear{*this};
     KRInject<KRBonusStuffService> _bonusGear{*this};
+    KRInject<RewardService> _rewards{*this};
 
     void Build(Entity player) const override {
         const std::vector<const IParameter*> own = _player->GetParameters();
@@ -59,6 +61,7 @@ class InitPlayerParametersSystem final : public ParameterBuildingSystem {
     }
 
     void Rebuild(Entity player) const override {
+        RemoveEnergyDrinkBonus(player, *_rewards);  // put back on the fresh values by the drink itself
         Build(player);
         Raise<UpdateHealthBarRequest>(player.Pack());
     }

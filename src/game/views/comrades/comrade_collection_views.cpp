@@ -3,6 +3,7 @@
 #include "engine/core/wait.h"
 #include "engine/ui/text.h"
 #include "game/views/common/element_view.h"
+#include "game/views/common/pointing_tutorial.h"
 #include "game/views/comrades/comrade_card.h"
 #include "korvane/core/instantiate.h"
 #include "korvane/ui/button_view.h"
@@ -246,13 +247,24 @@ class ComradeSortMethodTitleElementView final : public ElementView {
     }
 };
 
+/// Points at the first comrade who has joined while its step is current.
+class SelectComradeTutorialElementView final : public PointingTutorialElementView {
+    Ref<ComradeCollectionControllerView> comradeCollectionControllerView;
+    KR_DERIVED_FIELDS(PointingTutorialElementView, Required(comradeCollectionControllerView));
+
+    Ref<RectTransform> FindTarget() const override {
+        const auto card = comradeCollectionControllerView->GetFirstUnlockedCardControllerView();
+        return card ? RectTransform::Of(card->GetObject()) : Ref<RectTransform>{};
+    }
+};
+
 }  // namespace
 
 void RegisterComradeCollectionViews(TypeRegistry& types) {
-    types.Add<ComradeCollectionControllerView, ComradesAvailableElementView, LockedComradeTextElementView,
-              ComradeEquippedCardElementView, ComradeSelectModeControllerView, SelectSlotButtonView,
-              ComradeButtonStateElementView, UnequipComradeButtonView, ComradeSortMethodChangeButtonView,
-              ComradeSortMethodTitleElementView>();
+    types.Add<SelectComradeTutorialElementView, ComradeCollectionControllerView, ComradesAvailableElementView,
+              LockedComradeTextElementView, ComradeEquippedCardElementView, ComradeSelectModeControllerView,
+              SelectSlotButtonView, ComradeButtonStateElementView, UnequipComradeButtonView,
+              ComradeSortMethodChangeButtonView, ComradeSortMethodTitleElementView>();
 }
 
 }  // namespace game

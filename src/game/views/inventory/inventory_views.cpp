@@ -14,6 +14,7 @@
 #include "game/services/core/input_service.h"
 #include "game/services/level/player_service.h"
 #include "game/services/level/rendering_service.h"
+#include "game/views/common/pointing_tutorial.h"
 #include "game/views/common/scroll/scroll_rect_extension.h"
 #include "game/views/common/swipe_element_view.h"
 #include "game/views/inventory/inventory_views.h"
@@ -389,13 +390,25 @@ class InventoryPurchaseNotifierElementView final : public KRView {
     KR_FIELDS(Required(_targetScreen), Required(_notifierHolder));
 };
 
+/// Points at the first gear of the list while its step is current.
+class SelectStuffTutorialElementView final : public PointingTutorialElementView {
+    Ref<InventoryContentControllerView> inventoryContentControllerView;
+    KR_DERIVED_FIELDS(PointingTutorialElementView, Required(inventoryContentControllerView));
+
+    Ref<RectTransform> FindTarget() const override {
+        const auto cell = inventoryContentControllerView->GetFirstElement();
+        return cell ? RectTransform::Of(cell->GetObject()) : Ref<RectTransform>{};
+    }
+};
+
 }  // namespace
 
 void RegisterInventoryViews(TypeRegistry& types) {
-    types.Add<SelectStuffButtonView, InventoryStuffElementView, InventoryContentControllerView, StuffUpgradeElementView,
-              InventoryEquippedStuffElementView, InventoryParameterElementView, InventoryElementView,
-              PlayerRotatorElementView, StuffSortMethodChangeButtonView, StuffSortMethodTitleElementView,
-              MergeAccessNotificationElementView, InventoryPurchaseNotifierElementView>();
+    types.Add<SelectStuffTutorialElementView, SelectStuffButtonView, InventoryStuffElementView,
+              InventoryContentControllerView, StuffUpgradeElementView, InventoryEquippedStuffElementView,
+              InventoryParameterElementView, InventoryElementView, PlayerRotatorElementView,
+              StuffSortMethodChangeButtonView, StuffSortMethodTitleElementView, MergeAccessNotificationElementView,
+              InventoryPurchaseNotifierElementView>();
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@
 #include "engine/core/wait.h"
 #include "engine/tween/tween.h"
 #include "game/ids/events.h"
+#include "game/services/core/tutorial_fade_service.h"
+#include "game/services/core/tutorial_service.h"
+#include "game/views/common/element_view.h"
 #include "game/views/common/scroll/scroll_rect_extension.h"
 #include "game/views/inventory/inventory_views.h"
 #include "game/views/inventory/stuff_cells.h"
@@ -488,13 +491,98 @@ class MergeResultCloseButtonView final : public ButtonView {
     KRInject<IKREventsService> _events{*this};
 };
 
+/// Leads the first merge: the hand goes from copy to copy of the first group that can merge, and then to the merge
+/// button. With no such group it does nothing on this screen.
+class MergeTutorialElementView final : public ElementView {
+    static constexpr int kCopiesToMerge = 3;
+    static constexpr float kFocusTime = 0.3f;  // seconds
+
+    KRInject<TutorialService> _tutorial{*this};
+    KRInject<KRStuffService> _stuffService{*this};
+    KRInject<TutorialFadeService> _fade{*this};
+    KRTag targetTutorialState;
+    Ref<SceneObject> handTransform;
+    Ref<MergeContentControllerView> mergeContentController;
+    Ref<RectTransform> mergeButtonTransform;
+    Ref<SceneObject> mergeButtonCenterTransform;
+    KR_DERIVED_FIELDS(ElementView, Required(targetTutorialState), Required(handTransform),
+                      Required(mergeContentController), Required(mergeButtonTransform),
+                      Required(mergeButtonCenterTransform));
+
+    bool _isActive = false;
+    bool _screenOpened = false;
+    int _previousIndex = -1;
+    MergeableStuff _mergeableItems;
+    std::vector<Ref<MergeStuffElementView>> _mergeableItemsViews;
+    Scope _merging;
+
+    void PostInit() override {
+        ElementView::PostInit();
+        _tutorial->StepChanged.Subscribe(*this, [this](const KRTag&) { OnStepChanged(); });
+        OnStepChanged();
+    }
+
+    void OnStepChanged() {
+        _isActive = _tutorial->GetCurrentTutorialStepData().stepTag == targetTutorialState;
+        if (!_isActive) ShowHand(false);
+    }
+
+    void ScreenShownCallback() override {
+        if (!_isActive || _screenOpened) return;
+        _screenOpened = true;
+        _mergeableItems = _stuffService->GetFirstMergeableItems();
+        if (_mergeableItems.records.size() < kCopiesToMerge) return;
+        _stuffService->StuffMerged.Subscribe(_merging, [this](const StuffCopy&) { OnMerged(); });
+    }
+
+    bool HasGroup() const { return _mergeableItems.records.size() >= kCopiesToMerge; }
+
+    void OnUpdate() override {
+        if (!_isActive || !_screenOpened || !HasGroup()) return;  // nothing to lead to on this screen
+        if (_mergeableItemsViews.size() < kCopiesToMerge) {
+            _mergeableItemsViews =
+                mergeContentController->GetStuffElements(_mergeableItems.stuff, _mergeableItems.records.front().Rarity);
+            return;
+        }
+        const int index = FirstOpenCell();
+        const bool canEnd = _stuffService->CanEndMerge();
+        if (index < 0 && !canEnd) return ShowHand(false);
+        ShowHand(true);
+        RectTransform& target =
+            canEnd ? *mergeButtonTransform : RectTransform::Of(_mergeableItemsViews[index]->GetObject());
+        handTransform->SetPosition(canEnd ? mergeButtonCenterTransform->Position() : target.GetObject().Position());
+        if (index == _previousIndex) return;
+        _previousIndex = index;
+        _fade->ShowFade(target, kFocusTime);
+    }
+
+    int FirstOpenCell() const {
+        for (std::size_t cell = 0; cell < _mergeableItemsViews.size(); ++cell) {
+            const auto& view = _mergeableItemsViews[cell];
+            if (view && !view->IsSelected() && view->IsInteractive()) return static_cast<int>(cell);
+        }
+        return -1;
+    }
+
+    void OnMerged() {
+        _merging.End();
+        _isActive = false;
+        ShowHand(false);
+        _fade->Hide();
+    }
+
+    void ShowHand(bool shown) {
+        if (handTransform->IsActive() != shown) handTransform->SetActive(shown);
+    }
+};
+
 }  // namespace
 
 void RegisterMergeViews(TypeRegistry& types) {
-    types.Add<MergeStuffButtonView, MergeStuffElementView, MergeContentControllerView, SelectedMergeStuffButtonView,
-              SelectedMergeStuffElementView, ReceivedMergeStuffElementView, MergePanelView, MergeElementView,
-              MergeButtonView, SelectedMergeResultStuffElementView, MergeResultParameterView, MergeResultPanelView,
-              MergeResultPopupView, MergeResultCloseButtonView>();
+    types.Add<MergeTutorialElementView, MergeStuffButtonView, MergeStuffElementView, MergeContentControllerView,
+              SelectedMergeStuffButtonView, SelectedMergeStuffElementView, ReceivedMergeStuffElementView,
+              MergePanelView, MergeElementView, MergeButtonView, SelectedMergeResultStuffElementView,
+              MergeResultParameterView, MergeResultPanelView, MergeResultPopupView, MergeResultCloseButtonView>();
 }
 
 }  // namespace game

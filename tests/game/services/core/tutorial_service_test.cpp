@@ -78,5 +78,33 @@ TEST_F(TutorialServiceTest, EachStepPaysAndReportsOnceAndTheEndIsKept) {
     EXPECT_EQ(Get<TutorialService>().GetCurrentTutorialStepIndex(), -1);
 }
 
+/// A restarted game has no screen open: a step on a screen is taken up from the step that opens that screen.
+class TutorialRestartTest : public GameTest {
+protected:
+    int IndexOf(const KRTag& step) {
+        const auto& steps = Get<TutorialDatabase>().tutorialSteps;
+        return static_cast<int>(std::ranges::find(steps, step, &TutorialStepData::stepTag) - steps.begin());
+    }
+
+    KRTag AfterARestartAt(const KRTag& step) {
+        Get<ISaveService>().Save("CurrentTutorialStepIndex", IndexOf(step));
+        Restart();
+        return Get<TutorialService>().GetCurrentTutorialStepData().stepTag;
+    }
+};
+
+TEST_F(TutorialRestartTest, AStepOnAScreenIsTakenUpWhereTheScreenOpens) {
+    using T = KRTags;
+    const std::pair<KRTag, KRTag> cases[] = {
+        {T::TutorialSteps__Equip_Comrade, T::TutorialSteps__Show_Comrade_Screen},
+        {T::TutorialSteps__Select_Comrade, T::TutorialSteps__Show_Comrade_Screen},
+        {T::TutorialSteps__Upgrade_stuff, T::TutorialSteps__Show_inventory_screen},
+        {T::TutorialSteps__First_merge_stuff, T::TutorialSteps__Second_show_inventory_screen},
+        {T::TutorialSteps__Load_next_level, T::TutorialSteps__Load_next_level},
+        {T::TutorialSteps__Second_kill_enemies, T::TutorialSteps__Second_kill_enemies},
+    };
+    for (const auto& [saved, resumed] : cases) EXPECT_EQ(AfterARestartAt(saved), resumed) << saved.Name();
+}
+
 }  // namespace
 }  // namespace game

@@ -61,6 +61,7 @@ TEST_F(ComradeServiceTest, TheLastLevelEndsUpgradesButNotTheWaysToPay) {
 
 TEST_F(ComradeServiceTest, EquippingMovesAComradeAndReplacesTheOccupant) {
     EXPECT_FALSE(Preferences::Get().Has("DECKS"));
+    Comrades().Unlock(kDoc);
     Comrades().Equip(kRookie, 0);
     Comrades().Equip(kDoc, 2);
 
@@ -105,6 +106,7 @@ TEST_F(ComradeServiceTest, ListsFollowTheSavedSortMethod) {
 }
 
 TEST_F(ComradeServiceTest, ADeckOfOtherContentKeepsWhoIsLeft) {
+    Comrades().Unlock(kDoc);
     Overwrite("DECKS", fmt::format(R"([["12345678-1234-1234-1234-123456789012_Gone","{}_Doc",null,null]])", kDoc.Id()));
     Restart();
     EXPECT_THAT(Comrades().GetCurrentSquad(false), ElementsAre(kNobody, kDoc, kNobody, kNobody));
@@ -128,6 +130,16 @@ TEST_F(ComradeServiceTest, BadArgumentsChangeNothing) {
 
     EXPECT_EQ(Preferences::Get().All(), before);
     EXPECT_THAT(Comrades().GetCurrentSquad(true), ElementsAre(kDoc));
+}
+
+/// A comrade who arrived in a mission that the game closed before its result is not kept in the squad.
+TEST_F(ComradeServiceTest, ALockedComradeInTheDeckIsTakenOutAtTheNextStart) {
+    Comrades().Unlock(kDoc);
+    Comrades().Equip(kDoc, 0);
+    Comrades().Equip(kBuckshot, 1);  // as a mission's helicopter does, before the result unlocks him
+    Restart();
+    EXPECT_TRUE(Comrades().IsEquip(kDoc));
+    EXPECT_FALSE(Comrades().IsEquip(kBuckshot));
 }
 
 }  // namespace

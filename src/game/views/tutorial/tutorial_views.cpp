@@ -1,0 +1,279 @@
+#include "game/views/tutorial/tutorial_views.h"
+
+#include "engine/assets/type_registry.h"
+#include "engine/core/time.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dimmer.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
+#include "game/ids/events.h"
+#include "game/services/core/tutorial_fade_service.h"
+#include "game/services/core/tutorial_service.h"
+#include "game/views/common/element_view.h"
+#include "korvane/events/events_service.h"
+#include "korvane/ui/button_view.h"
+
+namespace game {
+namespace {
+
+/// Darkens the interface but for a hole over one control, which closes in on it and follows it. Touches in the hole
+/// reach the control.
+class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
+    float startFocusSmoothness = 0.6f;
+    float endFocusSmoothness = 0.05f;
+    Ref<Dimmer> fadeImage;
+    Ref<RectTransform> tutorialHighlightTransform;
+    KR_FIELDS(startFocusSmoothness, endFocusSmoothness, Required(fadeImage), Required(tutorialHighlightTransform));
+
+    bool _isShowing = false;
+    Ref<RectTransform> _currentTarget;
+    Tween _focus;
+
+    void PostInit() override { Hide(); }
+
+    void Show(RectTransform& target, float focusTime) override {
+        _currentTarget = target;
+        _isShowing = true;
+        fadeImage->SetHole(tutorialHighlightTransform);
+        fadeImage->SetEnabled(true);
+        tutorialHighlightTransform->GetObject().SetActive(true);
+        Follow();
+        _focus.Stop();
+        fadeImage->SetSmoothness(startFocusSmoothness);
+        _focus = Tween::Float(*this, startFocusSmoothness, endFocusSmoothness, focusTime,
+                              [this](float smoothness) { fadeImage->SetSmoothness(smoothness); })
+                     .Ease(Ease::Linear)
+                     .Unscaled();
+    }
+
+    void Hide() override {
+        _focus.Stop();
+        _currentTarget = nullptr;
+        _isShowing = false;
+        fadeImage->SetEnabled(false);
+        tutorialHighlightTransform->GetObject().SetActive(false);
+    }
+
+    void OnUpdate() override {
+        if (_isShowing && _currentTarget) Follow();
+    }
+
+    /// The hole takes the target's size and stands over its middle.
+    void Follow() {
+        const std::array<Vec3, 4> corners = _currentTarget->WorldCorners();
+        tutorialHighlightTransform->SetSizeDelta(_currentTarget->Size());
+        tutorialHighlightTransform->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
+    }
+};
+
+/// Lights itself while its step is current on its screen, and lets the fade go as it is clicked.
+class TutorialFocusButtonView final : public ButtonView {
+    KRInject<TutorialFadeService> _fade{*this};
+    KRInject<TutorialService> _tutorial{*this};
+    KRScreen targetScreen;
+    KRTag targetTutorialTag;
+    Ref<RectTransform> focusTransform;
+    float focusTime = 0.3f;  ///< Seconds.
+    KR_DERIVED_FIELDS(ButtonView, Required(targetScreen), Required(targetTutorialTag), Required(focusTransform),
+                      focusTime);
+
+    KRScreen _lastScreen;
+
+    void PostInit() override {
+        _tutorial->StepChanged.Subscribe(*this, [this](const KRTag&) { FocusIfDue(); });
+        _uiService->OnScreenShown.Subscribe(*this, [this](const KRScreen& screen) {
+            _lastScreen = screen;
+            FocusIfDue();
+        });
+    }
+
+    bool IsStepCurrent() const { return _tutorial->GetCurrentTutorialStepData().stepTag == targetTutorialTag; }
+
+    void FocusIfDue() {
+        if (_lastScreen != targetScreen || !IsStepCurrent()) return;
+        _fade->ShowFade(*focusTransform, focusTime);
+    }
+
+    void PreButtonClick() override {
+        if (IsStepCurrent()) _fade->Hide();
+    }
+};
+
+/// A hand that points at a button while its step is current, until the button is pressed.
+class HandTutorialTargetElementView final : public KRView {
+    KRInject<TutorialService> _tutorial{*this};
+    KRTag _targetStepTag;
+    Ref<SceneObject> _tutorialHand;
+    Ref<Button> _targetButton;
+    KR_FIELDS(Required(_targetStepTag), Required(_tutorialHand), _targetButton);
+
+    void PostInit() override {
+        _tutorial->StepChanged.Subscribe(
+            *this, [this](const KRTag& step) { _tutorialHand->SetActive(step == _targetStepTag); });
+        if (_targetButton) _targetButton->Clicked.Subscribe(*this, [this] { _tutorialHand->SetActive(false); });
+    }
+};
+
+/// Calls up the vignette over its rectangle, once, when its event comes during its step.
+class TutorialVignetteTargetView final : public KRView {
+    KRInject<TutorialService> _tutorial{*this};
+    KRInject<IKREventsService> _events{*this};
+    KRTag tutorialStepTag;
+    KREvent targetEvent;
+    Ref<RectTransform> target;
+    float showTime = 3;  ///< Seconds.
+    Vec2 sizeMultiplier{1, 1};
+    std::string hintText;
+    KR_FIELDS(Required(tutorialStepTag), Required(targetEvent), Required(target), showTime, sizeMultiplier, hintText);
+
+    bool _isShowed = false;
+
+    void PostInit() override {
+        _events->AddListener(targetEvent, *this, [this] { OnTargetEvent(); });
+    }
+
+    void OnTargetEvent() {
+        if (_isShowed || _tutorial->GetCurrentTutorialStepData().stepTag != tutorialStepTag) return;
+        _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, target, showTime, sizeMultiplier, hintText);
+        _isShowed = true;
+    }
+};
+
+/// A rectangle that cuts itself out of the overlay that it lies on, fitted over a target.
+class TutorialMaskElementView final : public KRView {
+public:
+    void SetFitTarget(Ref<RectTransform> target, float xSizeMultiplier, float ySizeMultiplier, bool isAnim) {
+        fitTarget = target;
+        _xSizeMultiplier = xSizeMultiplier;
+        _ySizeMultiplier = ySizeMultiplier;
+        (void)isAnim;  // the hole jumps into place
+        Fit();
+    }
+
+private:
+    Ref<RectTransform> fitTarget;
+    bool fitOnLateUpdate = true;
+    float edgeSmoothing = 0;  ///< From 0 to 1.
+    Ref<Mask> _mask;
+    KR_FIELDS(Optional(fitTarget), fitOnLateUpdate, edgeSmoothing, Required(_mask));
+
+    float _xSizeMultiplier = 1;
+    float _ySizeMultiplier = 1;
+    static constexpr float kSoftestEdge = 24;  // canvas units at an edge smoothing of 1
+
+    RectTransform& Rect() { return RectTransform::Of(GetObject()); }
+
+    void PostInit() override {
+        _mask->SetShape(Rect());
+        _mask->SetSoftness(kSoftestEdge * Clamp01(edgeSmoothing));
+        Fit();
+    }
+
+    void OnLateUpdate() override {
+        if (fitOnLateUpdate) Fit();
+    }
+
+    void Fit() {
+        RectTransform& rect = Rect();
+        Tween::StopAll(GetObject());
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        if (!fitTarget || !fitTarget->GetObject().IsActiveInHierarchy()) return Close(rect);
+        rect.SetPivot(fitTarget->Pivot());
+        GetObject().SetRotation(fitTarget->GetObject().Rotation());
+        GetObject().SetPosition(fitTarget->GetObject().Position());
+        rect.SetSizeDelta(fitTarget->Size());
+        GetObject().SetLocalScale({_xSizeMultiplier, _ySizeMultiplier, 1});
+    }
+
+    void Close(RectTransform& rect) {
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetAnchoredPosition({0, 0});
+        rect.SetSizeDelta({0, 0});
+        GetObject().SetLocalRotation(kIdentity);
+        GetObject().SetLocalScale(kZero);
+    }
+};
+
+/// Lets touches through the overlay inside the mask's hole.
+class UnmaskRaycastFilter final : public KRView, public IHitFilter {
+    Ref<RectTransform> targetUnmask;
+    KR_FIELDS(Required(targetUnmask));
+
+    bool AcceptsHit(Vec2 screenPoint) const override {
+        const bool isCut = targetUnmask->GetObject().IsActiveInHierarchy() && targetUnmask->Size() != Vec2(0, 0);
+        return !isCut || !targetUnmask->ContainsScreenPoint(screenPoint);
+    }
+};
+
+/// Darkens all but one target for a while, with a hint.
+class TutorialVignetteView final : public KRView {
+    static constexpr float kShowTime = 0.3f;  // seconds of each fade
+    static constexpr float kFirstAlpha = 0.2f;
+
+    KRInject<IKREventsService> _events{*this};
+    Ref<SceneObject> vignetteRoot;
+    Ref<CanvasGroup> vignetteCanvasGroup;
+    Ref<TutorialMaskElementView> tutorialMaskElementView;
+    Ref<Text> hintText;
+    KR_FIELDS(Required(vignetteRoot), Required(vignetteCanvasGroup), Required(tutorialMaskElementView),
+              Required(hintText));
+
+    bool _vignetteDisabled = true;
+    bool _isFadingOut = false;
+    float _showTime = 0;
+    float _currentShowTime = 0;
+    Tween _fade;
+
+    void PostInit() override {
+        Disable();
+        _events->AddListener<Ref<RectTransform>, float, Vec2, std::string>(KREvents::Tutorial__VignetteTargetShowed,
+                                                                           *this, &TutorialVignetteView::OnShowed);
+    }
+
+    void OnShowed(const KREvent&, Ref<RectTransform> target, float showTime, Vec2 size, std::string hint) {
+        _showTime = showTime;
+        _currentShowTime = 0;
+        hintText->SetText(hint);
+        if (!_vignetteDisabled) return;
+        vignetteRoot->SetActive(true);
+        _fade.Stop();
+        _isFadingOut = false;
+        vignetteCanvasGroup->SetAlpha(kFirstAlpha);
+        _fade = Tween::Float(*this, kFirstAlpha, 1, kShowTime,
+                             [this](float alpha) { vignetteCanvasGroup->SetAlpha(alpha); })
+                    .Ease(Ease::OutCubic)
+                    .Unscaled();
+        tutorialMaskElementView->SetFitTarget(target, size.x, size.y, false);
+        _vignetteDisabled = false;
+    }
+
+    void OnUpdate() override {
+        if (_vignetteDisabled || _isFadingOut) return;
+        _currentShowTime += Time::UnscaledDelta();
+        if (_currentShowTime < _showTime) return;
+        _isFadingOut = true;
+        _fade = Tween::Float(*this, vignetteCanvasGroup->Alpha(), 0, kShowTime,
+                             [this](float alpha) { vignetteCanvasGroup->SetAlpha(alpha); })
+                    .Ease(Ease::Linear)
+                    .Unscaled()
+                    .OnComplete(*this, [this] { Disable(); });
+    }
+
+    void Disable() {
+        vignetteRoot->SetActive(false);
+        tutorialMaskElementView->SetFitTarget(nullptr, 1, 1, false);
+        _vignetteDisabled = true;
+        _isFadingOut = false;
+    }
+};
+
+}  // namespace
+
+void RegisterTutorialViews(TypeRegistry& types) {
+    types.Add<TutorialFadeElementView, TutorialFocusButtonView, HandTutorialTargetElementView,
+              TutorialVignetteTargetView, TutorialMaskElementView, UnmaskRaycastFilter, TutorialVignetteView>();
+}
+
+}  // namespace game
