@@ -3,11 +3,17 @@
 #include <charconv>
 
 #include "engine/scene/scenes.h"
+#include "game/ids/events.h"
 #include "game/ids/screens.h"
 #include "game/ids/stuffs_groups.h"
 #include "game/ids/tags.h"
+#include "game/model/objectives/zones.h"
+#include "game/model/objects/engine_refs.h"
+#include "game/services/level/item_service.h"
+#include "game/services/meta/comrade_service.h"
 #include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/stuff_service.h"
+#include "korvane/ecs/object_refs.h"
 #include "playtest/bot.h"
 
 namespace playtest {
@@ -24,6 +30,8 @@ constexpr float kBoxOpening = 2.5f;             // seconds for the lid, and the 
 constexpr int kMostTaps = 60;                   // upgrades or merges in one visit, so that a fault cannot loop
 constexpr float kAtStart = 0.5f;                // metres
 constexpr float kWayBack = 20;                  // seconds
+constexpr float kInStation = 0.8f;              // metres from a station's middle
+constexpr int kSquad = 0;                       // the deck that goes on missions
 
 KRStuffService& Gear() { return GameRun::Get<KRStuffService>(); }
 
@@ -228,6 +236,81 @@ void UpgradeWorn(Robot& hands) {
     }
 }
 
+/// The middle of the lobby's zone that opens a screen with that event.
+Vec3 ZoneOpening(Robot& hands, const KREvent& opens) {
+    for (Entity zone : hands.Run().GetWorld().Query<With<InteractionZoneScreenUI, TransformRef>>()) {
+        if (zone.Get<InteractionZoneScreenUI>().EventToOpenScreen == opens) return PositionOf(zone);
+    }
+    Fail("the lobby has no zone for '{}'", opens);
+}
+
+KRComradeService& Comrades() { return GameRun::Get<KRComradeService>(); }
+
+void OpenComrades(Robot& hands) {
+    if (!Bot(hands).WalkTo(LobbyStart(), kAtStart, kWayBack))
+        Fail("the player could not walk back to the lobby's start");
+    if (!Bot(hands).WalkTo(ZoneOpening(hands, KREvents::UI__OpenComrades), kInStation, kWayBack)) {
+        Fail("the player could not reach the comrades");
+    }
+    hands.Until(KRScreens::Screens__Comrades);
+    hands.Wait(kSettle);
+}
+
+/// Taps the first free card whose path has `part`, and waits for the comrade's panel; false when there is none.
+bool ShowComrade(Robot& hands, std::string_view part) {
+    for (const SeenButton& button : VisibleButtons()) {
+        if (button.Path().find(part) == std::string::npos || !button.FreePoint()) continue;
+        hands.TapAt(*button.FreePoint());
+        hands.Until(KRScreens::Popups__Comrade_Info);
+        hands.Wait(kSettle);
+        return true;
+    }
+    return false;
+}
+
+void CloseComrade(Robot& hands) {
+    hands.Tap("Popups/Comrade Info/Close");
+    hands.Until("the comrade's panel closed", [] { return !IsShown(KRScreens::Popups__Comrade_Info); });
+    hands.Wait(kSettle);
+}
+
+/// The comrades of the reserves into the free slots of the squad.
+void EnlistReserves(Robot& hands) {
+    for (int joined = 0, slot = 0; joined < kMostTaps && Comrades().HasFreeSlot(kSquad, slot); ++joined) {
+        if (Comrades().GetUnlockComrades(false).empty() || !ShowComrade(hands, "/List/Items/Unlocked/")) return;
+        const bool isTapped = TapUnlessAdvert(hands, "Popups/Comrade Info/Equip");
+        hands.Wait(kSettle);
+        if (IsShown(KRScreens::Popups__Comrade_Info)) CloseComrade(hands);
+        if (!isTapped) return;
+    }
+}
+
+/// Upgrades the squad's comrade of the lowest level while the cash pays; never for an advert.
+void TrainSquad(Robot& hands) {
+    KRComradeService& comrades = Comrades();
+    const auto& wallet = GameRun::Get<IItemService<int>>();
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        int lowest = -1;
+        for (int slot = 0; slot < KRComradeService::kSlotsInDeck; ++slot) {
+            const KRComrade comrade = comrades.GetComradeInSlot(slot);
+            const bool payable = comrade.IsSet() && comrades.ExistUpgrade(comrade) &&
+                                 wallet.Get(KRTags::Items__Cash) >= comrades.GetUpgradeCost(comrades.GetLevel(comrade));
+            if (payable &&
+                (lowest < 0 || comrades.GetLevel(comrade) < comrades.GetLevel(comrades.GetComradeInSlot(lowest)))) {
+                lowest = slot;
+            }
+        }
+        if (lowest < 0) return;
+        const KRComrade chosen = comrades.GetComradeInSlot(lowest);
+        const int before = comrades.GetLevel(chosen);
+        if (!ShowComrade(hands, fmt::format("/Deck/Slots/Slot{}/", lowest + 1))) return;
+        TapUnlessAdvert(hands, "Screens/ComradesUpgrade/Upgrade");
+        hands.Wait(kSettle);
+        CloseComrade(hands);
+        if (comrades.GetLevel(chosen) == before) return;
+    }
+}
+
 /// Every box that the missions gave, one at a time from the lobby, while the count goes down.
 void OpenBoxes(Robot& hands) {
     const LootBoxService& boxes = GameRun::Get<LootBoxService>();
@@ -254,6 +337,11 @@ void Outfit(Robot& hands) {
     }
     UpgradeWorn(hands);
     hands.Tap("Screens/Inventory/Close");
+    hands.Until(KRScreens::Screens__Lobby);
+    OpenComrades(hands);
+    EnlistReserves(hands);
+    TrainSquad(hands);
+    hands.Tap("Screens/Comrades/Close");
     hands.Until(KRScreens::Screens__Lobby);
 }
 

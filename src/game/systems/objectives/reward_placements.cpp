@@ -85,7 +85,7 @@ class ClaimOffersHandlerSystem final : public GameSystem {
         if (offer == KRTags::Rewards__Energy_Drink) HandleEnergyDrinkOffer();
         if (offer == KRTags::Rewards__RecoverHealth) HandleRecoverHealthOffer();
         if (offer == KRTags::Rewards__StuffChest) HandleStuffChestOffer();
-        if (offer == KRTags::Rewards__Reward_Loot_Box) _lootBoxes->AddLootBox(KRTags::LootBox__Reward, 1);
+        if (offer == KRTags::Rewards__Reward_Loot_Box) HandleRewardLootBoxOffer();
     }
 
     void DestroyClaimedRewardPlacement(const KRTag& offer) const {
@@ -119,6 +119,8 @@ class ClaimOffersHandlerSystem final : public GameSystem {
             if (const auto* health = unit.TryGet<Health>()) HealWithEffect(unit, health->maxValue - health->value);
         }
     }
+
+    void HandleRewardLootBoxOffer() const { _lootBoxes->AddLootBox(KRTags::LootBox__Reward, 1); }
 
     void HandleStuffChestOffer() const {
         for (const KRTag& blueprint : _gear->GetAllBlueprints()) {
