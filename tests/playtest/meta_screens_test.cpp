@@ -3,6 +3,8 @@
 #include "game/ids/comrades.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
+#include "game/model/movement/movement.h"
+#include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
 #include "game/root/start.h"
 #include "game/services/level/item_service.h"
@@ -10,6 +12,7 @@
 #include "game/services/meta/beginners_path_service.h"
 #include "game/services/meta/comrade_service.h"
 #include "game/services/meta/daily_tasks_service.h"
+#include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/object_refs.h"
 #include "playtest/robot.h"
 #include "playtest/sight.h"
@@ -204,6 +207,10 @@ TEST_P(MetaScreensTest, AComradeJoinsAFullSquadInTheSlotThatThePlayerTaps) {
         hands.Until(KRScreens::Screens__Lobby);
         EXPECT_THAT(StandingInTheLobby(run), testing::UnorderedElementsAre(KRComrades::Rookie, KRComrades::Buckshot,
                                                                            KRComrades::Doc, KRComrades::Ember));
+        // Their eyes follow the player.
+        const Entity player = run.GetWorld().Query<With<Player, Character, Spawned>>().First().value();
+        const Entity lookGoal = run.GetWorld().Query<With<LookGoal>>().First().value();
+        EXPECT_LT(Distance(PositionOf(lookGoal), PositionOf(player)), 0.01f);
     }
 
     GameRun run(Settings());
