@@ -32,6 +32,15 @@ TEST_F(HazardsTest, ContactRulesGoByTagsAndEachOneThatMatchesHits) {
     EXPECT_EQ(HealthOf(victim), 70);
 }
 
+TEST_F(HazardsTest, AKillingTouchTakesAllTheHealthOfTheKindsItNamesOnly) {
+    const Entity named = Dummy(kZero), other = Dummy({2, 0, 0}, R"("_TagRef": {"tags": ["Enemies/range_01"]})");
+    Place("templates/pooled", kZero, R"("_KRTrigger3D_Active": {}, "_KRSphereTriggerCastEvent": {},
+        "_KRTriggerCastEvent": {"layerMask": "Enemy"}, "_KillOtherOnContact": {"otherTags": ["Enemies/melee_01"]})");
+    RunFrames(2);
+    EXPECT_FALSE(named.IsAlive());
+    EXPECT_EQ(HealthOf(other), 100);
+}
+
 TEST_F(HazardsTest, ASpinnerHurtsAtItsOwnPaceAndAMineAfterItsFuse) {
     const Entity victim = Gunner();
     const Entity spinner = Spawn(KRPrefabs::EnemyHazards__Enemy_Spinner, kZero);
