@@ -107,6 +107,7 @@ private:
 
     std::vector<Transition> ReadTransitions(const std::vector<TransitionSource>& sources) const {
         std::vector<Transition> transitions;
+        transitions.reserve(sources.size());
         for (const TransitionSource& source : sources) transitions.push_back(ReadTransition(source));
         return transitions;
     }

@@ -31,7 +31,7 @@ KeyedField FieldOf(const RecordType& type, Locate locate, std::string_view name)
         std::memcpy(static_cast<void*>(&value), field->In(locate()), bytes);
         return value;
     };
-    return {read, [=](Vec4 value) { std::memcpy(field->In(locate()), &value, bytes); }};
+    return {read, [=](Vec4 value) { std::memcpy(field->In(locate()), &value.x, bytes); }};
 }
 
 KeyedField Find(SceneObject& object, std::string_view owner, std::string_view name) {

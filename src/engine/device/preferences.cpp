@@ -24,7 +24,7 @@ std::string AsideName(std::string_view name, const auto& isTaken) {
 
 /// Returns where the store is now. Its log goes first: left behind, it would be applied to the next store.
 std::string MoveStoreAside(const fs::path& path) {
-    const std::string aside = AsideName(path.string(), [](const std::string& name) { return fs::exists(name); });
+    std::string aside = AsideName(path.string(), [](const std::string& name) { return fs::exists(name); });
     for (const char* suffix : {"-wal", "-shm", ""}) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
     }
@@ -115,7 +115,7 @@ void Preferences::Remove(std::string_view key) {
 
 void Preferences::MoveAside(std::string_view key, std::string_view reason) {
     if (!Has(key)) return;
-    const std::string aside = AsideName(key, [this](const std::string& name) { return Has(name); });
+    std::string aside = AsideName(key, [this](const std::string& name) { return Has(name); });
     Log::Error(R"(The saved "{}" cannot be read ({}); it is kept as "{}")", key, reason, aside);
     _records.emplace(aside, *Find(key));
     _unsavedKeys.insert(aside);

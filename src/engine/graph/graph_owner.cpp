@@ -20,7 +20,7 @@ GraphOwner::~GraphOwner() = default;
 
 GraphOwner::Instance& GraphOwner::Built() {
     if (_instance) return *_instance;
-    auto instance = std::make_unique<Instance>(Blackboard(_variables));
+    auto instance = std::make_unique<Instance>(Instance{Blackboard(_variables)});
     GraphReader reader(*this, instance->variables);
     reader.Read(instance->root, _graph);
     reader.Finish();

@@ -26,7 +26,7 @@ std::optional<float> Plane::Raycast(const Ray& ray) const {
 Frustum FrustumPlanes(const Mat4& projectionTimesView) {
     const Mat4 rows = glm::transpose(projectionTimesView);
     Frustum planes;
-    for (int axis = 0; axis < 3; ++axis) {
+    for (std::size_t axis = 0; axis < 3; ++axis) {
         planes[2 * axis] = FromCoefficients(rows[3] + rows[axis]);
         planes[2 * axis + 1] = FromCoefficients(rows[3] - rows[axis]);
     }

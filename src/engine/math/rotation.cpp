@@ -20,7 +20,7 @@ Quat FromEuler(Vec3 degrees) {
 Vec3 ToEuler(Quat rotation) {
     constexpr float kVertical = 1e-4f;  // Cosine of the pitch below which yaw and roll cannot be told apart.
     const glm::mat3 axes = glm::mat3_cast(Normalized(rotation));
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const float level = Length(Flat(forward));
     const float pitch = ToReading(std::atan2(-forward.y, level));
     if (level < kVertical) return {pitch, ToReading(std::atan2(-right.z, right.x)), 0};
