@@ -130,7 +130,7 @@ void Clip::ReadTrack(Json joint, const Json::Member& property) {
         return other.joint.AsString() == joint.AsString() && other.property == spelling.property &&
                other.field == field;
     });
-    if (!track) track = &_tracks.emplace_back(std::move(joint), spelling.property, field);
+    if (!track) track = &_tracks.emplace_back(Track{std::move(joint), spelling.property, field});
     track->curves.push_back(std::move(keys));
 }
 

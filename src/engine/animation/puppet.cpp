@@ -51,7 +51,7 @@ int Puppet::ChannelOf(SceneObject& object, const Clip::Track& track) {
     Channel channel{.object = object, .property = track.property};
     if (track.property == Clip::Property::Field) {
         channel.field = Count(_fields);
-        _fields.emplace_back(track.field, FindKeyedField(object, track));
+        _fields.push_back({track.field, FindKeyedField(object, track)});
     }
     _channels.push_back(channel);
     return Count(_channels) - 1;

@@ -92,7 +92,7 @@ void UiPass::Draw(TextureFinder textureOf) {
 void UiPass::UploadAtlas() {
     const auto [first, end] = _list.Atlas().TakeChangedRows();
     if (first >= end) return;
-    const std::uint8_t* pixels = &_list.Atlas().Pixels()[first * GlyphAtlas::kSide];
+    const std::uint8_t* pixels = &_list.Atlas().Pixels()[std::size_t(first) * GlyphAtlas::kSide];
     _atlas.Upload({0, first}, {GlyphAtlas::kSide, end - first}, GL_RED, pixels);
 }
 

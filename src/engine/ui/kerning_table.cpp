@@ -23,7 +23,7 @@ KerningTable::KerningTable(std::vector<std::uint8_t> gpos) : _bytes(std::move(gp
         const Offset entry = 2 + 6 * i;
         if ((Word(features + entry) << 16 | Word(features + entry + 2)) != kKernTag) continue;
         const Offset feature = Follow(features, entry + 4);
-        for (unsigned k = 0; k < Word(feature + 2); ++k) indices.insert(Word(feature + 4 + 2 * k));
+        for (unsigned k = 0; k < Word(feature + 2); ++k) indices.insert(Word(feature + 4 + 2 * Offset{k}));
     }
     for (const unsigned index : indices) AddLookup(Follow(lookups, 2 + 2 * index));
 }
@@ -78,7 +78,7 @@ std::optional<unsigned> KerningTable::CoverageIndex(Offset coverage, unsigned gl
         return range ? std::optional(Word(*range + 4) + glyph - Word(*range)) : std::nullopt;
     }
     for (unsigned i = 0; i < Word(coverage + 2); ++i) {
-        if (Word(coverage + 4 + 2 * i) == glyph) return i;
+        if (Word(coverage + 4 + 2 * Offset{i}) == glyph) return i;
     }
     return {};
 }
@@ -89,12 +89,12 @@ unsigned KerningTable::ClassOf(Offset classes, unsigned glyph) const {
         return range ? Word(*range + 4) : 0;
     }
     const unsigned index = glyph - Word(classes + 2);
-    return index < Word(classes + 4) ? Word(classes + 6 + 2 * index) : 0;
+    return index < Word(classes + 4) ? Word(classes + 6 + 2 * Offset{index}) : 0;
 }
 
 std::optional<KerningTable::Offset> KerningTable::FindRange(Offset list, unsigned glyph) const {
     for (unsigned i = 0; i < Word(list); ++i) {
-        const Offset range = list + 2 + 6 * i;
+        const Offset range = list + 2 + 6 * Offset{i};
         if (Word(range) <= glyph && glyph <= Word(range + 2)) return range;
     }
     return {};
