@@ -7,6 +7,7 @@
 #include "game/root/start.h"
 #include "playtest/errands.h"
 #include "playtest/game_run.h"
+#include "playtest/report.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -44,9 +45,13 @@ public:
         hands.ReachLobby();
         EnterLevel(hands, how);
         play(hands);
+        NoteUnreached(run, TestName());
     }
 
 private:
+    /// The running test's, with its parameter.
+    static std::string TestName();
+
     test::TemporaryFolder _save;
     unsigned _seed;
 };
