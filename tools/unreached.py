@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Prints the systems that no run reaches: those in the `unreached` of every run of the campaign's first ten missions
-(seed 1), of every script that the tests run, and of every mission test, which plays later missions, bosses and
+(seed 1), of every script that the tests run, and of every whole-game test, which plays later missions, bosses and
 comrades' abilities from saves that it prepares. A system that one of them reaches is reached.
 
     tools/unreached.py [--build build] [--jobs 3] [--keep FILE]

@@ -50,6 +50,7 @@ RunSettings SavedGame::Settings() const {
     RunSettings settings;
     settings.engine.saveFolder = _save.Path();
     settings.engine.seed = _seed;
+    settings.name = TestName();
     return settings;
 }
 

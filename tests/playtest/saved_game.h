@@ -7,7 +7,6 @@
 #include "game/root/start.h"
 #include "playtest/errands.h"
 #include "playtest/game_run.h"
-#include "playtest/report.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -45,7 +44,6 @@ public:
         hands.ReachLobby();
         EnterLevel(hands, how);
         play(hands);
-        NoteUnreached(run, TestName());
     }
 
 private:

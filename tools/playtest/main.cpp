@@ -41,12 +41,11 @@ void Attempt(const Job& job, GameRun& run) {
     }
 }
 
-int Execute(const RunSettings& settings, const Job& job, bool reports, std::string_view name) {
+int Execute(const RunSettings& settings, const Job& job, bool reports) {
     const Log::Redirect log(PrintOnce());
     std::optional<GameRun> run(std::in_place, settings);
     Attempt(job, *run);
     Json report = Report(*run);
-    NoteUnreached(*run, name);
     run.reset();  // An error while shutting down counts too.
     SetVerdict(report);
     if (reports) fmt::print("{}\n", report.Dump());
@@ -132,6 +131,6 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::PositiveNumber);
 
-    const std::string name = fmt::format("playtest {}", fmt::join(argv + 1, argv + argc, " "));
-    return app::RunCommand(command, argc, argv, [&] { return Execute(settings, job, !order->parsed(), name); });
+    settings.name = fmt::format("playtest {}", fmt::join(argv + 1, argv + argc, " "));
+    return app::RunCommand(command, argc, argv, [&] { return Execute(settings, job, !order->parsed()); });
 }
