@@ -39,7 +39,7 @@ void GameRun::RunFrame() {
     const bool isInMission = IsInMission();
     const double start = ThreadMilliseconds();
     _engine.RunFrame(1.0f / _framesPerSecond);
-    if (isInMission) _missionFrames.push_back(static_cast<float>(ThreadMilliseconds() - start));
+    if (isInMission) _missionFrames.Add(ThreadMilliseconds() - start);
     if (!_root && KRContextRoot::HasContainer()) Attach();
     for (auto watch = _watchers.begin(); watch != _watchers.end();) (watch++)->second();
 }

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/render/offscreen_painter.h"
 #include "game/root/context_root.h"
+#include "playtest/frame_times.h"
 #include "playtest/namespace.h"
 
 namespace playtest {
@@ -67,7 +68,7 @@ public:
     /// Running until the first of the three ends; from the next mission's start on, running again.
     MissionOutcome Outcome() const { return _outcome; }
     /// The processor time of each frame that began in a mission, so other programs do not count.
-    const std::vector<float>& MissionFrameMilliseconds() const { return _missionFrames; }
+    const FrameTimes& MissionFrameTimes() const { return _missionFrames; }
 
 private:
     EngineSettings Completed(EngineSettings settings);
@@ -84,7 +85,7 @@ private:
     Ref<ContextRoot> _root;
     int _missionsWon = 0;
     MissionOutcome _outcome = MissionOutcome::Running;  ///< The game may announce an end more than once.
-    std::vector<float> _missionFrames;
+    FrameTimes _missionFrames;
     std::map<int, std::function<void()>> _watchers;
     int _nextWatch = 0;
 };

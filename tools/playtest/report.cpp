@@ -57,13 +57,6 @@ std::string Hash(const GameRun& run) {
 }
 
 /// To the microsecond; 0 for no frames.
-double Percentile(std::vector<float> milliseconds, std::size_t percent) {
-    if (milliseconds.empty()) return 0;
-    const auto rank = milliseconds.begin() + milliseconds.size() * percent / 100;
-    std::ranges::nth_element(milliseconds, rank);
-    return std::round(*rank * 1000.0) / 1000;
-}
-
 int PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -91,8 +84,8 @@ Json Report(const GameRun& run) {
     report.Set("frames", Time::Frame());
     report.Set("missions_won", run.MissionsWon());
     report.Set("hash", Hash(run));
-    report.Set("frame_ms_p50", Percentile(run.MissionFrameMilliseconds(), 50));
-    report.Set("frame_ms_p99", Percentile(run.MissionFrameMilliseconds(), 99));
+    report.Set("frame_ms_p50", run.MissionFrameTimes().Percentile(50));
+    report.Set("frame_ms_p99", run.MissionFrameTimes().Percentile(99));
     report.Set("peak_rss_mb", PeakMegabytes());
     report.Set("unreached", Unreached(run));
     return report;
