@@ -22,6 +22,7 @@ struct RunSettings {
     EngineSettings engine{.startTime = DateTime(2030, 1, 31, 9)};  ///< Without a save folder, a fresh one is used.
     glm::ivec2 size = WindowSettings().size;
     int framesPerSecond = 60;
+    std::string name;  ///< Of the run, in the notes of what it reached
 };
 
 /// The real game without a window, run frame by frame, and what is measured of it.
@@ -29,6 +30,8 @@ class GameRun : public Object {
 public:
     /// Makes the engine. The game is not started yet.
     explicit GameRun(const RunSettings& settings);
+    /// Notes the systems that it left unreached, when asked to.
+    ~GameRun() override;
 
     void RunFrame();
 
@@ -74,6 +77,7 @@ private:
     bool End(MissionOutcome outcome);
 
     int _framesPerSecond;
+    std::string _name;
     std::optional<TemporaryFolder> _freshSave;
     std::optional<OffscreenPainter> _painter;  ///< Made for the first picture.
     Engine _engine;

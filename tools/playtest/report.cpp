@@ -2,6 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/core/crc32.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
@@ -86,6 +89,15 @@ Json Report(const GameRun& run) {
     report.Set("peak_rss_mb", PeakMegabytes());
     report.Set("unreached", Unreached(run));
     return report;
+}
+
+void NoteUnreached(const GameRun& run, std::string_view name) {
+    const char* file = std::getenv("PLAYTEST_UNREACHED");
+    if (!file || !run.Root()) return;
+    Json line = Json::Object();
+    line.Set("run", std::string(name));
+    line.Set("unreached", Unreached(run));
+    std::ofstream(file, std::ios::app) << line.Dump() << '\n';
 }
 
 }  // namespace playtest
