@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "game/ids/comrades.h"
+#include "game/ids/stuffs.h"
+#include "game/model/abilities/hit_effects.h"
 #include "game/model/abilities/strikes.h"
 #include "game/model/abilities/support.h"
 #include "game/model/abilities/throws.h"
@@ -64,9 +66,11 @@ bool Holds(World& world, const KRComrade& comrade, bool (*has)(Entity)) {
 class AbilitiesTest : public testing::Test {
 protected:
     /// The signs that were seen.
-    std::vector<std::string> Play(const std::vector<KRComrade>& deck, const std::vector<Sign>& signs) {
+    std::vector<std::string> Play(const std::vector<KRComrade>& deck, const std::vector<Sign>& signs,
+                                  const std::vector<SavedGame::Worn>& gear = {}) {
         const std::optional<std::filesystem::path> pictures = PictureFolder();
         _save.WinLevelsBefore(kMission, deck);
+        _save.Wear(gear);
         std::vector<std::string> seen;
         _save.InMission([&](Robot& hands) {
             GameRun& run = hands.Run();
@@ -160,6 +164,29 @@ TEST_F(AbilitiesTest, BladeRushAndInvulnerabilityShowInAMission) {
     EXPECT_THAT(Play({KRComrades::Ricochet, KRComrades::Cleaver, KRComrades::Blitz}, signs),
                 testing::UnorderedElementsAre("boomerang", "rush", "rush_strike", "invulnerability"));
 }
+
+/// A rare weapon whose hits leave something on the enemy: the effect, seen while it lasts.
+struct LastingHit {
+    KRStuff weapon;
+    std::string effect;
+    bool (*shows)(World&);
+};
+
+void PrintTo(const LastingHit& hit, std::ostream* out) { *out << hit.effect; }
+
+class LastingHitsTest : public AbilitiesTest, public testing::WithParamInterface<LastingHit> {};
+
+TEST_P(LastingHitsTest, ShowOnTheEnemiesThatTheWeaponHits) {
+    const LastingHit& hit = GetParam();
+    const std::vector<SavedGame::Worn> gear = {{.piece = {hit.weapon, Rarity::Rare}, .level = 0}};
+    EXPECT_THAT(Play({KRComrades::Rookie}, {{hit.effect, hit.shows, 0.3f}}, gear), testing::ElementsAre(hit.effect));
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, LastingHitsTest,
+                         testing::Values(LastingHit{KRStuffs::Weapons__Machine_Gun, "burning", InPlay<ArsonEffect>},
+                                         LastingHit{KRStuffs::Weapons__Auto_Shotgun, "bleeding",
+                                                    InPlay<BleedingEffect>},
+                                         LastingHit{KRStuffs::Weapons__Shotgun, "slowed", InPlay<SlowdownEffect>}));
 
 }  // namespace
 }  // namespace playtest

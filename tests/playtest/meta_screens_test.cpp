@@ -3,12 +3,17 @@
 #include "game/ids/comrades.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
+#include "game/model/movement/movement.h"
+#include "game/model/player/player.h"
+#include "game/model/squad/squad.h"
 #include "game/root/start.h"
 #include "game/services/level/item_service.h"
 #include "game/services/meta/achievements_service.h"
 #include "game/services/meta/beginners_path_service.h"
 #include "game/services/meta/comrade_service.h"
 #include "game/services/meta/daily_tasks_service.h"
+#include "korvane/ecs/lifecycle.h"
+#include "korvane/ecs/object_refs.h"
 #include "playtest/robot.h"
 #include "playtest/sight.h"
 #include "support/temporary_folder.h"
@@ -27,6 +32,15 @@ void Picture(Robot& hands, glm::ivec2 size, std::string_view name) {
     if (!folder) return;
     hands.Run().SavePicture(std::filesystem::path(folder) /
                             fmt::format("{}x{}_{:02}_{}.png", size.x, size.y, ++taken, name));
+}
+
+/// The comrades whose figures stand in the lobby.
+std::vector<KRComrade> StandingInTheLobby(const GameRun& run) {
+    std::vector<KRComrade> standing;
+    for (const Entity figure : run.GetWorld().Query<With<ComradePreview, ComradeRef>>()) {
+        if (ObjectOf(figure).IsActiveInHierarchy()) standing.push_back(figure.Get<ComradeRef>().Comrade);
+    }
+    return standing;
 }
 
 /// A player who sets up the squad and claims the tasks by tapping, and who finds it all again after a restart. Every
@@ -189,6 +203,14 @@ TEST_P(MetaScreensTest, AComradeJoinsAFullSquadInTheSlotThatThePlayerTaps) {
         hands.Tap("Popups/Comrade Selection/Equip");  // the frontmost of the four: the last slot
         hands.Until("the deck", [] { return !IsShown(KRScreens::Popups__Comrade_Selection); });
         EXPECT_FALSE(comrades.IsSelectMode());
+        hands.Tap("Screens/Comrades/Close");
+        hands.Until(KRScreens::Screens__Lobby);
+        EXPECT_THAT(StandingInTheLobby(run), testing::UnorderedElementsAre(KRComrades::Rookie, KRComrades::Buckshot,
+                                                                           KRComrades::Doc, KRComrades::Ember));
+        // Their eyes follow the player.
+        const Entity player = run.GetWorld().Query<With<Player, Character, Spawned>>().First().value();
+        const Entity lookGoal = run.GetWorld().Query<With<LookGoal>>().First().value();
+        EXPECT_LT(Distance(PositionOf(lookGoal), PositionOf(player)), 0.01f);
     }
 
     GameRun run(Settings());

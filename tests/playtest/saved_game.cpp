@@ -1,5 +1,7 @@
 #include "playtest/saved_game.h"
 
+#include <gtest/gtest.h>
+
 #include "game/model/comrades/comrade_database.h"
 #include "game/model/gear/stuff_database.h"
 #include "game/services/level/item_service.h"
@@ -39,10 +41,16 @@ void Enlist(const std::vector<KRComrade>& deck) {
 
 }  // namespace
 
+std::string SavedGame::TestName() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : "";
+}
+
 RunSettings SavedGame::Settings() const {
     RunSettings settings;
     settings.engine.saveFolder = _save.Path();
     settings.engine.seed = _seed;
+    settings.name = TestName();
     return settings;
 }
 

@@ -47,6 +47,9 @@ public:
     }
 
 private:
+    /// The running test's, with its parameter.
+    static std::string TestName();
+
     test::TemporaryFolder _save;
     unsigned _seed;
 };

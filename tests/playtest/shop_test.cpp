@@ -115,6 +115,9 @@ TEST_F(ShopTest, WhatIsBoughtOpenedTakenAndWonByTapsIsThereAfterARestart) {
         hands.Tap("Screens/Lucky Spin/Spin");
         hands.Tap("Screens/Lucky Spin/Spin");  // While it turns: nothing.
         hands.Wait(GameRun::Get<RewardService>().GetSpinDuration() + 1);
+        hands.Until(KRScreens::Popups__Rewards);  // What the wheel gave.
+        hands.Tap("Popups/Rewards/Claim");
+        hands.Wait(0.5);
         hands.Tap("Screens/Lucky Spin/Close");
         hands.Until(KRScreens::Screens__Lobby);
 

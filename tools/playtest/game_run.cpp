@@ -9,6 +9,7 @@
 #include "game/ids/screens.h"
 #include "korvane/events/events_service.h"
 #include "korvane/ui/ui_service.h"
+#include "playtest/report.h"
 
 namespace playtest {
 namespace {
@@ -22,9 +23,11 @@ double ThreadMilliseconds() {
 }  // namespace
 
 GameRun::GameRun(const RunSettings& settings)
-    : _framesPerSecond(settings.framesPerSecond), _engine(Completed(settings.engine)) {
+    : _framesPerSecond(settings.framesPerSecond), _name(settings.name), _engine(Completed(settings.engine)) {
     Screen::SetSize(settings.size.x, settings.size.y);
 }
+
+GameRun::~GameRun() { NoteUnreached(*this, _name); }
 
 EngineSettings GameRun::Completed(EngineSettings settings) {
     if (settings.contentFolder.empty()) settings.contentFolder = DefaultContentFolder();
@@ -36,7 +39,7 @@ void GameRun::RunFrame() {
     const bool isInMission = IsInMission();
     const double start = ThreadMilliseconds();
     _engine.RunFrame(1.0f / _framesPerSecond);
-    if (isInMission) _missionFrames.push_back(static_cast<float>(ThreadMilliseconds() - start));
+    if (isInMission) _missionFrames.Add(ThreadMilliseconds() - start);
     if (!_root && KRContextRoot::HasContainer()) Attach();
     for (auto watch = _watchers.begin(); watch != _watchers.end();) (watch++)->second();
 }

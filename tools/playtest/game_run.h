@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/render/offscreen_painter.h"
 #include "game/root/context_root.h"
+#include "playtest/frame_times.h"
 #include "playtest/namespace.h"
 
 namespace playtest {
@@ -21,6 +22,7 @@ struct RunSettings {
     EngineSettings engine{.startTime = DateTime(2030, 1, 31, 9)};  ///< Without a save folder, a fresh one is used.
     glm::ivec2 size = WindowSettings().size;
     int framesPerSecond = 60;
+    std::string name;  ///< Of the run, in the notes of what it reached
 };
 
 /// The real game without a window, run frame by frame, and what is measured of it.
@@ -28,6 +30,8 @@ class GameRun : public Object {
 public:
     /// Makes the engine. The game is not started yet.
     explicit GameRun(const RunSettings& settings);
+    /// Notes the systems that it left unreached, when asked to.
+    ~GameRun() override;
 
     void RunFrame();
 
@@ -64,7 +68,7 @@ public:
     /// Running until the first of the three ends; from the next mission's start on, running again.
     MissionOutcome Outcome() const { return _outcome; }
     /// The processor time of each frame that began in a mission, so other programs do not count.
-    const std::vector<float>& MissionFrameMilliseconds() const { return _missionFrames; }
+    const FrameTimes& MissionFrameTimes() const { return _missionFrames; }
 
 private:
     EngineSettings Completed(EngineSettings settings);
@@ -73,6 +77,7 @@ private:
     bool End(MissionOutcome outcome);
 
     int _framesPerSecond;
+    std::string _name;
     std::optional<TemporaryFolder> _freshSave;
     std::optional<OffscreenPainter> _painter;  ///< Made for the first picture.
     Engine _engine;
@@ -80,7 +85,7 @@ private:
     Ref<ContextRoot> _root;
     int _missionsWon = 0;
     MissionOutcome _outcome = MissionOutcome::Running;  ///< The game may announce an end more than once.
-    std::vector<float> _missionFrames;
+    FrameTimes _missionFrames;
     std::map<int, std::function<void()>> _watchers;
     int _nextWatch = 0;
 };

@@ -134,5 +134,6 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::PositiveNumber);
 
+    settings.name = fmt::format("playtest {}", fmt::join(argv + 1, argv + argc, " "));
     return app::RunCommand(command, argc, argv, [&] { return Execute(settings, job, !order->parsed()); });
 }

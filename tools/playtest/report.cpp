@@ -2,6 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/core/crc32.h"
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
@@ -54,13 +57,6 @@ std::string Hash(const GameRun& run) {
 }
 
 /// To the microsecond; 0 for no frames.
-double Percentile(std::vector<float> milliseconds, std::size_t percent) {
-    if (milliseconds.empty()) return 0;
-    const auto rank = milliseconds.begin() + milliseconds.size() * percent / 100;
-    std::ranges::nth_element(milliseconds, rank);
-    return std::round(*rank * 1000.0) / 1000;
-}
-
 int PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -88,11 +84,20 @@ Json Report(const GameRun& run) {
     report.Set("frames", Time::Frame());
     report.Set("missions_won", run.MissionsWon());
     report.Set("hash", Hash(run));
-    report.Set("frame_ms_p50", Percentile(run.MissionFrameMilliseconds(), 50));
-    report.Set("frame_ms_p99", Percentile(run.MissionFrameMilliseconds(), 99));
+    report.Set("frame_ms_p50", run.MissionFrameTimes().Percentile(50));
+    report.Set("frame_ms_p99", run.MissionFrameTimes().Percentile(99));
     report.Set("peak_rss_mb", PeakMegabytes());
     report.Set("unreached", Unreached(run));
     return report;
+}
+
+void NoteUnreached(const GameRun& run, std::string_view name) {
+    const char* file = std::getenv("PLAYTEST_UNREACHED");
+    if (!file || !run.Root()) return;
+    Json line = Json::Object();
+    line.Set("run", std::string(name));
+    line.Set("unreached", Unreached(run));
+    std::ofstream(file, std::ios::app) << line.Dump() << '\n';
 }
 
 }  // namespace playtest

@@ -13,4 +13,8 @@ Json Report(const GameRun& run);
 /// Brings "ok" and "errors" up to date with the log.
 void SetVerdict(Json& report);
 
+/// With PLAYTEST_UNREACHED naming a file, appends a line to it: a JSON object with the run's name and its systems that
+/// no entity has reached yet, so that runs of many missions can be put together.
+void NoteUnreached(const GameRun& run, std::string_view name);
+
 }  // namespace playtest

@@ -77,6 +77,8 @@ public:
     bool operator==(const Entity&) const = default;
 
 private:
+    template <class...>
+    friend class ComponentWalk;
     friend class EntitySet;
     friend class World;
 

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "engine/ecs/entity.h"
 #include "engine/ecs/match_list.h"
 
 namespace engine {
+
+template <class... Components>
+class ComponentWalk;
 
 /// A live view of the entities that match a Filter or a World::Query. Pass it by value to take either.
 ///
@@ -48,6 +57,9 @@ public:
         }
 
     private:
+        template <class...>
+        friend class ComponentWalk;
+
         MatchList* _list = nullptr;
         EntityStore* _store = nullptr;
         mutable const PackedEntity* _next = nullptr;
@@ -58,6 +70,16 @@ public:
 
     Walk begin() const { return Walk(List()); }
     std::default_sentinel_t end() const { return {}; }
+
+    /// The same walk with the named components of each member in hand:
+    ///
+    ///     for (auto [entity, health, armour] : _wounded.Each<Health, Armour>()) ...
+    ///
+    /// A member that lacks one of them, having lost it during the walk, throws as Entity::Get does.
+    template <class... Components>
+    ComponentWalk<Components...> Each() const {
+        return ComponentWalk<Components...>(List());
+    }
 
     int Count() const { return static_cast<int>(List().Members().size()); }
     bool IsEmpty() const { return Count() == 0; }
@@ -78,6 +100,89 @@ private:
     }
 
     MatchList* _list = nullptr;
+};
+
+/// What EntitySet::Each returns: a range that is walked once.
+template <class... Components>
+class ComponentWalk {
+    static constexpr std::size_t kCount = sizeof...(Components);
+
+public:
+    static_assert(kCount > 0, "A walk with components names at least one");
+
+    class Walk {
+    public:
+        using value_type = std::tuple<Entity, Components&...>;
+        using difference_type = std::ptrdiff_t;
+
+        explicit Walk(MatchList& list)
+            : _walk(list), _places{&list.Store().Column(ComponentType::Of<Components>())...} {}
+
+        value_type operator*() const {
+            const Entity entity(*_walk._store, _member);
+            return Current(entity, std::index_sequence_for<Components...>());
+        }
+        void operator++(int) { ++_walk; }
+        Walk& operator++() {
+            ++_walk;
+            return *this;
+        }
+
+        /// Passes over the members that have ended, by the mark that the list gives them, so that the store's
+        /// generations are not read. The columns are read afresh before each member, since the loop's body may grow
+        /// the store; read here, at the head of the loop, they stay in registers when the body cannot.
+        bool operator==(std::default_sentinel_t) const {
+            ReadColumns();
+            for (;; ++_walk._next) {
+                if (_walk._next == _walk._end) return true;
+                _member = ReadMember(_walk._next);
+                if (_member.generation != PackedEntity{}.generation) [[likely]]
+                    return false;
+            }
+        }
+
+    private:
+        /// In one read of memory where the compiler would make two.
+        static PackedEntity ReadMember(const PackedEntity* member) {
+            static_assert(sizeof(PackedEntity) == sizeof(std::uint64_t) && std::endian::native == std::endian::little);
+            std::uint64_t bits;
+            std::memcpy(&bits, member, sizeof bits);
+            return {static_cast<int>(static_cast<std::uint32_t>(bits)), static_cast<int>(bits >> 32)};
+        }
+
+        void ReadColumns() const {
+            [this]<std::size_t... Indices>(std::index_sequence<Indices...>) {
+                ((_columns[Indices] = *_places[Indices]), ...);
+            }
+            (std::index_sequence_for<Components...>());
+        }
+
+        template <std::size_t... Indices>
+        value_type Current(Entity entity, std::index_sequence<Indices...>) const {
+            return {entity, Component<Components, Indices>(entity.Id())...};
+        }
+
+        template <class T, std::size_t Index>
+        T& Component(int id) const {
+            void* component = _columns[Index][id];
+            if (!component) [[unlikely]]
+                _walk._store->FailAbsent(id, ComponentType::Of<T>());
+            return *static_cast<T*>(component);
+        }
+
+        EntitySet::Walk _walk;
+        std::array<void* const* const*, kCount> _places;
+        mutable std::array<void* const*, kCount> _columns{};
+        mutable PackedEntity _member;
+    };
+
+    explicit ComponentWalk(MatchList& list) : _list(list) {}
+
+    Walk begin() const { return Walk(_list); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    MatchList& _list;
 };
 
 }  // namespace engine

@@ -60,6 +60,9 @@ public:
     MatchList& Matches(const Composition& composition);
 
 private:
+    template <class...>
+    friend class ComponentWalk;
+
     static constexpr int kMaxComponentTypes = 2048;
 
     struct Table;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t kInitialMembers = 512;
 constexpr int kNowhere = -1;
+constexpr int kEnded = PackedEntity{}.generation;
 
 }  // namespace
 
@@ -34,7 +35,14 @@ bool MatchList::IsFor(const Composition& composition) const {
 [[gnu::flatten]] void MatchList::Drop(std::span<MatchList* const> lists, int id) {
     for (MatchList* list : lists) {
         if (!list->Holds(id)) continue;
-        list->_walks > 0 ? list->_deferred.push_back(id) : list->Remove(id);
+        if (list->_walks == 0) {
+            list->Remove(id);
+            continue;
+        }
+        list->_deferred.push_back(id);
+        // An ended member keeps its place until the walk ends, marked so that walks pass over it.
+        PackedEntity& member = list->_members[list->_places[id]];
+        if (!list->_store.IsAlive(member)) member.generation = kEnded;
     }
 }
 

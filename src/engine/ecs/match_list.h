@@ -16,7 +16,8 @@ public:
 
     bool IsFor(const Composition& composition) const;
     EntityStore& Store() const { return _store; }
-    /// During a walk, the members as they were when the outermost walk began.
+    /// During a walk, the members as they were when the outermost walk began, except that those that have ended
+    /// since have generation 0.
     std::span<const PackedEntity> Members() const { return _members; }
     bool EverHeldAny() const { return !_places.empty(); }
 

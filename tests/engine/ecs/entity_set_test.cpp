@@ -71,6 +71,44 @@ TEST_F(EntitySetTest, AWalkMeetsNeitherAnEndedEntityNorTheHeirOfItsId) {
     EXPECT_THAT(Healths(_living), ElementsAre(1, 3, 4));
 }
 
+TEST_F(EntitySetTest, AWalkWithComponentsMeetsWhatAPlainWalkMeetsAlsoWhenTheStoreGrows) {
+    std::vector<int> met;
+    for (auto [entity, health] : _living.Each<Health>()) {
+        met.push_back(health.points);
+        health.points *= 10;
+        if (entity != _one) continue;
+        _two.Destroy();
+        EXPECT_EQ(_world.Create(Health{4}).Id(), _two.Id());
+        _three.Add<Dead>();
+        // Enough newcomers to move every column.
+        for (int i = 0; i < 600; ++i) _world.Create(Health{5});
+    }
+    EXPECT_THAT(met, ElementsAre(1, 3));
+    EXPECT_EQ(_one.Get<Health>().points, 10);
+    EXPECT_EQ(_three.Get<Health>().points, 30);
+    EXPECT_EQ(_living.Count(), 602);
+}
+
+TEST_F(EntitySetTest, AWalkWithComponentsThrowsNamingOneThatAMemberLacks) {
+    _two.Add<Poisoned>();
+    EXPECT_THAT(ThrownBy([&] {
+                    for ([[maybe_unused]] auto [entity, health, poisoned] : _living.Each<Health, Poisoned>()) {
+                    }
+                }),
+                testing::HasSubstr("has no Poisoned"));
+
+    std::vector<int> met;
+    EXPECT_THAT(ThrownBy([&] {
+                    for (auto [entity, health] : _living.Each<Health>()) {
+                        met.push_back(health.points);
+                        _two.Delete<Health>();
+                    }
+                }),
+                testing::HasSubstr("has no Health"));
+    EXPECT_THAT(met, ElementsAre(1));
+    EXPECT_THAT(Healths(_living), ElementsAre(1, 3));
+}
+
 TEST_F(EntitySetTest, IsSharedByCompositionInAnySpellingButNotBetweenWorlds) {
     const EntitySet poisoned = _world.Query<With<Health, Poisoned>>();
     _three.Add<Poisoned>();

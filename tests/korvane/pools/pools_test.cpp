@@ -85,6 +85,20 @@ TEST_F(PoolsTest, WhatNoPoolTakesIsDestroyedButOnlyWhenItIsSpawned) {
     EXPECT_TRUE(scenery);
 }
 
+TEST_F(PoolsTest, AnEndingStopsCountingOnceItIsImmediateAndOnlyWhatIsSpawnedEnds) {
+    StartPools<KRPoolsService>();
+    const Ref<SceneObject> flare = Build(R"({"components": {"KREntity": {}, "_Spawned": {}, "_AutoDestroy": {}}})");
+    const Entity held = GetWorld().Create(DestroySelfRequest{{}, 0.5f});
+    held.Add<DestroyImmediateSelfRequest>();
+    const Entity request = GetWorld().Create(DestroyRequest{{held.Pack()}, 0.01f});
+    RunFrames();
+    EXPECT_FALSE(flare);  // A delay of nothing ends it in the frame in which it first counts.
+    EXPECT_FALSE(request.IsAlive());
+    RunFrames(3);
+    EXPECT_EQ(held.Get<DestroySelfRequest>().Delay, 0.5f);
+    EXPECT_TRUE(held.Has<DestroyImmediateSelfRequest>());
+}
+
 TEST_F(PoolsTest, ObjectsDestroyedOutsideThePoolAreForgotten) {
     IKRPoolsService& pools = StartPools<KRDefaultPoolsService>();
     SceneObject& holder = SceneObject::Create("holder");

@@ -10,6 +10,7 @@
 #include "game/model/squad/squad.h"
 #include "game/model/waves/waves.h"
 #include "game/services/level/level_service.h"
+#include "game/systems/battle/character_set_up.h"
 #include "game/systems/camera/focus_by_tag.h"
 #include "game/systems/game_system.h"
 #include "game/systems/level/mission_systems.h"
@@ -54,19 +55,11 @@ class PlayerDeathSystem final : public GameSystem {
 
     void Tick() override {
         for (Entity player : _fallen) {
-            ShowBody(player);
+            LeaveBody(player, kPlainDeathTime);
             FocusCameraFor(player);
             if (player.Has<SlowMo>()) Raise<SlowMoRequest>(player.Pack());
             Broadcast(KREvents::Game__PlayerDied);
         }
-    }
-
-    void ShowBody(Entity player) const {
-        const auto* effect = player.TryGet<CharacterDeathEffect>();
-        const float seconds = effect ? effect->effectTime : kPlainDeathTime;
-        StartTimer<DeathGraphicTimer>(player, seconds);
-        player.Get<DestroySelfRequest>().Delay = seconds;
-        if (effect) Raise<ChangeMaterialRequest>(player.Pack()).MaterialType = KRTags::Material_Type__Dead;
     }
 };
 KR_SYSTEM(PlayerDeathSystem);

@@ -20,20 +20,18 @@ class CharacterMovementAnimationSystem final : public GameSystem {
     Filter<With<AnimatorRef, Movement, IsVisible, MoveSpeed, Spawned, Init>, Without<Die>> _characters{*this};
 
     void Tick() override {
-        for (Entity character : _characters) {
-            auto& movement = character.Get<Movement>();
+        for (auto [character, movement, speed, animator] : _characters.Each<Movement, MoveSpeed, AnimatorRef>()) {
             const SceneObject& body = ObjectOf(character);
             const auto* look = character.TryGet<LookAtDirection>();
             const float turnRate = look ? look->AccelerationRotation : kUsualTurnRate;
 
-            movement.StraightSmooth = Clamp(Straight(movement, body, character.Get<MoveSpeed>().value), -1.0f, 1.0f);
+            movement.StraightSmooth = Clamp(Straight(movement, body, speed.value), -1.0f, 1.0f);
             movement.SideSmooth = Clamp(Side(movement, body, turnRate), -1.0f, 1.0f);
             movement.PreviousPosition = body.Position();
             movement.PreviousRotation = body.Rotation();
 
-            Animator& animator = *character.Get<AnimatorRef>().instance;
-            animator.SetFloat(AnimatorHashStrings::MoveSpeed, movement.StraightSmooth);
-            animator.SetFloat(AnimatorHashStrings::SideDirection, movement.SideSmooth);
+            animator.instance->SetFloat(AnimatorHashStrings::MoveSpeed, movement.StraightSmooth);
+            animator.instance->SetFloat(AnimatorHashStrings::SideDirection, movement.SideSmooth);
         }
     }
 

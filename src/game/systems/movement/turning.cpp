@@ -32,8 +32,7 @@ class RotationSystem final : public GameSystem {
     Filter<With<Rotation, Spawned>> _spinners{*this};
 
     void Tick() override {
-        for (Entity spinner : _spinners) {
-            const auto& spin = spinner.Get<Rotation>();
+        for (auto [spinner, spin] : _spinners.Each<Rotation>()) {
             const Vec3 axes(HasAxis(spin.axis, 0), HasAxis(spin.axis, 1), HasAxis(spin.axis, 2));
             SceneObject& object = spin.target ? *spin.target : ObjectOf(spinner);
             object.SetRotation(Normalized(FromEuler(axes * spin.speed * Time::Delta()) * object.Rotation()));

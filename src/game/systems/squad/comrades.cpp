@@ -72,7 +72,17 @@ class InitComradeFormationSystem final : public GameSystem {
             const int size = _comrades->GetCountInCurrentSquad();
             if (size == 0 || arrival.Get<Comrade>().PlayerPackedEntity != PackedEntity()) continue;
             arrival.Set(Comrade{FormationSlot(size - 1, size, _comrades->GetFormationRange()), player->Pack()});
+            JoinSquad(*player, arrival);
         }
+    }
+
+    /// So that the counts of the squad's living count the newcomer too, until it falls.
+    void JoinSquad(Entity player, Entity arrival) const {
+        auto* squad = player.TryGet<Squad>();
+        const auto* who = arrival.TryGet<ComradeRef>();
+        if (!squad || !who || Contains(squad->Instance, who->Comrade)) return;
+        squad->Instance.push_back(who->Comrade);
+        _comrades->UpdateSquadInGame();
     }
 };
 KR_SYSTEM(InitComradeFormationSystem);

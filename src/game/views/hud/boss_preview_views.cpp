@@ -11,17 +11,17 @@ namespace {
 /// Introduces the boss of the level: its picture, its name and its colour.
 class BossPreviewElementView final : public ElementView {
     KRInject<BossService> _bosses{*this};
-    Ref<Image> _icon;
-    Ref<Image> _background;
-    Ref<Text> _name;
-    KR_DERIVED_FIELDS(ElementView, _icon, _background, _name);
+    Ref<Image> _bossImage;
+    Ref<Image> _backgroundImage;
+    Ref<Text> _bossNameText;
+    KR_DERIVED_FIELDS(ElementView, _bossImage, _backgroundImage, _bossNameText);
 
     void ShowScreenCallback() override {
         const KRTag boss = _bosses->GetCurrentBossTag();
         if (!boss.IsSet()) return;
-        _icon->SetSprite(_bosses->GetBossIcon(boss));
-        _background->SetColor(_bosses->GetBossPreviewBackgroundColor(boss));
-        _name->SetText(_bosses->GetBossName(boss));
+        _bossImage->SetSprite(_bosses->GetBossIcon(boss));
+        _backgroundImage->SetColor(_bosses->GetBossPreviewBackgroundColor(boss));
+        _bossNameText->SetText(_bosses->GetBossName(boss));
     }
 };
 

@@ -80,7 +80,12 @@ TEST_F(EnemyKindsTest, EachKindHurtsTheSquadAndFallsToItAlsoWhenItComesBackFromI
         RunFrames();
         EXPECT_TRUE(fresh.Has<IsVisible>());
         ASSERT_NO_THROW(Fight(fresh));
-        RunUntil([&] { return !fresh.Has<Spawned>(); });
+        float smallest = 1;  // of its size when it came
+        RunUntil([&] {
+            smallest = std::min(smallest, ObjectOf(fresh).LocalScale().x / fresh.Get<TransformRef>().InitialScale.x);
+            return !fresh.Has<Spawned>();
+        });
+        EXPECT_LT(smallest, 0.5f) << "its body went at full size";
         Regroup();
 
         const Entity reused = Send(kind);
@@ -88,6 +93,7 @@ TEST_F(EnemyKindsTest, EachKindHurtsTheSquadAndFallsToItAlsoWhenItComesBackFromI
         RunFrames();
         EXPECT_FALSE(reused.Has<Die>());
         EXPECT_EQ(reused.Get<Health>().value, reused.Get<Health>().maxValue);
+        EXPECT_EQ(ObjectOf(reused).LocalScale(), reused.Get<TransformRef>().InitialScale);
         if (const auto* rig = reused.TryGet<IKRigRef>(); rig && rig->rigBuilder) {
             EXPECT_TRUE(rig->rigBuilder->IsEnabled()) << "it came back into view without its aim";
         }

@@ -32,6 +32,27 @@ TEST_F(HazardsTest, ContactRulesGoByTagsAndEachOneThatMatchesHits) {
     EXPECT_EQ(HealthOf(victim), 70);
 }
 
+TEST_F(HazardsTest, AKillingTouchTakesAllTheHealthOfTheKindsItNamesOnly) {
+    const Entity named = Dummy(kZero), other = Dummy({2, 0, 0}, R"("_TagRef": {"tags": ["Enemies/range_01"]})");
+    Place("templates/pooled", kZero, R"("_KRTrigger3D_Active": {}, "_KRSphereTriggerCastEvent": {},
+        "_KRTriggerCastEvent": {"layerMask": "Enemy"}, "_KillOtherOnContact": {"otherTags": ["Enemies/melee_01"]})");
+    RunFrames(2);
+    EXPECT_FALSE(named.IsAlive());
+    EXPECT_EQ(HealthOf(other), 100);
+}
+
+TEST_F(HazardsTest, ABoneThatTouchesSomebodyShowsWhereItLands) {
+    Dummy(kZero);
+    const Entity fist =
+        Place("templates/pooled", {0, 2, 0}, R"("_KRTrigger3D_Active": {}, "_KRSphereTriggerCastEvent": {},
+        "_KRTriggerCastEvent": {"layerMask": "Enemy"}, "_BoneTrigger": {},
+        "_VFXOnRequest": {"spawnDatas": [{"vfxTag": "VFXs/Shot Impact"}]})");
+    RunFrames(2);
+    std::vector<Vec3> effects;
+    for (const Entity effect : GetWorld().Query<With<AutoDestroy, Spawned>>()) effects.push_back(PositionOf(effect));
+    EXPECT_THAT(effects, testing::ElementsAre(PositionOf(fist)));
+}
+
 TEST_F(HazardsTest, ASpinnerHurtsAtItsOwnPaceAndAMineAfterItsFuse) {
     const Entity victim = Gunner();
     const Entity spinner = Spawn(KRPrefabs::EnemyHazards__Enemy_Spinner, kZero);

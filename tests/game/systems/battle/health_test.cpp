@@ -6,8 +6,10 @@
 #include "game/model/battle/healing.h"
 #include "game/model/effects/labels.h"
 #include "game/model/effects/motion.h"
+#include "game/model/effects/sounds.h"
 #include "game/model/effects/vfx.h"
 #include "game/model/timelines/timelines.h"
+#include "game/services/core/settings_service.h"
 #include "game/services/level/enemy_service.h"
 #include "game/systems/battle/battle_test.h"
 
@@ -112,6 +114,20 @@ TEST_F(HealthTest, SlowMotionComesBackByItselfButNotAfterACancel) {
     GetWorld().Create(SlowMoCancelRequest());
     RunSeconds(0.5f);
     EXPECT_LT(Time::Scale(), 0.3f);
+}
+
+TEST_F(HealthTest, AnObjectsOwnSoundsFollowTheSwitchForSoundEffects) {
+    Provide("humming", R"({"extends": "dummy", "components": {"_AudioObjectToggle": {"AudioHolder": "Hum"}},
+        "children": {"Hum": {"components": {"AudioSource": {"loop": true}}}}})");
+    const SceneObject& hum = *Place("humming", kZero).Get<AudioObjectToggle>().AudioHolder;
+    RunFrames();
+    EXPECT_TRUE(hum.IsActive());
+    Get<SettingsService>().SetSFXState(false);
+    RunFrames();
+    EXPECT_FALSE(hum.IsActive());
+    Get<SettingsService>().SetSFXState(true);
+    RunFrames();
+    EXPECT_TRUE(hum.IsActive());
 }
 
 }  // namespace

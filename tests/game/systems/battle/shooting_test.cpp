@@ -1,5 +1,6 @@
 #include "game/model/battle/shooting.h"
 
+#include "engine/ui/image.h"
 #include "game/model/battle/aiming.h"
 #include "game/model/battle/projectiles.h"
 #include "game/model/objects/visibility.h"
@@ -110,6 +111,26 @@ TEST_F(ShootingTest, OutOfRangeTheCooldownIsSpentButNoAmmunition) {
     RunSeconds(0.3f);
     EXPECT_TRUE(gunner.Has<AttackCooldown>());
     EXPECT_EQ(gunner.Get<ClipSize>().currentValue, 0);
+}
+
+TEST_F(ShootingTest, ARingShowsHowNearTheNextShotIsWhileThereIsATarget) {
+    Provide("ringed",
+            R"({"extends": "gunner", "components": {"_AttackIndicator": {"root": "Ring", "indicator": "Ring/Fill"}},
+        "children": {"Ring": {"components": {"Image": {}}, "children": {"Fill": {"components": {"Image": {}}}}}}})");
+    const Entity gunner = Place("ringed", kZero);
+    gunner.Add<Init>();
+    gunner.Get<WeaponContainer>().CurrentWeaponPackedEntity =
+        RequireEntity(ObjectOf(gunner).Child(0), GetWorld()).Pack();
+    const auto& ring = gunner.Get<AttackIndicator>();
+    const Entity enemy = Dummy({0, 0, 10});
+    RunSeconds(0.3f);
+    ASSERT_TRUE(gunner.Has<AttackCooldown>());
+    EXPECT_TRUE(ring.root->GetObject().IsActive());
+    EXPECT_NEAR(ring.indicator->FillAmount(), 1 - gunner.Get<AttackCooldown>().Timer / 0.5f, 0.05f);
+
+    ObjectOf(enemy).Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(ring.root->GetObject().IsActive());
 }
 
 TEST_F(ShootingTest, AFastBulletPassesNeitherAWallNorAnEnemyAtTwentyFramesASecond) {

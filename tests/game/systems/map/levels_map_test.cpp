@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/model/camera/camera.h"
+#include "game/model/levels/level.h"
 #include "game/model/objects/engine_refs.h"
 #include "game/services/core/entity_search.h"
 #include "game/services/core/input_service.h"
@@ -132,6 +133,14 @@ TEST_F(LevelsMapTest, WithoutItsPointsTheCameraAndTheFogStayWhereTheyAre) {
     RunSeconds(0.5f);
     EXPECT_EQ(PositionOf(The<MapCamera>()), camera);
     EXPECT_EQ(PositionOf(The<FogOfWar>()), fog);
+}
+
+TEST_F(LevelsMapTest, TheLobbyShowsATrophyForEachBeatenBoss) {
+    OpenMapAt(kFirstBoss + 1);
+    ASSERT_EQ(CountOf<UnlockOnLevel>(), 2);
+    for (Entity trophy : All<UnlockOnLevel>()) {
+        EXPECT_EQ(ObjectOf(trophy).IsActive(), trophy.Get<UnlockOnLevel>().LevelIndex == kFirstBoss + 1);
+    }
 }
 
 }  // namespace

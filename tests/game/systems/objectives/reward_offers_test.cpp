@@ -1,5 +1,7 @@
+#include "engine/ui/text.h"
 #include "game/ids/events.h"
 #include "game/ids/tags.h"
+#include "game/model/effects/labels.h"
 #include "game/model/parameters/parameters.h"
 #include "game/model/rewards/bubbles.h"
 #include "game/model/rewards/placements.h"
@@ -95,6 +97,22 @@ TEST_F(RewardOffersTest, TheGoldWeaponTheHealAndTheBoxEachTakeEffect) {
     const int before = boxes.GetLootBoxCount(KRTags::LootBox__Reward);
     Claim(KRTags::Rewards__Reward_Loot_Box);
     EXPECT_EQ(boxes.GetLootBoxCount(KRTags::LootBox__Reward), before + 1);
+}
+
+TEST_F(RewardOffersTest, ASupplyBoxShowsHowLongItsRewardWaitsInPlaceOfItsSign) {
+    LoadYard();
+    Place(R"("_RewardLootBoxSpawnPoint": {"Prefab": "RewardPlacements/Reward Loot Box"}, "_CanWork": {})");
+    RunFrames(2);
+    const auto& countdown = The<TimerView>().Get<TimerView>();
+    const SceneObject& sign = *countdown.disableObjectsDuringTimer.at(0);
+    EXPECT_TRUE(sign.IsActive());
+    EXPECT_FALSE(countdown.text->GetObject().IsActive());
+
+    Get<RewardService>().SetOpenCount(KRTags::Rewards__Reward_Loot_Box, 1);
+    RunFrames();
+    EXPECT_FALSE(sign.IsActive());
+    EXPECT_TRUE(countdown.text->GetObject().IsActive());
+    EXPECT_THAT(countdown.text->GetText(), testing::StartsWith("14"));
 }
 
 }  // namespace

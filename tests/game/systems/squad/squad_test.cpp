@@ -112,6 +112,20 @@ TEST_F(SquadTest, ALateComradeTakesTheNextSlotBesideThePlayerInPlay) {
     EXPECT_EQ(late.Get<Comrade>().PlayerPackedEntity, player.Pack());
 }
 
+TEST_F(SquadTest, ALateComradeCountsAmongTheLivingUntilItFalls) {
+    const Entity player = Deploy({KRComrades::Rookie});
+    auto& comrades = Get<KRComradeService>();
+    comrades.Unlock(KRComrades::Doc);
+    comrades.Equip(KRComrades::Doc, 1);
+    const Entity late = SpawnEntity(Get<IKRPoolsService>(), GetWorld(), comrades.GetPrefab(KRComrades::Doc));
+    RunFrames();
+    EXPECT_THAT(player.Get<Squad>().Instance, testing::ElementsAre(KRComrades::Rookie, KRComrades::Doc));
+
+    Kill(late);
+    RunFrames(2);
+    EXPECT_THAT(player.Get<Squad>().Instance, testing::ElementsAre(KRComrades::Rookie));
+}
+
 TEST_F(SquadTest, ThePreviewsFollowTheDeck) {
     const Entity preview = Place(R"("_ComradePreview": {}, "_ComradeRef": {"Comrade": "Doc"})");
     RunFrames();
