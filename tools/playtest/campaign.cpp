@@ -72,6 +72,16 @@ std::string Outfit() {
     return fmt::format("cash {}, gear{}", GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash), levels);
 }
 
+/// Every blueprint held, of all groups together.
+int Blueprints() {
+    const KRStuffService& gear = GameRun::Get<KRStuffService>();
+    int held = 0;
+    for (const KRStuffsGroup& group : gear.GetStuffGroups()) {
+        held += GameRun::Get<IItemService<int>>().Get(gear.GetBlueprintTagByStuffGroup(group));
+    }
+    return held;
+}
+
 void PlayOn(Robot& hands, int last, Photographer& photographer, Spending spending) {
     hands.ReachLobby();
     const IKRLevelService& levels = GameRun::Get<IKRLevelService>();
@@ -82,6 +92,7 @@ void PlayOn(Robot& hands, int last, Photographer& photographer, Spending spendin
                     [&] { return IsShown(KRScreens::Screens__Lobby) || hands.Run().IsInMission(); });
         if (!hands.Run().IsInMission() && spending == Spending::Outfit) playtest::Outfit(hands);
         const std::string outfit = Outfit();
+        const int blueprintsBefore = Blueprints();
         if (hands.Run().IsInMission()) {
             hands.Until(KRScreens::Screens__Game);
         } else {
@@ -89,14 +100,18 @@ void PlayOn(Robot& hands, int last, Photographer& photographer, Spending spendin
         }
         const MissionOutcome outcome = Bot(hands).Play(kMissionPatience);
         photographer.Take(fmt::format("mission-{:02}", mission));
-        fmt::print(stderr, "mission {}: {}, {}\n", mission,
+        fmt::print(stderr, "mission {}: {}, {}", mission,
                    outcome == MissionOutcome::Won          ? "won"
                    : outcome == MissionOutcome::PlayerDied ? "lost, the player died"
                                                            : "lost, the alarm ran out",
                    outfit);
         lossesInARow = outcome == MissionOutcome::Won ? 0 : lossesInARow + 1;
-        if (lossesInARow == kMostLossesInARow) Fail("mission {} was lost {} times in a row", mission, lossesInARow);
+        if (lossesInARow == kMostLossesInARow) {
+            fmt::print(stderr, "\n");
+            Fail("mission {} was lost {} times in a row", mission, lossesInARow);
+        }
         LeaveMission(hands, outcome, kLookingTime);
+        fmt::print(stderr, "; {} blueprints brought back\n", Blueprints() - blueprintsBefore);
     }
 }
 

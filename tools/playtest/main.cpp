@@ -78,9 +78,9 @@ void PlayMonkey(Robot& robot, int frames) {
     RunMonkey(robot, frames);
 }
 
-void PlayMissions(Robot& robot, int last, const std::filesystem::path& shots) {
+void PlayMissions(Robot& robot, int last, const std::filesystem::path& shots, Spending spending) {
     StartGame();
-    PlayCampaign(robot, last, shots);
+    PlayCampaign(robot, last, shots, spending);
 }
 
 void AddOptions(CLI::App& command, RunSettings& settings) {
@@ -115,17 +115,20 @@ int main(int argc, char** argv) {
     int frames = 0;
     int last = 0;
     std::filesystem::path shots;
+    bool keepsGear = false;
 
     add("content", "Load and validate all content", CheckContent);
     const CLI::App* order = add("order", "Print the running game's steps", PrintOrder);
     add("script", "Run the lines of a file", [&](Robot& robot) { PlayScript(robot, file); })
         ->add_option("FILE", file, "- for the standard input")
         ->required();
-    CLI::App* campaign = add("campaign", "Play on from the save until mission N is won",
-                             [&](Robot& robot) { PlayMissions(robot, last, shots); });
+    CLI::App* campaign = add("campaign", "Play on from the save until mission N is won", [&](Robot& robot) {
+        PlayMissions(robot, last, shots, keepsGear ? Spending::None : Spending::Outfit);
+    });
     campaign->add_option("N", last, "The mission")->required()->check(CLI::PositiveNumber);
     campaign->add_option("--shots", shots, "A folder for a picture of each screen and each mission's end")
         ->type_name("DIR");
+    campaign->add_flag("--keep-gear", keepsGear, "Never equip, merge or upgrade: the squad stays as it started");
     add("monkey", "Random taps, drags, pauses and resumes", [&](Robot& robot) { PlayMonkey(robot, frames); })
         ->add_option("FRAMES", frames)
         ->required()
