@@ -256,10 +256,11 @@ void OpenComrades(Robot& hands) {
     hands.Wait(kSettle);
 }
 
-/// Taps the first free card whose path has `part`, and waits for the comrade's panel; false when there is none.
+/// Taps the first free card whose place on the screen has `part` (all cards share one button name), and waits for the
+/// comrade's panel; false when there is none.
 bool ShowComrade(Robot& hands, std::string_view part) {
     for (const SeenButton& button : VisibleButtons()) {
-        if (button.Path().find(part) == std::string::npos || !button.FreePoint()) continue;
+        if (button.rect->GetObject().Path().find(part) == std::string::npos || !button.FreePoint()) continue;
         hands.TapAt(*button.FreePoint());
         hands.Until(KRScreens::Popups__Comrade_Info);
         hands.Wait(kSettle);
