@@ -7,6 +7,7 @@
 #include "game/ids/screens.h"
 #include "game/ids/stuffs_groups.h"
 #include "game/ids/tags.h"
+#include "game/ids/tags_groups.h"
 #include "game/model/objectives/zones.h"
 #include "game/model/objects/engine_refs.h"
 #include "game/services/level/item_service.h"
@@ -104,19 +105,39 @@ std::optional<StuffCopy> CopyIn(const Cell& cell, const std::vector<Cell>& cells
     return shown[index];
 }
 
-float ValueOf(const StuffCopy& copy, const KRTag& parameter) {
-    return Gear().GetParameterValue(copy, parameter, Gear().GetLevel(copy));
+float ValueOf(const StuffCopy& copy, const KRTag& parameter, int level) {
+    return Gear().GetParameterValue(copy, parameter, level);
 }
 
-/// A weapon by its damage in a second, so long as it reaches nearly as far, since the squad fights from afar; other
-/// gear by rarity, then level.
+float ValueOf(const StuffCopy& copy, const KRTag& parameter) { return ValueOf(copy, parameter, Gear().GetLevel(copy)); }
+
+/// The level that the blueprints and cash held would raise the copy to, as the upgrade panel's prices tell.
+int ReachableLevel(const StuffCopy& copy) {
+    const KRStuffService& gear = Gear();
+    const auto& wallet = GameRun::Get<IItemService<int>>();
+    int blueprints = wallet.Get(gear.GetBlueprintTagByStuffGroup(gear.GetStuffGroup(copy.stuff)));
+    int cash = wallet.Get(KRTags::Items__Cash);
+    int level = gear.GetLevel(copy);
+    for (; level + 1 < gear.GetMaxLevel(copy); ++level) {
+        const int needBlueprints = gear.GetPriceForNextLevel(KRTagsGroups::Blueprints, level + 1);
+        const int needCash = gear.GetPriceForNextLevel(KRTagsGroups::Items, level + 1);
+        if (needBlueprints < 0 || needCash < 0 || needBlueprints > blueprints || needCash > cash) break;
+        blueprints -= needBlueprints;
+        cash -= needCash;
+    }
+    return level;
+}
+
+/// A weapon by the damage in a second that it would deal once the blueprints and cash held are spent on it, so long as
+/// it reaches nearly as far, since the squad fights from afar; other gear by rarity, then level.
 bool IsBetter(const StuffCopy& copy, const std::optional<StuffCopy>& worn) {
     if (!worn) return true;
     const KRStuffService& gear = Gear();
     if (gear.GetStuffGroup(copy.stuff) == KRStuffsGroups::Weapons) {
         const auto perSecond = [](const StuffCopy& weapon) {
-            return ValueOf(weapon, KRTags::Parameters__Damage) /
-                   std::max(ValueOf(weapon, KRTags::Parameters__Rate_Of_Fire), kShortestBetweenShots);
+            const int level = ReachableLevel(weapon);
+            return ValueOf(weapon, KRTags::Parameters__Damage, level) /
+                   std::max(ValueOf(weapon, KRTags::Parameters__Rate_Of_Fire, level), kShortestBetweenShots);
         };
         return ValueOf(copy, KRTags::Parameters__Range) >= kRangeKept * ValueOf(*worn, KRTags::Parameters__Range) &&
                perSecond(copy) > perSecond(*worn);
