@@ -29,6 +29,7 @@ constexpr float kShortestBetweenShots = 0.05f;  // seconds
 constexpr float kSettle = 0.3f;                 // seconds for a panel to slide in or a list to fill
 constexpr float kBoxOpening = 2.5f;             // seconds for the lid, and the piece to show
 constexpr int kMostTaps = 60;                   // upgrades or merges in one visit, so that a fault cannot loop
+constexpr int kDragFrames = 20;                 // of a finger scrolling a list
 constexpr float kAtStart = 0.5f;                // metres
 constexpr float kWayBack = 20;                  // seconds
 constexpr float kInStation = 0.8f;              // metres from a station's middle
@@ -68,6 +69,7 @@ struct Cell {
     int line = 0;
     int place = 0;
     std::string path;
+    Vec2 point;  ///< Where a finger reaches it.
 };
 
 int NumberAfter(std::string_view path, std::string_view word) {
@@ -87,7 +89,7 @@ std::vector<Cell> SeenCells(std::string_view list) {
         if (path.find(list) == std::string::npos || !button.FreePoint()) continue;
         const int line = NumberAfter(path, "/Line ");
         const int place = NumberAfter(path, "/Cell ");
-        if (line > 0 && place > 0) cells.push_back({line, place, path});
+        if (line > 0 && place > 0) cells.push_back({line, place, path, *button.FreePoint()});
     }
     std::ranges::sort(
         cells, [](const Cell& a, const Cell& b) { return std::tie(a.line, a.place) < std::tie(b.line, b.place); });
@@ -162,24 +164,38 @@ void CloseInfo(Robot& hands) {
     hands.Until("the gear's panel closed", [] { return !IsShown(KRScreens::Popups__InventoryItemInfo); });
 }
 
-/// One better copy put on, or false when none is left.
+/// Drags the list up by the lines it shows but one, so that the next come into sight; false when it shows its end.
+bool ScrollOn(Robot& hands, std::string_view list) {
+    const std::vector<Cell> before = SeenCells(list);
+    if (before.empty() || before.front().line == before.back().line) return false;
+    hands.Drag(before.back().point, before.front().point, kDragFrames);
+    hands.Wait(kSettle);
+    const std::vector<Cell> after = SeenCells(list);
+    return !after.empty() && after.back().line > before.back().line;
+}
+
+/// One better copy put on, or false when none is left. The list may be longer than the screen shows: it is read on
+/// to its end.
 bool WearABetterOne(Robot& hands) {
     KRStuffService& gear = Gear();
     std::vector<StuffCopy> unworn;
     for (const StuffCopy& copy : gear.GetAvailableStuffForInventory()) {
         if (!gear.IsEquip(copy)) unworn.push_back(copy);
     }
-    const std::vector<Cell> cells = SeenCells("Inventory/");
-    for (const Cell& cell : cells) {
-        const std::optional<StuffCopy> copy = CopyIn(cell, cells, unworn);
-        if (!copy || !IsBetter(*copy, gear.GetEquippedStuff(gear.GetStuffGroup(copy->stuff)))) continue;
-        hands.Tap(cell.path);
-        hands.Until(KRScreens::Popups__InventoryItemInfo);
-        const bool worn = TapUnlessAdvert(hands, "Buttons/Both/Equip");
-        hands.Wait(kSettle);
-        CloseInfo(hands);
-        hands.Wait(kSettle);
-        return worn && gear.IsEquip(*copy);
+    for (int pages = 0; pages < kMostTaps; ++pages) {
+        const std::vector<Cell> cells = SeenCells("Inventory/");
+        for (const Cell& cell : cells) {
+            const std::optional<StuffCopy> copy = CopyIn(cell, cells, unworn);
+            if (!copy || !IsBetter(*copy, gear.GetEquippedStuff(gear.GetStuffGroup(copy->stuff)))) continue;
+            hands.Tap(cell.path);
+            hands.Until(KRScreens::Popups__InventoryItemInfo);
+            const bool worn = TapUnlessAdvert(hands, "Buttons/Both/Equip");
+            hands.Wait(kSettle);
+            CloseInfo(hands);
+            hands.Wait(kSettle);
+            return worn && gear.IsEquip(*copy);
+        }
+        if (!ScrollOn(hands, "Inventory/")) return false;
     }
     return false;
 }
