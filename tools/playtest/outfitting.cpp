@@ -98,10 +98,8 @@ std::vector<Cell> SeenCells(std::string_view list) {
 
 /// Where each cell's copy stands in `shown`, the list as the screen orders it.
 std::optional<StuffCopy> CopyIn(const Cell& cell, const std::vector<Cell>& cells, const std::vector<StuffCopy>& shown) {
-    int lineLength = 0;
-    for (const Cell& other : cells) {
-        if (other.line == cells.front().line) lineLength = std::max(lineLength, other.place);
-    }
+    int lineLength = 0;  // The longest line in sight: the last line of gear may be short.
+    for (const Cell& other : cells) lineLength = std::max(lineLength, other.place);
     const std::size_t index = static_cast<std::size_t>((cell.line - 1) * lineLength + cell.place - 1);
     if (index >= shown.size()) return std::nullopt;
     return shown[index];
