@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "game/ids/events.h"
 #include "game/ids/screens.h"
 #include "game/model/levels/level.h"
