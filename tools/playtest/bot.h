@@ -34,6 +34,8 @@ public:
     bool WalkTo(Vec3 place, float reach, float patience);
 
 private:
+    static constexpr float kLongestWait = 10;  // seconds of standing at a goal that does not come true
+
     struct Goal {
         Vec3 place;
         float reach = 1;  ///< Metres; within this the bot stands still.
@@ -66,6 +68,7 @@ private:
     void WatchWaiting(Vec3 player);
     /// The joystick's deflection that walks the player that way on the ground.
     std::optional<Vec2> StickFor(Vec3 direction) const;
+    World& TheWorld() const { return _hands.Run().GetWorld(); }
 
     Robot& _hands;
     Habits _habits;
