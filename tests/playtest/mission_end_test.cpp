@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
 #include "game/ids/events.h"
 #include "game/ids/screens.h"
 #include "game/model/levels/level.h"
@@ -7,13 +9,28 @@
 #include "game/root/start.h"
 #include "game/services/level/level_service.h"
 #include "korvane/events/events_service.h"
+#include "korvane/ui/screen_view.h"
+#include "korvane/ui/ui_service.h"
 #include "playtest/errands.h"
+#include "playtest/sight.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
 namespace {
 
 constexpr int kBombLevel = 5;
+
+/// Its place among the visible canvases, from the back; -1 while it shows nothing.
+int StackPlace(const KRScreen& screen) {
+    const std::vector<const Canvas*> canvases = Ui::Get().CanvasesBackToFront();
+    for (std::size_t place = 0; place < canvases.size(); ++place) {
+        const Ref<KRScreenView> view = canvases[place]->GetObject().GetComponent<KRScreenView>();
+        if (view && view->Screen() == screen && canvases[place]->GetObject().IsActiveInHierarchy()) {
+            return static_cast<int>(place);
+        }
+    }
+    return -1;
+}
 
 /// A player who stands still on the bomb level, from a fresh save, and is beaten there.
 class MissionEndTest : public testing::Test {
@@ -46,6 +63,24 @@ TEST_F(MissionEndTest, ARevivedPlayerFightsOnAndARefusedOfferEndsTheMissionInIts
     _hands.Tap("Screens/MissionResult/Continue");
     _hands.Until(KRScreens::Screens__Lobby);
     EXPECT_EQ(GameRun::Get<IKRLevelService>().GetCurrentLevel(), 0);
+}
+
+/// The alarm and the wave countdown are notices of the fight: the revive offer, and the result as it fades in, cover
+/// them rather than lie under their panels.
+TEST_F(MissionEndTest, TheReviveOfferAndTheResultLieOverTheFightsNotices) {
+    StandUntilBeaten();
+    GameRun::Get<IKRUIService>().ShowScreen(KRScreens::Popups__WavePreparation);
+    _hands.Wait(0.5);
+    for (const KRScreen& notice : {KRScreens::Popups__AlarmTimer, KRScreens::Popups__WavePreparation}) {
+        ASSERT_GE(StackPlace(notice), 0) << notice.Name();
+        EXPECT_GT(StackPlace(KRScreens::Popups__Revive), StackPlace(notice)) << notice.Name();
+    }
+
+    _hands.Tap("Popups/Revive/Refuse");
+    _hands.Until("the result", [] { return StackPlace(KRScreens::Screens__MissionResult) >= 0; });
+    for (const KRScreen& notice : {KRScreens::Popups__AlarmTimer, KRScreens::Popups__WavePreparation}) {
+        EXPECT_GT(StackPlace(KRScreens::Screens__MissionResult), StackPlace(notice)) << notice.Name();
+    }
 }
 
 }  // namespace

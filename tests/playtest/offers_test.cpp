@@ -7,11 +7,13 @@
 #include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/model/rewards/bubbles.h"
+#include "game/model/rewards/placements.h"
 #include "game/root/start.h"
 #include "game/services/meta/bonus_stuff_service.h"
 #include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/reward_service.h"
 #include "game/services/meta/stuff_service.h"
+#include "korvane/ecs/lifecycle.h"
 #include "playtest/bot.h"
 #include "playtest/errands.h"
 #include "playtest/saved_game.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr float kPatience = 20 * 60;  // seconds of play
 constexpr int kChestLevel = 4;        // the fifth mission, with a chest and a reward box in its yard
+constexpr int kSequence = 38;         // levels
+constexpr int kMostMissionsWithoutAChest = 4;
 const StuffPiece kLeftLying{KRStuffs::Helmet__Riot_Helmet, Rarity::Common};
 
 /// What the player has of the offers' rewards, and what it saw offered.
@@ -84,6 +88,30 @@ TEST(OffersTest, EachOfferOfAMissionShowsIsClaimedAndTakesEffect) {
     EXPECT_EQ(watch.healthAfterHeal, watch.maxHealth);
     EXPECT_EQ(CopiesOf(kLeftLying), helmets + 1);
     EXPECT_EQ(GameRun::Get<LootBoxService>().GetLootBoxCount(KRTags::LootBox__Reward), boxes + 1);
+}
+
+/// What the last missions left lying is not lost for long: a later mission soon has a chest that offers it again.
+TEST(OffersTest, GearLeftLyingIsOfferedAgainWithinAFewMissions) {
+    const SavedGame save;
+    save.WinLevelsBefore(kChestLevel);
+    GameRun run(save.Settings());
+    StartGame();
+    Robot hands(run);
+    hands.ReachLobby();
+    int withoutAChest = 0;
+    for (int level = kChestLevel; level < kSequence; ++level) {
+        GameRun::Get<KRStuffService>().AddTempStuff(kLeftLying);
+        EnterLevel(hands, {.level = level});
+        hands.Until(KRScreens::Screens__Game);
+        hands.Wait(1);
+        const bool hasChest = !run.GetWorld().Query<With<StuffChest, Spawned>>().IsEmpty();
+        withoutAChest = hasChest ? 0 : withoutAChest + 1;
+        EXPECT_LE(withoutAChest, kMostMissionsWithoutAChest) << "up to level " << level;
+        hands.Tap("Screens/Game/OpenPause");
+        hands.Until(KRScreens::Popups__Pause);
+        hands.Tap("Popups/Pause/Lobby");
+        hands.Until(KRScreens::Screens__Lobby);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,32 @@ TEST_F(ParameterTest, ItsTextHidesRoundingAndMarksPerCent) {
     EXPECT_EQ(Make("CriticalChance", "12")->GetParameterView(0), "12%");
 }
 
+// Counts read whole, as the fight's numbers do; measures and shares keep a few decimals, never a stray one.
+TEST_F(ParameterTest, EachKindReadsWithItsOwnRounding) {
+    const struct {
+        const char* kind;
+        const char* values;
+        int level;
+        const char* text;
+    } cases[] = {
+        {"Damage", R"({"first": 1, "step": 0.75, "levels": 9})", 1, "2"},
+        {"Damage", R"({"first": 1, "step": 0.75, "levels": 9})", 2, "3"},
+        {"Damage", R"({"first": 6, "step": 1.5, "levels": 9})", 4, "12"},
+        {"Health", R"({"first": 20, "step": 4.5, "levels": 9})", 1, "25"},
+        {"ClipSize", "20", 0, "20"},
+        {"RateOfFire", "0.16", 0, "0.16"},
+        {"ReloadTime", "1.8", 0, "1.8"},
+        {"ReloadTime", "0.125", 0, "0.13"},
+        {"CriticalChance", R"({"first": 2, "step": 0.15, "levels": 9})", 1, "2.2%"},
+        {"CriticalChance", R"({"first": 2, "step": 0.15, "levels": 9})", 2, "2.3%"},
+        {"DamageMultiplier", "10", 0, "10%"},
+        {"HealthRefill", "0.3", 0, "0.3%"},
+    };
+    for (const auto& [kind, values, level, text] : cases) {
+        EXPECT_EQ(Make(kind, values)->GetParameterView(level), text) << kind << " " << values << " at " << level;
+    }
+}
+
 TEST_F(ParameterTest, ContributionsToOneComponentAddUp) {
     const Entity entity = GetWorld().NewEntity();
     for (const char* value : {"100", "20.5"}) {

@@ -10,11 +10,12 @@ namespace game {
 namespace {
 
 /// Adds its value to one field of a component. An integer field takes the whole part.
-template <class T, auto kField, const KRTag& kTag>
+template <class T, auto kField, const KRTag& kTag, Reading kReading = Reading::Measure>
 class FieldParameter : public TableParameter {
 public:
     KRTag ParameterTag() const final { return kTag; }
     ComponentType ParameterComponentType() const final { return ComponentType::Of<T>(); }
+    std::string GetParameterView(int level) const final { return Show(Get(level), kReading); }
 
     void Create(Entity entity, int level) const final {
         T& component = entity.GetOrAdd<T>();
@@ -28,17 +29,13 @@ private:
     virtual void Complete(T&, float /*added*/) const {}
 };
 
-template <class T, auto kField, const KRTag& kTag>
-class PercentParameter : public FieldParameter<T, kField, kTag> {
-    std::string GetParameterView(int level) const final { return TableParameter::GetParameterView(level) + '%'; }
-};
-
-class HealthParameter final : public FieldParameter<Health, &Health::maxValue, KRTags::Parameters__Health> {
+class HealthParameter final
+    : public FieldParameter<Health, &Health::maxValue, KRTags::Parameters__Health, Reading::Count> {
     void Complete(Health& health, float added) const override { health.value += added; }
 };
 
 class HealthRefillParameter final
-    : public PercentParameter<HealthRefill, &HealthRefill::value, KRTags::Parameters__Health_Refill> {
+    : public FieldParameter<HealthRefill, &HealthRefill::value, KRTags::Parameters__Health_Refill, Reading::Percent> {
     void Complete(HealthRefill& refill, float) const override { refill.delayToRefill = _delayToRefill; }
 
     float _delayToRefill = 3;  ///< Seconds after a hit.
@@ -46,7 +43,7 @@ class HealthRefillParameter final
 };
 
 class AddItemOnDieParameter final
-    : public FieldParameter<AddItemOnDie, &AddItemOnDie::Value, KRTags::Parameters__Cash_Drop_Count> {
+    : public FieldParameter<AddItemOnDie, &AddItemOnDie::Value, KRTags::Parameters__Cash_Drop_Count, Reading::Count> {
     void Complete(AddItemOnDie& grant, float) const override { grant.ItemTag = _itemTag; }
 
     KRTag _itemTag = KRTags::Items__Cash;
@@ -72,14 +69,9 @@ class SpawnOnDieParameter final : public TableParameter {
     KR_DERIVED_FIELDS(TableParameter, Required(_spawnData), _withIgnorePickup);
 };
 
-template <class T, const KRTag& kTag, auto kField = &T::value>
-void AddNumber(TypeRegistry& types) {
-    types.AddAs<FieldParameter<T, kField, kTag>>(TypeName<T>() + "Parameter");
-}
-
-template <class T, const KRTag& kTag, auto kField = &T::value>
-void AddPercent(TypeRegistry& types) {
-    types.AddAs<PercentParameter<T, kField, kTag>>(TypeName<T>() + "Parameter");
+template <class T, const KRTag& kTag, Reading kReading, auto kField = &T::value>
+void Add(TypeRegistry& types) {
+    types.AddAs<FieldParameter<T, kField, kTag, kReading>>(TypeName<T>() + "Parameter");
 }
 
 }  // namespace
@@ -87,23 +79,23 @@ void AddPercent(TypeRegistry& types) {
 void RegisterParameterKinds(TypeRegistry& types) {
     types.Add<AddItemOnDieParameter, HealthParameter, HealthRefillParameter, SpawnOnDieParameter>();
 
-    AddNumber<Acceleration, KRTags::Parameters__Acceleration>(types);
-    AddNumber<AngularSpeed, KRTags::Parameters__Angular_Speed>(types);
-    AddNumber<AttackSpeed, KRTags::Parameters__Attack_Speed>(types);
-    AddNumber<ClipSize, KRTags::Parameters__Clip_Size>(types);
-    AddNumber<Damage, KRTags::Parameters__Damage>(types);
-    AddNumber<FindTargetRange, KRTags::Parameters__Find_Target, &FindTargetRange::radius>(types);
-    AddNumber<MoveSpeed, KRTags::Parameters__Move_Speed>(types);
-    AddNumber<ProjectileCountPerShot, KRTags::Parameters__Projectile_Count_Per_Shot, &ProjectileCountPerShot::Count>(
-        types);
-    AddNumber<Range, KRTags::Parameters__Range>(types);
-    AddNumber<RateOfFire, KRTags::Parameters__Rate_Of_Fire>(types);
-    AddNumber<ReloadTime, KRTags::Parameters__Reload_Time>(types);
-    AddNumber<SpreadAngle, KRTags::Parameters__Spread_Angle, &SpreadAngle::Angle>(types);
+    Add<Acceleration, KRTags::Parameters__Acceleration, Reading::Measure>(types);
+    Add<AngularSpeed, KRTags::Parameters__Angular_Speed, Reading::Measure>(types);
+    Add<AttackSpeed, KRTags::Parameters__Attack_Speed, Reading::Measure>(types);
+    Add<ClipSize, KRTags::Parameters__Clip_Size, Reading::Count>(types);
+    Add<Damage, KRTags::Parameters__Damage, Reading::Count>(types);
+    Add<FindTargetRange, KRTags::Parameters__Find_Target, Reading::Measure, &FindTargetRange::radius>(types);
+    Add<MoveSpeed, KRTags::Parameters__Move_Speed, Reading::Measure>(types);
+    Add<ProjectileCountPerShot, KRTags::Parameters__Projectile_Count_Per_Shot, Reading::Count,
+        &ProjectileCountPerShot::Count>(types);
+    Add<Range, KRTags::Parameters__Range, Reading::Measure>(types);
+    Add<RateOfFire, KRTags::Parameters__Rate_Of_Fire, Reading::Measure>(types);
+    Add<ReloadTime, KRTags::Parameters__Reload_Time, Reading::Measure>(types);
+    Add<SpreadAngle, KRTags::Parameters__Spread_Angle, Reading::Measure, &SpreadAngle::Angle>(types);
 
-    AddPercent<CriticalChance, KRTags::Parameters__Critical_Chance, &CriticalChance::Value>(types);
-    AddPercent<CriticalValue, KRTags::Parameters__Critical_Value>(types);
-    AddPercent<DamageMultiplier, KRTags::Parameters__Damage_Multiplier>(types);
+    Add<CriticalChance, KRTags::Parameters__Critical_Chance, Reading::Percent, &CriticalChance::Value>(types);
+    Add<CriticalValue, KRTags::Parameters__Critical_Value, Reading::Percent>(types);
+    Add<DamageMultiplier, KRTags::Parameters__Damage_Multiplier, Reading::Percent>(types);
 }
 
 }  // namespace game

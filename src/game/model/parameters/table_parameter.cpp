@@ -1,11 +1,28 @@
 #include "game/model/parameters/table_parameter.h"
 
-#include <cmath>
-
 #include "engine/core/format.h"
 
 namespace game {
+namespace {
 
-std::string TableParameter::GetParameterView(int level) const { return ToText(std::round(Get(level) * 100) / 100); }
+/// At most that many decimals, rounded as shown ("F2" style), without the zeros at the end: "2", "0.16".
+std::string Rounded(float value, int decimals) {
+    std::string text = ToText(value, "F" + ToText(decimals));
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+}  // namespace
+
+std::string Show(float value, Reading reading) {
+    switch (reading) {
+        case Reading::Count: return ToText(value, "0");
+        case Reading::Percent: return Rounded(value, 1) + '%';
+        case Reading::Measure: break;
+    }
+    return Rounded(value, 2);
+}
 
 }  // namespace game
