@@ -8,6 +8,7 @@
 #include "game/ids/tags.h"
 #include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/comrade_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "playtest/bot.h"
 #include "playtest/errands.h"
@@ -58,7 +59,7 @@ private:
     OrderedSet<std::string> _taken;
 };
 
-/// The cash, and each worn piece's level, as the mission starts.
+/// The cash, each worn piece's level and each comrade's in the squad, as the mission starts.
 std::string Outfit() {
     const KRStuffService& gear = GameRun::Get<KRStuffService>();
     std::string levels;
@@ -69,7 +70,14 @@ std::string Outfit() {
                        : " -";
         levels += fmt::format("({})", GameRun::Get<IItemService<int>>().Get(gear.GetBlueprintTagByStuffGroup(group)));
     }
-    return fmt::format("cash {}, gear{}", GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash), levels);
+    const KRComradeService& comrades = GameRun::Get<KRComradeService>();
+    std::string squad;
+    for (int slot = 0; slot < KRComradeService::kSlotsInDeck; ++slot) {
+        const KRComrade comrade = comrades.GetComradeInSlot(slot);
+        squad += comrade.IsSet() ? fmt::format(" {}", comrades.GetLevel(comrade) + 1) : " -";
+    }
+    return fmt::format("cash {}, gear{}, squad{}", GameRun::Get<IItemService<int>>().Get(KRTags::Items__Cash), levels,
+                       squad);
 }
 
 /// Every blueprint held, of all groups together.

@@ -7,6 +7,7 @@
 #include "game/ids/screens.h"
 #include "game/ids/stuffs_groups.h"
 #include "game/ids/tags.h"
+#include "game/ids/tags_groups.h"
 #include "game/model/objectives/zones.h"
 #include "game/model/objects/engine_refs.h"
 #include "game/services/level/item_service.h"
@@ -28,6 +29,7 @@ constexpr float kShortestBetweenShots = 0.05f;  // seconds
 constexpr float kSettle = 0.3f;                 // seconds for a panel to slide in or a list to fill
 constexpr float kBoxOpening = 2.5f;             // seconds for the lid, and the piece to show
 constexpr int kMostTaps = 60;                   // upgrades or merges in one visit, so that a fault cannot loop
+constexpr int kDragFrames = 20;                 // of a finger scrolling a list
 constexpr float kAtStart = 0.5f;                // metres
 constexpr float kWayBack = 20;                  // seconds
 constexpr float kInStation = 0.8f;              // metres from a station's middle
@@ -67,6 +69,7 @@ struct Cell {
     int line = 0;
     int place = 0;
     std::string path;
+    Vec2 point;  ///< Where a finger reaches it.
 };
 
 int NumberAfter(std::string_view path, std::string_view word) {
@@ -86,7 +89,7 @@ std::vector<Cell> SeenCells(std::string_view list) {
         if (path.find(list) == std::string::npos || !button.FreePoint()) continue;
         const int line = NumberAfter(path, "/Line ");
         const int place = NumberAfter(path, "/Cell ");
-        if (line > 0 && place > 0) cells.push_back({line, place, path});
+        if (line > 0 && place > 0) cells.push_back({line, place, path, *button.FreePoint()});
     }
     std::ranges::sort(
         cells, [](const Cell& a, const Cell& b) { return std::tie(a.line, a.place) < std::tie(b.line, b.place); });
@@ -95,28 +98,46 @@ std::vector<Cell> SeenCells(std::string_view list) {
 
 /// Where each cell's copy stands in `shown`, the list as the screen orders it.
 std::optional<StuffCopy> CopyIn(const Cell& cell, const std::vector<Cell>& cells, const std::vector<StuffCopy>& shown) {
-    int lineLength = 0;
-    for (const Cell& other : cells) {
-        if (other.line == cells.front().line) lineLength = std::max(lineLength, other.place);
-    }
+    int lineLength = 0;  // The longest line in sight: the last line of gear may be short.
+    for (const Cell& other : cells) lineLength = std::max(lineLength, other.place);
     const std::size_t index = static_cast<std::size_t>((cell.line - 1) * lineLength + cell.place - 1);
     if (index >= shown.size()) return std::nullopt;
     return shown[index];
 }
 
-float ValueOf(const StuffCopy& copy, const KRTag& parameter) {
-    return Gear().GetParameterValue(copy, parameter, Gear().GetLevel(copy));
+float ValueOf(const StuffCopy& copy, const KRTag& parameter, int level) {
+    return Gear().GetParameterValue(copy, parameter, level);
 }
 
-/// A weapon by its damage in a second, so long as it reaches nearly as far, since the squad fights from afar; other
-/// gear by rarity, then level.
+float ValueOf(const StuffCopy& copy, const KRTag& parameter) { return ValueOf(copy, parameter, Gear().GetLevel(copy)); }
+
+/// The level that the blueprints and cash held would raise the copy to, as the upgrade panel's prices tell.
+int ReachableLevel(const StuffCopy& copy) {
+    const KRStuffService& gear = Gear();
+    const auto& wallet = GameRun::Get<IItemService<int>>();
+    int blueprints = wallet.Get(gear.GetBlueprintTagByStuffGroup(gear.GetStuffGroup(copy.stuff)));
+    int cash = wallet.Get(KRTags::Items__Cash);
+    int level = gear.GetLevel(copy);
+    for (; level + 1 < gear.GetMaxLevel(copy); ++level) {
+        const int needBlueprints = gear.GetPriceForNextLevel(KRTagsGroups::Blueprints, level + 1);
+        const int needCash = gear.GetPriceForNextLevel(KRTagsGroups::Items, level + 1);
+        if (needBlueprints < 0 || needCash < 0 || needBlueprints > blueprints || needCash > cash) break;
+        blueprints -= needBlueprints;
+        cash -= needCash;
+    }
+    return level;
+}
+
+/// A weapon by the damage in a second that it would deal once the blueprints and cash held are spent on it, so long as
+/// it reaches nearly as far, since the squad fights from afar; other gear by rarity, then level.
 bool IsBetter(const StuffCopy& copy, const std::optional<StuffCopy>& worn) {
     if (!worn) return true;
     const KRStuffService& gear = Gear();
     if (gear.GetStuffGroup(copy.stuff) == KRStuffsGroups::Weapons) {
         const auto perSecond = [](const StuffCopy& weapon) {
-            return ValueOf(weapon, KRTags::Parameters__Damage) /
-                   std::max(ValueOf(weapon, KRTags::Parameters__Rate_Of_Fire), kShortestBetweenShots);
+            const int level = ReachableLevel(weapon);
+            return ValueOf(weapon, KRTags::Parameters__Damage, level) /
+                   std::max(ValueOf(weapon, KRTags::Parameters__Rate_Of_Fire, level), kShortestBetweenShots);
         };
         return ValueOf(copy, KRTags::Parameters__Range) >= kRangeKept * ValueOf(*worn, KRTags::Parameters__Range) &&
                perSecond(copy) > perSecond(*worn);
@@ -141,24 +162,38 @@ void CloseInfo(Robot& hands) {
     hands.Until("the gear's panel closed", [] { return !IsShown(KRScreens::Popups__InventoryItemInfo); });
 }
 
-/// One better copy put on, or false when none is left.
+/// Drags the list up by the lines it shows but one, so that the next come into sight; false when it shows its end.
+bool ScrollOn(Robot& hands, std::string_view list) {
+    const std::vector<Cell> before = SeenCells(list);
+    if (before.empty() || before.front().line == before.back().line) return false;
+    hands.Drag(before.back().point, before.front().point, kDragFrames);
+    hands.Wait(kSettle);
+    const std::vector<Cell> after = SeenCells(list);
+    return !after.empty() && after.back().line > before.back().line;
+}
+
+/// One better copy put on, or false when none is left. The list may be longer than the screen shows: it is read on
+/// to its end.
 bool WearABetterOne(Robot& hands) {
     KRStuffService& gear = Gear();
     std::vector<StuffCopy> unworn;
     for (const StuffCopy& copy : gear.GetAvailableStuffForInventory()) {
         if (!gear.IsEquip(copy)) unworn.push_back(copy);
     }
-    const std::vector<Cell> cells = SeenCells("Inventory/");
-    for (const Cell& cell : cells) {
-        const std::optional<StuffCopy> copy = CopyIn(cell, cells, unworn);
-        if (!copy || !IsBetter(*copy, gear.GetEquippedStuff(gear.GetStuffGroup(copy->stuff)))) continue;
-        hands.Tap(cell.path);
-        hands.Until(KRScreens::Popups__InventoryItemInfo);
-        const bool worn = TapUnlessAdvert(hands, "Buttons/Both/Equip");
-        hands.Wait(kSettle);
-        CloseInfo(hands);
-        hands.Wait(kSettle);
-        return worn && gear.IsEquip(*copy);
+    for (int pages = 0; pages < kMostTaps; ++pages) {
+        const std::vector<Cell> cells = SeenCells("Inventory/");
+        for (const Cell& cell : cells) {
+            const std::optional<StuffCopy> copy = CopyIn(cell, cells, unworn);
+            if (!copy || !IsBetter(*copy, gear.GetEquippedStuff(gear.GetStuffGroup(copy->stuff)))) continue;
+            hands.Tap(cell.path);
+            hands.Until(KRScreens::Popups__InventoryItemInfo);
+            const bool worn = TapUnlessAdvert(hands, "Buttons/Both/Equip");
+            hands.Wait(kSettle);
+            CloseInfo(hands);
+            hands.Wait(kSettle);
+            return worn && gear.IsEquip(*copy);
+        }
+        if (!ScrollOn(hands, "Inventory/")) return false;
     }
     return false;
 }
@@ -256,10 +291,11 @@ void OpenComrades(Robot& hands) {
     hands.Wait(kSettle);
 }
 
-/// Taps the first free card whose path has `part`, and waits for the comrade's panel; false when there is none.
+/// Taps the first free card whose place on the screen has `part` (all cards share one button name), and waits for the
+/// comrade's panel; false when there is none.
 bool ShowComrade(Robot& hands, std::string_view part) {
     for (const SeenButton& button : VisibleButtons()) {
-        if (button.Path().find(part) == std::string::npos || !button.FreePoint()) continue;
+        if (button.rect->GetObject().Path().find(part) == std::string::npos || !button.FreePoint()) continue;
         hands.TapAt(*button.FreePoint());
         hands.Until(KRScreens::Popups__Comrade_Info);
         hands.Wait(kSettle);

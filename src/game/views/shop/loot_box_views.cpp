@@ -68,13 +68,15 @@ class OpenLootBoxButtonView final : public ButtonView {
     }
 };
 
-/// Whether one more box of the kind opened last can be bought, and for how much.
+/// Whether one more box of the kind opened last can be bought, and for how much. Boxes are priced in different
+/// items, so the price's icon, where there is one, shows which.
 class LootBoxBuyButtonControlElementView final : public ElementView {
     KRInject<LootBoxService> _lootBoxService{*this};
     KRInject<IItemService<int>> _itemService{*this};
     Ref<Button> _buyButton;
     Ref<Text> _priceText;
-    KR_DERIVED_FIELDS(ElementView, Required(_buyButton), Required(_priceText));
+    Ref<Image> _priceIcon;
+    KR_DERIVED_FIELDS(ElementView, Required(_buyButton), Required(_priceText), _priceIcon);
 
     Scope _following;
 
@@ -95,6 +97,7 @@ class LootBoxBuyButtonControlElementView final : public ElementView {
         const ItemData& price = _lootBoxService->GetLootBoxPrice(box);
         _buyButton->SetInteractable(_itemService->Get(price.ItemTag) >= price.Value);
         _priceText->SetText(fmt::format("x{0}", price.Value));
+        if (_priceIcon) _priceIcon->SetSprite(_itemService->GetIcon(price.ItemTag));
     }
 };
 
