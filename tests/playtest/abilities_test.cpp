@@ -13,10 +13,15 @@
 #include "game/model/abilities/support.h"
 #include "game/model/abilities/throws.h"
 #include "game/model/battle/damage.h"
+#include "game/model/battle/death.h"
 #include "game/model/battle/hazards.h"
 #include "game/model/battle/healing.h"
 #include "game/model/battle/projectiles.h"
 #include "game/model/battle/targeting.h"
+#include "game/model/effects/vfx.h"
+#include "game/model/objectives/mission_items.h"
+#include "game/model/objectives/pickups.h"
+#include "game/model/parameters/parameters.h"
 #include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
 #include "korvane/ecs/lifecycle.h"
@@ -41,7 +46,8 @@ std::optional<std::filesystem::path> PictureFolder() {
 struct Sign {
     std::string name;
     std::function<bool(World&)> shows;
-    float delay = 0.2f;  ///< Seconds.
+    float delay = 0.2f;                ///< Seconds.
+    std::function<void(World&)> then;  ///< What befalls the squad once it shows, if anything.
 };
 
 template <class... Components>
@@ -67,9 +73,9 @@ class AbilitiesTest : public testing::Test {
 protected:
     /// The signs that were seen.
     std::vector<std::string> Play(const std::vector<KRComrade>& deck, const std::vector<Sign>& signs,
-                                  const std::vector<SavedGame::Worn>& gear = {}) {
+                                  const std::vector<SavedGame::Worn>& gear = {}, int mission = kMission) {
         const std::optional<std::filesystem::path> pictures = PictureFolder();
-        _save.WinLevelsBefore(kMission, deck);
+        _save.WinLevelsBefore(mission, deck);
         _save.Wear(gear);
         std::vector<std::string> seen;
         _save.InMission([&](Robot& hands) {
@@ -81,6 +87,7 @@ protected:
                     if (std::ranges::count(seen, sign.name) || !sign.shows(world)) continue;
                     seen.push_back(sign.name);
                     due[sign.name] = run.FramesIn(sign.delay);
+                    if (sign.then) sign.then(world);
                 }
                 for (auto& [name, frames] : due) {
                     if (pictures && frames >= 0 && --frames < 0) run.SavePicture(*pictures / (name + ".png"));
@@ -165,28 +172,66 @@ TEST_F(AbilitiesTest, BladeRushAndInvulnerabilityShowInAMission) {
                 testing::UnorderedElementsAre("boomerang", "rush", "rush_strike", "invulnerability"));
 }
 
-/// A rare weapon whose hits leave something on the enemy: the effect, seen while it lasts.
-struct LastingHit {
-    KRStuff weapon;
-    std::string effect;
-    bool (*shows)(World&);
-};
-
-void PrintTo(const LastingHit& hit, std::ostream* out) { *out << hit.effect; }
-
-class LastingHitsTest : public AbilitiesTest, public testing::WithParamInterface<LastingHit> {};
-
-TEST_P(LastingHitsTest, ShowOnTheEnemiesThatTheWeaponHits) {
-    const LastingHit& hit = GetParam();
-    const std::vector<SavedGame::Worn> gear = {{.piece = {hit.weapon, Rarity::Rare}, .level = 0}};
-    EXPECT_THAT(Play({KRComrades::Rookie}, {{hit.effect, hit.shows, 0.3f}}, gear), testing::ElementsAre(hit.effect));
+/// Takes all the comrade's health and more, so that no regeneration brings him back.
+void StrikeDown(World& world, const KRComrade& comrade) {
+    for (Entity member : world.Query<With<ComradeRef, Spawned>>()) {
+        auto* health = member.TryGet<Health>();
+        if (health && member.Get<ComradeRef>().Comrade == comrade) health->value = -health->maxValue;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Weapons, LastingHitsTest,
-                         testing::Values(LastingHit{KRStuffs::Weapons__Machine_Gun, "burning", InPlay<ArsonEffect>},
-                                         LastingHit{KRStuffs::Weapons__Auto_Shotgun, "bleeding",
-                                                    InPlay<BleedingEffect>},
-                                         LastingHit{KRStuffs::Weapons__Shotgun, "slowed", InPlay<SlowdownEffect>}));
+TEST_F(AbilitiesTest, ADroneFallsInFlamesWithItsHolder) {
+    const std::vector<Sign> signs = {
+        {"drone_out", InPlay<Assistant, Init>, 0.3f, [](World& world) { StrikeDown(world, KRComrades::Tinker); }},
+        {"drone_falls",
+         [](World& world) {
+             const bool isTinkerDown =
+                 Holds(world, KRComrades::Tinker, [](Entity tinker) { return tinker.Has<Die>(); });
+             return isTinkerDown && world.Query<With<Assistant, Spawned>, Without<Die>>().IsEmpty();
+         },
+         0.1f},
+    };
+    EXPECT_THAT(Play({KRComrades::Tinker, KRComrades::Rookie}, signs),
+                testing::ElementsAre("drone_out", "drone_falls"));
+}
+
+constexpr float kBombSeconds = 3;  // to defuse a bomb, as its template has it
+constexpr int kBombMission = 5;    // the first with bombs to defuse
+
+/// A bomb that takes less time to defuse than its template says.
+bool QuickerToDefuse(World& world) {
+    for (Entity bomb : world.Query<With<Bomb, Pickup, Spawned>>()) {
+        if (bomb.Get<Pickup>().Time < kBombSeconds) return true;
+    }
+    return false;
+}
+
+/// A rare piece of gear whose ability shows in play: on the enemies that the weapon hits, while it lasts, or on the
+/// mission's objectives.
+struct WornAbility {
+    KRStuff piece;
+    std::string effect;
+    bool (*shows)(World&);
+    int mission = kMission;
+};
+
+void PrintTo(const WornAbility& worn, std::ostream* out) { *out << worn.effect; }
+
+class WornAbilityTest : public AbilitiesTest, public testing::WithParamInterface<WornAbility> {};
+
+TEST_P(WornAbilityTest, ShowsInAMissionWhereItMatters) {
+    const WornAbility& worn = GetParam();
+    const std::vector<SavedGame::Worn> gear = {{.piece = {worn.piece, Rarity::Rare}, .level = 0}};
+    EXPECT_THAT(Play({KRComrades::Rookie}, {{worn.effect, worn.shows, 0.3f}}, gear, worn.mission),
+                testing::ElementsAre(worn.effect));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gear, WornAbilityTest,
+    testing::Values(WornAbility{KRStuffs::Weapons__Machine_Gun, "burning", InPlay<ArsonEffect>},
+                    WornAbility{KRStuffs::Weapons__Auto_Shotgun, "bleeding", InPlay<BleedingEffect>},
+                    WornAbility{KRStuffs::Weapons__Shotgun, "slowed", InPlay<SlowdownEffect>},
+                    WornAbility{KRStuffs::Trousers__Patrol_Trousers, "steady_hands", QuickerToDefuse, kBombMission}));
 
 }  // namespace
 }  // namespace playtest

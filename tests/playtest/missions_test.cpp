@@ -5,9 +5,17 @@
 
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
+#include "game/model/battle/damage.h"
+#include "game/model/battle/death.h"
+#include "game/model/battle/melee.h"
+#include "game/model/battle/targeting.h"
 #include "game/model/objectives/level_items.h"
+#include "game/model/parameters/parameters.h"
+#include "game/model/player/player.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/temporary_item_service.h"
+#include "korvane/ecs/lifecycle.h"
+#include "korvane/ecs/object_refs.h"
 #include "playtest/bot.h"
 #include "playtest/saved_game.h"
 
@@ -19,7 +27,8 @@ constexpr float kBombAlarm = 240;     // seconds that the bomb tutorial gives
 constexpr float kAlarmGrace = 10;     // seconds of the mission's start and the alarm's last moment
 
 constexpr int kFirstMissions = 9;
-constexpr int kSequence = 38;  // levels, of which the bosses are not played here
+constexpr int kFenceMission = 8;  // the ninth, whose hostage room laser fences guard
+constexpr int kSequence = 38;     // levels, of which the bosses are not played here
 constexpr int kBosses[] = {9, 19};
 constexpr int kExtrasOpenAfter = 24;  // levels won before both extra levels are played
 constexpr int kLevelsForAComradeUpgrade = 3;
@@ -112,6 +121,66 @@ TEST_P(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
     InMission([](Robot& hands) {
         hands.Wait(kBombAlarm + kAlarmGrace);
         EXPECT_EQ(hands.Run().Outcome(), MissionOutcome::AlarmExpired);
+    });
+}
+
+/// Where PLAYTEST_SHOTS names a folder, the picture of that name in it.
+std::optional<std::filesystem::path> PictureOf(std::string_view name) {
+    const char* folder = std::getenv("PLAYTEST_SHOTS");
+    if (!folder) return std::nullopt;
+    std::filesystem::create_directories(folder);
+    return std::filesystem::path(folder) / fmt::format("{}.png", name);
+}
+
+/// Whether the body lies within the beams of a fence, which reach 3.2 metres to either side with a thickness of 0.7.
+bool IsInAFence(World& world, Entity body) {
+    constexpr float kReach = 3.2f + 0.7f, kThickness = 0.7f + 1;  // metres, with the body's own girth
+    for (Entity fence : world.Query<With<KillOtherOnContact, TransformRef>>()) {
+        const Vec3 local = ObjectOf(fence).InverseTransformPoint(PositionOf(body));
+        if (std::abs(local.x) < kReach && std::abs(local.z) < kThickness) return true;
+    }
+    return false;
+}
+
+bool IsNearAFence(World& world, Entity body) {
+    constexpr float kNear = 9;  // metres
+    for (Entity fence : world.Query<With<KillOtherOnContact, TransformRef>>()) {
+        if (glm::distance(PositionOf(fence), PositionOf(body)) < kNear) return true;
+    }
+    return false;
+}
+
+/// The fighters who walk into the fences at the hostage room's doors fall there at once, while the squad walks through
+/// them unharmed.
+TEST_P(MissionsTest, TheLaserFenceKillsTheFightersWhoCrossIt) {
+    WinLevelsBefore(kFenceMission);
+    InMission([](Robot& hands) {
+        GameRun& run = hands.Run();
+        std::set<int> living, killed;  // fighters' ids
+        int pictureDue = -1;
+        bool hasSeenAFence = false;
+        const auto watch = run.WatchFrames([&] {
+            World& world = run.GetWorld();
+            const auto player = world.Query<With<Player, TransformRef>>().First();
+            if (const auto picture = PictureOf("laser_fence_ahead"); picture && player && !hasSeenAFence) {
+                hasSeenAFence = IsNearAFence(world, *player);
+                if (hasSeenAFence) run.SavePicture(*picture);
+            }
+            for (Entity fighter : world.Query<With<Enemy, MeleeWeaponLink, Health, Spawned>>()) {
+                const bool isDead = fighter.Has<Die>();
+                if (isDead && living.contains(fighter.Id()) && IsInAFence(world, fighter)) killed.insert(fighter.Id());
+                if (isDead)
+                    living.erase(fighter.Id());
+                else
+                    living.insert(fighter.Id());
+            }
+            if (!killed.empty() && pictureDue < 0) pictureDue = run.FramesIn(0.1f);
+            if (const auto picture = PictureOf("laser_fence"); picture && pictureDue >= 0 && --pictureDue == 0) {
+                run.SavePicture(*picture);
+            }
+        });
+        EXPECT_EQ(Bot(hands, kPlayer).Play(kPatience), MissionOutcome::Won);
+        EXPECT_THAT(killed, testing::Not(testing::IsEmpty()));
     });
 }
 

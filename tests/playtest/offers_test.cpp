@@ -78,7 +78,8 @@ TEST(OffersTest, EachOfferOfAMissionShowsIsClaimedAndTakesEffect) {
 
     Watch watch;
     const auto watching = run.WatchFrames([&] { watch.Look(run); });
-    EXPECT_EQ(Bot(hands, {.takesEveryOffer = true}).Play(kPatience), MissionOutcome::Won);
+    const MissionOutcome outcome = Bot(hands, {.takesEveryOffer = true}).Play(kPatience);
+    EXPECT_EQ(outcome, MissionOutcome::Won);
     EXPECT_THAT(watch.offered,
                 testing::IsSupersetOf({"Rewards/GoldWeapon", "Rewards/Energy Drink", "Rewards/RecoverHealth",
                                        "Rewards/StuffChest", "Rewards/Reward Loot Box"}));
@@ -88,6 +89,12 @@ TEST(OffersTest, EachOfferOfAMissionShowsIsClaimedAndTakesEffect) {
     EXPECT_EQ(watch.healthAfterHeal, watch.maxHealth);
     EXPECT_EQ(CopiesOf(kLeftLying), helmets + 1);
     EXPECT_EQ(GameRun::Get<LootBoxService>().GetLootBoxCount(KRTags::LootBox__Reward), boxes + 1);
+
+    // Back in the lobby, the drink is over and nothing of it waits for the next mission.
+    LeaveMission(hands, outcome);
+    EXPECT_TRUE((run.GetWorld().Query<With<EnergyDrinkBonus>>().IsEmpty()));
+    EXPECT_TRUE((run.GetWorld().Query<With<DeactivateEnergyDrinkRequest>>().IsEmpty()));
+    EXPECT_TRUE((run.GetWorld().Query<With<EnergyDrinkRewardProgression>>().IsEmpty()));
 }
 
 /// What the last missions left lying is not lost for long: a later mission soon has a chest that offers it again.

@@ -59,7 +59,7 @@ TEST_F(RewardOffersTest, TheDrinkOutlastsARebuildOfTheParametersAndLeavesTheBase
     RunFrames();
     EXPECT_FLOAT_EQ(SpeedOf(player), boosted);
 
-    GetWorld().NewEntity().Add<DeactivateEnergyDrinkRequest>();
+    Send(KREvents::Game__FinishLevel);  // the level's end undoes the drink
     RunFrames();
     EXPECT_FALSE(player.Has<EnergyDrinkBonus>());
     EXPECT_FLOAT_EQ(SpeedOf(player), base);
