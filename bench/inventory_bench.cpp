@@ -1,3 +1,5 @@
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 
 #include "engine/assets/content_files.h"

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "engine/core/function_ref.h"
 #include "engine/device/window.h"
@@ -23,7 +24,13 @@ inline void AddContentOption(CLI::App& command, std::filesystem::path& folder) {
         ->type_name("DIR");
 }
 
-/// Reads the arguments and runs the program. Whatever goes wrong is one message and a failing exit status.
+/// What goes wrong in a program is one message, after its name, and a failing exit status.
+inline int ReportFailure(const char* program, const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", program, error.what());
+    return EXIT_FAILURE;
+}
+
+/// Reads the arguments and runs the program.
 inline int RunCommand(CLI::App& command, int argc, char** argv, engine::FunctionRef<int()> run) {
     try {
         command.parse(argc, argv);
@@ -31,8 +38,7 @@ inline int RunCommand(CLI::App& command, int argc, char** argv, engine::Function
     } catch (const CLI::Success& helpOrVersion) {
         return command.exit(helpOrVersion);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", command.get_name().c_str(), error.what());
-        return EXIT_FAILURE;
+        return ReportFailure(command.get_name().c_str(), error);
     }
 }
 

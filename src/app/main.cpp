@@ -30,7 +30,7 @@ int Play(const WindowSettings& windowSettings, EngineSettings settings) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     WindowSettings window{.title = "Quarnel"};
     EngineSettings settings{.seed = std::random_device()()};
 
@@ -42,4 +42,6 @@ int main(int argc, char** argv) {
     app::AddContentOption(command, settings.contentFolder);
     command.add_option("--seed", settings.seed, "The seed of all chance in the game")->type_name("N");
     return app::RunCommand(command, argc, argv, [&] { return Play(window, settings); });
+} catch (const std::exception& error) {
+    return app::ReportFailure("quarnel", error);
 }

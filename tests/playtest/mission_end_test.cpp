@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "game/ids/events.h"

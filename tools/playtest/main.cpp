@@ -100,7 +100,7 @@ void AddOptions(CLI::App& command, RunSettings& settings) {
 }  // namespace
 }  // namespace playtest
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace playtest;
     CLI::App command("Drives the real game as a player would, with no window and as fast as it can.", "playtest");
     RunSettings settings;
@@ -136,4 +136,6 @@ int main(int argc, char** argv) {
 
     settings.name = fmt::format("playtest {}", fmt::join(argv + 1, argv + argc, " "));
     return app::RunCommand(command, argc, argv, [&] { return Execute(settings, job, !order->parsed()); });
+} catch (const std::exception& error) {
+    return app::ReportFailure("playtest", error);
 }

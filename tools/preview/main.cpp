@@ -41,7 +41,7 @@ int Preview(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App command("Draws a scene, a template, a screen or a model of the content. It needs no display.", "preview");
     command.add_option("KEY", options.key, "Its path in the content, without .json")->required();
@@ -54,4 +54,6 @@ int main(int argc, char** argv) {
     command.add_option("--yaw", options.viewpoint.yaw, "Degrees that it is turned; 180 looks a figure in the face");
     command.add_option("--zoom", options.viewpoint.zoom, "How much nearer it stands")->check(CLI::PositiveNumber);
     return app::RunCommand(command, argc, argv, [&] { return Preview(options); });
+} catch (const std::exception& error) {
+    return app::ReportFailure("preview", error);
 }

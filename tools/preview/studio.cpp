@@ -23,9 +23,11 @@ constexpr Color kFloorColor{0.72f, 0.76f, 0.80f};
 bool IsModel(const Json& file) { return file.Find("parts") || file.Find("shape"); }
 
 std::optional<Bounds> BoundsOfAll() {
-    std::optional<Bounds> all;
     for (Renderer* renderer : Stage::Get().renderers.All()) {
         if (auto* particles = dynamic_cast<ParticleSystem*>(renderer)) particles->CatchUp();
+    }
+    std::optional<Bounds> all;
+    for (const Renderer* renderer : Stage::Get().renderers.All()) {
         if (!all) all = renderer->WorldBounds();
         all->Encapsulate(renderer->WorldBounds());
     }

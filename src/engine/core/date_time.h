@@ -32,6 +32,7 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-_microseconds); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_microseconds + other._microseconds); }
     constexpr TimeSpan operator-(TimeSpan other) const { return *this + -other; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted comparison's 0 for a null pointer.
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:
@@ -68,6 +69,7 @@ public:
     constexpr DateTime operator+(TimeSpan span) const { return DateTime(_sinceYearOne + span); }
     constexpr DateTime operator-(TimeSpan span) const { return *this + -span; }
     constexpr TimeSpan operator-(DateTime earlier) const { return _sinceYearOne - earlier._sinceYearOne; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted comparison's 0 for a null pointer.
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:

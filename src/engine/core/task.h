@@ -108,6 +108,7 @@ public:
     auto final_suspend() const noexcept {
         struct Finisher : std::suspend_always {
             TaskState* state;
+            // NOLINTNEXTLINE(bugprone-exception-escape): a final awaiter must be noexcept; failing here is fatal.
             void await_suspend(std::coroutine_handle<>) const noexcept { state->shared_from_this()->Finish(); }
         };
         return Finisher{{}, _state.get()};

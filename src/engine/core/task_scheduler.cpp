@@ -23,6 +23,7 @@ void TaskScheduler::ResumeAtEndOfFrame() {
 
 void TaskScheduler::Resume(std::vector<Waiter>& waiters) {
     // A resumed task may begin another wait, which grows the list and belongs to the next pass.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list grows while it runs, so an iterator would not hold.
     for (std::size_t i = 0, count = waiters.size(); i < count; ++i) {
         Waiter waiter = std::move(waiters[i]);
         if (IsDue(waiter)) {

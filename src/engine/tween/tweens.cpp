@@ -8,6 +8,7 @@ Tweens::Tweens() = default;
 Tweens::~Tweens() = default;
 
 void Tweens::Step() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may start a tween, which grows the list; it waits a turn.
     for (std::size_t i = 0, count = _playbacks.size(); i < count; ++i) {
         detail::Playback& playback = *_playbacks[i];
         if (!Guarded("A tween", [&] { playback.Step(); })) playback.Stop();
@@ -17,6 +18,7 @@ void Tweens::Step() {
 }
 
 void Tweens::ForEachOn(Lifetime target, FunctionRef<void(detail::Playback&)> visit) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a visit may start a tween, which grows the list.
     for (std::size_t i = 0, count = _playbacks.size(); i < count; ++i) {
         detail::Playback& playback = *_playbacks[i];
         if (playback.Targets(target) && playback.IsAlive()) visit(playback);

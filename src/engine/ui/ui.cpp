@@ -74,6 +74,7 @@ std::vector<const Canvas*> Ui::CanvasesBackToFront() const {
     }
     std::ranges::sort(keyed, {}, [](const auto& entry) { return entry.first; });
     std::vector<const Canvas*> sorted;
+    sorted.reserve(keyed.size());
     for (const auto& [key, canvas] : keyed) sorted.push_back(canvas);
     return sorted;
 }

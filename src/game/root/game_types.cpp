@@ -41,20 +41,9 @@
 #include "korvane/korvane_types.h"
 
 namespace game {
+namespace {
 
-void RegisterGame() {
-    RegisterIdentifiers(IdentifierCatalog::Get());
-
-    TypeRegistry& types = TypeRegistry::Get();
-    RegisterKorvaneTypes(types);
-    RegisterDatabaseTypes(types);
-    RegisterAbilityKinds(types);
-    RegisterModelTypes(types);
-    RegisterMetaKinds(types);
-    RegisterTutorialConditions(types);
-    types.Add<ContextRoot, AttributionAnalyticsProvider>();
-
-    // Graph tasks
+void RegisterGraphTasks(TypeRegistry& types) {
     RegisterBootTasks(types);
     RegisterLevelTasks(types);
     RegisterLevelModifyTasks(types);
@@ -63,8 +52,9 @@ void RegisterGame() {
     RegisterRateUsTasks(types);
     RegisterMetaTasks(types);
     RegisterShopTasks(types);
+}
 
-    // Views
+void RegisterViews(TypeRegistry& types) {
     RegisterAdTimerView(types);
     RegisterJoystickViews(types);
     RegisterLoadingScreenView(types);
@@ -110,6 +100,23 @@ void RegisterGame() {
     RegisterLootBoxViews(types);
     RegisterLootBoxCardViews(types);
     RegisterLuckySpinViews(types);
+}
+
+}  // namespace
+
+void RegisterGame() {
+    RegisterIdentifiers(IdentifierCatalog::Get());
+
+    TypeRegistry& types = TypeRegistry::Get();
+    RegisterKorvaneTypes(types);
+    RegisterDatabaseTypes(types);
+    RegisterAbilityKinds(types);
+    RegisterModelTypes(types);
+    RegisterMetaKinds(types);
+    RegisterTutorialConditions(types);
+    types.Add<ContextRoot, AttributionAnalyticsProvider>();
+    RegisterGraphTasks(types);
+    RegisterViews(types);
 
     Assets::Get().Load<KRDatabase>("databases/localization");  // It defines the text keys.
 }

@@ -21,7 +21,8 @@ void KRGraphOwnerView::OnDestroy() {
 
 std::vector<Ref<GraphOwner>> KRGraphOwnerView::Owners() const {
     std::vector<Ref<GraphOwner>> owners = GetObject().GetComponents<GraphOwner>();
-    std::ranges::stable_partition(owners, [](const Ref<GraphOwner>& owner) { return owner->IsStateMachine(); });
+    std::stable_partition(owners.begin(), owners.end(),
+                          [](const Ref<GraphOwner>& owner) { return owner->IsStateMachine(); });
     return owners;
 }
 

@@ -73,7 +73,8 @@ TEST_F(SynthesiserTest, RefusesABadRecipeWithItsPlace) {
         {R"({"tracks": [{"instrument": "flute", "notes": "x", "step": 0}]})", "step"},
     };
     for (const auto& [recipe, complaint] : cases) {
-        EXPECT_THAT(test::ThrownBy([&] { Hear(recipe); }), AllOf(HasSubstr("JSON:1"), HasSubstr(complaint)));
+        const char* json = recipe;
+        EXPECT_THAT(test::ThrownBy([&] { Hear(json); }), AllOf(HasSubstr("JSON:1"), HasSubstr(complaint)));
     }
 }
 

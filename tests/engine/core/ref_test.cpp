@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <memory>
+#include <optional>
 
 #include "support/expected_errors.h"
 
@@ -14,12 +14,12 @@ struct Lamp : Object {
 };
 
 TEST(Ref, TurnsFalseAndThrowsOnceItsObjectIsGoneEvenWhenAnotherTakesItsPlace) {
-    auto lamp = std::make_unique<Lamp>();
-    const Ref<Lamp> ref = *lamp;
+    std::optional<Lamp> lamp;
+    const Ref<Lamp> ref = lamp.emplace();
     EXPECT_EQ(ref->watts, 40);
 
     lamp.reset();
-    lamp = std::make_unique<Lamp>();
+    lamp.emplace();  // In the very same place.
 
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref, nullptr);

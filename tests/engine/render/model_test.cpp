@@ -19,8 +19,9 @@ protected:
 
     /// Right only for a closed surface whose triangles all face outwards.
     static float VolumeOf(const Model& model) {
-        const auto& [vertices, indices, bounds] = model.Sections().at(0);
-        const auto corner = [&](std::size_t i) { return vertices[indices[i]].position + Vec3(3, 2, 1); };
+        const auto& section = model.Sections().at(0);
+        const auto& indices = section.indices;
+        const auto corner = [&](std::size_t i) { return section.vertices[indices[i]].position + Vec3(3, 2, 1); };
         float volume = 0;
         for (std::size_t i = 0; i < indices.size(); i += 3)
             volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));

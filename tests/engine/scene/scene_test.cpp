@@ -150,7 +150,10 @@ TEST_F(SceneTest, BadObjectsAreRefusedWithTheirPlace) {
         {R"({"layer": "Sky"})", "built.json:1: there is no layer 'Sky'"},
         {R"({"children": {"x": {"place": [0, 0, 0]}}})", "built.json:1: an object has no field 'place'"},
     };
-    for (const auto& [json, fault] : cases) EXPECT_THAT(ThrownBy([&] { Build(json); }), HasSubstr(fault));
+    for (const auto& [json, fault] : cases) {
+        const auto& text = json;
+        EXPECT_THAT(ThrownBy([&] { Build(text); }), HasSubstr(fault));
+    }
     EXPECT_EQ(Trace(), "");
 }
 

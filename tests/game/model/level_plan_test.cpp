@@ -44,7 +44,8 @@ TEST_F(LevelPlanTest, AMapThatIsDrawnWrongIsRefusedWithItsPlace) {
         {{"+---+", "|.4 |", "+---+"}, "the theme has no prop 'throne'"},
     };
     for (const auto& [rows, fault] : cases) {
-        EXPECT_THAT(test::ThrownBy([&] { Load(rows); }), testing::HasSubstr(fault));
+        const auto& drawing = rows;
+        EXPECT_THAT(test::ThrownBy([&] { Load(drawing); }), testing::HasSubstr(fault));
     }
 }
 

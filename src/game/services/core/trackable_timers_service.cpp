@@ -12,7 +12,7 @@ LiveTimer TrackableTimersService::GetTimer(const KRTag& timerTag) const {
 void TrackableTimersService::UpdateTimer(const KRTag& timerTag, PackedEntity packedEntity, float startTime,
                                          float remainingTime) {
     std::shared_ptr<TimerData> timer = Find(timerTag, packedEntity);
-    if (!timer) timer = _timers[timerTag].emplace_back(std::make_shared<TimerData>(packedEntity));
+    if (!timer) timer = _timers[timerTag].emplace_back(std::make_shared<TimerData>(TimerData{packedEntity}));
     timer->StartTime = startTime;
     timer->RemainingTime = remainingTime;
     if (!std::exchange(timer->IsStarted, true)) TimerStarted.Raise(timerTag, timer);

@@ -15,8 +15,8 @@ NotificationScheduler& Scheduler() { return NotificationScheduler::Get(); }
 
 void RegisterChannel() {
     Scheduler().RegisterGroup({.id = kGroupId, .name = "Main notifications"});
-    if (Scheduler().FindChannel(AndroidNotificationService::ChannelId)) return;
-    Scheduler().RegisterChannel({.id = AndroidNotificationService::ChannelId,
+    if (Scheduler().FindChannel(AndroidNotificationService::kChannelId)) return;
+    Scheduler().RegisterChannel({.id = AndroidNotificationService::kChannelId,
                                  .name = "Notifications Channel",
                                  .description = "Generic notifications",
                                  .group = kGroupId});
@@ -99,7 +99,7 @@ void AndroidNotificationService::SendNotification(const KRNotification& notifica
     if (showTime < now) return;
 
     CancelNotification(notification);  // One of the last run may still be scheduled.
-    const std::optional<int> id = Scheduler().Schedule({GetTitle(data), GetText(data), showTime, ChannelId});
+    const std::optional<int> id = Scheduler().Schedule({GetTitle(data), GetText(data), showTime, kChannelId});
     if (!id) return;
     _saveService->Save(ActiveKey(notification), std::to_string(*id));
     _activeNotifications[notification] = *id;

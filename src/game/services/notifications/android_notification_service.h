@@ -17,7 +17,7 @@ namespace game {
 /// later run can cancel it, and can tell that it was opened from it.
 class AndroidNotificationService final : public IKRNotificationService {
 public:
-    static constexpr const char* ChannelId = "quarnel_swat_notification";
+    static constexpr const char* kChannelId = "quarnel_swat_notification";
 
     using IKRNotificationService::AddNotification;
     void AddNotification(const KRNotification& notification, float showTime) override;

@@ -16,7 +16,7 @@ void PointingTutorialElementView::CloseScreenCallback() {
 }
 
 void PointingTutorialElementView::HandleStep() {
-    const bool isCurrent = _tutorial->GetCurrentTutorialStepData().stepTag == targetTutorialState;
+    const bool isCurrent = _tutorial->GetCurrentTutorialStepData().stepTag == _targetTutorialState;
     if (isCurrent && !_isActive) {
         _isActive = true;
         Point(_pointing);

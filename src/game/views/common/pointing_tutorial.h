@@ -25,8 +25,8 @@ private:
 
     KRInject<TutorialService> _tutorial{*this};
     KRInject<TutorialFadeService> _fade{*this};
-    KRTag targetTutorialState;
-    KR_DERIVED_FIELDS(ElementView, Required(targetTutorialState));
+    KRTag _targetTutorialState;
+    KR_DERIVED_FIELDS(ElementView, Required(_targetTutorialState));
 
     bool _isActive = false;
     Scope _pointing;

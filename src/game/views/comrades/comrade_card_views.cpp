@@ -272,13 +272,13 @@ class ComradeCardsSliderElementView final : public WaitingComradePart {
 
 /// Selects its card's comrade, whose panel follows the selection.
 class ShowComradeInfoButtonView final : public ButtonView, public IComradeSetup {
-    KRInject<KRComradeService> comradeService{*this};
+    KRInject<KRComradeService> _comradeService{*this};
     KRComrade _comrade;
 
     void Setup(KRComrade comrade) override { _comrade = comrade; }
 
     void PreButtonClick() override {
-        if (_comrade.IsSet()) comradeService->SelectComrade(_comrade);
+        if (_comrade.IsSet()) _comradeService->SelectComrade(_comrade);
     }
 };
 

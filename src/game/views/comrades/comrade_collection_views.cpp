@@ -249,11 +249,11 @@ class ComradeSortMethodTitleElementView final : public ElementView {
 
 /// Points at the first comrade who has joined while its step is current.
 class SelectComradeTutorialElementView final : public PointingTutorialElementView {
-    Ref<ComradeCollectionControllerView> comradeCollectionControllerView;
-    KR_DERIVED_FIELDS(PointingTutorialElementView, Required(comradeCollectionControllerView));
+    Ref<ComradeCollectionControllerView> _comradeCollectionControllerView;
+    KR_DERIVED_FIELDS(PointingTutorialElementView, Required(_comradeCollectionControllerView));
 
     Ref<RectTransform> FindTarget() const override {
-        const auto card = comradeCollectionControllerView->GetFirstUnlockedCardControllerView();
+        const auto card = _comradeCollectionControllerView->GetFirstUnlockedCardControllerView();
         return card ? RectTransform::Of(card->GetObject()) : Ref<RectTransform>{};
     }
 };

@@ -392,11 +392,11 @@ class InventoryPurchaseNotifierElementView final : public KRView {
 
 /// Points at the first gear of the list while its step is current.
 class SelectStuffTutorialElementView final : public PointingTutorialElementView {
-    Ref<InventoryContentControllerView> inventoryContentControllerView;
-    KR_DERIVED_FIELDS(PointingTutorialElementView, Required(inventoryContentControllerView));
+    Ref<InventoryContentControllerView> _inventoryContentControllerView;
+    KR_DERIVED_FIELDS(PointingTutorialElementView, Required(_inventoryContentControllerView));
 
     Ref<RectTransform> FindTarget() const override {
-        const auto cell = inventoryContentControllerView->GetFirstElement();
+        const auto cell = _inventoryContentControllerView->GetFirstElement();
         return cell ? RectTransform::Of(cell->GetObject()) : Ref<RectTransform>{};
     }
 };

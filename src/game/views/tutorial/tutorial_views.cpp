@@ -21,11 +21,11 @@ namespace {
 /// Darkens the interface but for a hole over one control, which closes in on it and follows it. Touches in the hole
 /// reach the control.
 class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
-    float startFocusSmoothness = 0.6f;
-    float endFocusSmoothness = 0.05f;
-    Ref<Dimmer> fadeImage;
-    Ref<RectTransform> tutorialHighlightTransform;
-    KR_FIELDS(startFocusSmoothness, endFocusSmoothness, Required(fadeImage), Required(tutorialHighlightTransform));
+    float _startFocusSmoothness = 0.6f;
+    float _endFocusSmoothness = 0.05f;
+    Ref<Dimmer> _fadeImage;
+    Ref<RectTransform> _tutorialHighlightTransform;
+    KR_FIELDS(_startFocusSmoothness, _endFocusSmoothness, Required(_fadeImage), Required(_tutorialHighlightTransform));
 
     bool _isShowing = false;
     Ref<RectTransform> _currentTarget;
@@ -36,14 +36,14 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
     void Show(RectTransform& target, float focusTime) override {
         _currentTarget = target;
         _isShowing = true;
-        fadeImage->SetHole(tutorialHighlightTransform);
-        fadeImage->SetEnabled(true);
-        tutorialHighlightTransform->GetObject().SetActive(true);
+        _fadeImage->SetHole(_tutorialHighlightTransform);
+        _fadeImage->SetEnabled(true);
+        _tutorialHighlightTransform->GetObject().SetActive(true);
         Follow();
         _focus.Stop();
-        fadeImage->SetSmoothness(startFocusSmoothness);
-        _focus = Tween::Float(*this, startFocusSmoothness, endFocusSmoothness, focusTime,
-                              [this](float smoothness) { fadeImage->SetSmoothness(smoothness); })
+        _fadeImage->SetSmoothness(_startFocusSmoothness);
+        _focus = Tween::Float(*this, _startFocusSmoothness, _endFocusSmoothness, focusTime,
+                              [this](float smoothness) { _fadeImage->SetSmoothness(smoothness); })
                      .Ease(Ease::Linear)
                      .Unscaled();
     }
@@ -52,8 +52,8 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         _focus.Stop();
         _currentTarget = nullptr;
         _isShowing = false;
-        fadeImage->SetEnabled(false);
-        tutorialHighlightTransform->GetObject().SetActive(false);
+        _fadeImage->SetEnabled(false);
+        _tutorialHighlightTransform->GetObject().SetActive(false);
     }
 
     void OnUpdate() override {
@@ -63,8 +63,8 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
     /// The hole takes the target's size and stands over its middle.
     void Follow() {
         const std::array<Vec3, 4> corners = _currentTarget->WorldCorners();
-        tutorialHighlightTransform->SetSizeDelta(_currentTarget->Size());
-        tutorialHighlightTransform->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
+        _tutorialHighlightTransform->SetSizeDelta(_currentTarget->Size());
+        _tutorialHighlightTransform->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
     }
 };
 
@@ -72,12 +72,12 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
 class TutorialFocusButtonView final : public ButtonView {
     KRInject<TutorialFadeService> _fade{*this};
     KRInject<TutorialService> _tutorial{*this};
-    KRScreen targetScreen;
-    KRTag targetTutorialTag;
-    Ref<RectTransform> focusTransform;
-    float focusTime = 0.3f;  ///< Seconds.
-    KR_DERIVED_FIELDS(ButtonView, Required(targetScreen), Required(targetTutorialTag), Required(focusTransform),
-                      focusTime);
+    KRScreen _targetScreen;
+    KRTag _targetTutorialTag;
+    Ref<RectTransform> _focusTransform;
+    float _focusTime = 0.3f;  ///< Seconds.
+    KR_DERIVED_FIELDS(ButtonView, Required(_targetScreen), Required(_targetTutorialTag), Required(_focusTransform),
+                      _focusTime);
 
     KRScreen _lastScreen;
 
@@ -89,11 +89,11 @@ class TutorialFocusButtonView final : public ButtonView {
         });
     }
 
-    bool IsStepCurrent() const { return _tutorial->GetCurrentTutorialStepData().stepTag == targetTutorialTag; }
+    bool IsStepCurrent() const { return _tutorial->GetCurrentTutorialStepData().stepTag == _targetTutorialTag; }
 
     void FocusIfDue() {
-        if (_lastScreen != targetScreen || !IsStepCurrent()) return;
-        _fade->ShowFade(*focusTransform, focusTime);
+        if (_lastScreen != _targetScreen || !IsStepCurrent()) return;
+        _fade->ShowFade(*_focusTransform, _focusTime);
     }
 
     void PreButtonClick() override {
@@ -120,23 +120,24 @@ class HandTutorialTargetElementView final : public KRView {
 class TutorialVignetteTargetView final : public KRView {
     KRInject<TutorialService> _tutorial{*this};
     KRInject<IKREventsService> _events{*this};
-    KRTag tutorialStepTag;
-    KREvent targetEvent;
-    Ref<RectTransform> target;
-    float showTime = 3;  ///< Seconds.
-    Vec2 sizeMultiplier{1, 1};
-    std::string hintText;
-    KR_FIELDS(Required(tutorialStepTag), Required(targetEvent), Required(target), showTime, sizeMultiplier, hintText);
+    KRTag _tutorialStepTag;
+    KREvent _targetEvent;
+    Ref<RectTransform> _target;
+    float _showTime = 3;  ///< Seconds.
+    Vec2 _sizeMultiplier{1, 1};
+    std::string _hintText;
+    KR_FIELDS(Required(_tutorialStepTag), Required(_targetEvent), Required(_target), _showTime, _sizeMultiplier,
+              _hintText);
 
     bool _isShowed = false;
 
     void PostInit() override {
-        _events->AddListener(targetEvent, *this, [this] { OnTargetEvent(); });
+        _events->AddListener(_targetEvent, *this, [this] { OnTargetEvent(); });
     }
 
     void OnTargetEvent() {
-        if (_isShowed || _tutorial->GetCurrentTutorialStepData().stepTag != tutorialStepTag) return;
-        _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, target, showTime, sizeMultiplier, hintText);
+        if (_isShowed || _tutorial->GetCurrentTutorialStepData().stepTag != _tutorialStepTag) return;
+        _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, _target, _showTime, _sizeMultiplier, _hintText);
         _isShowed = true;
     }
 };
@@ -145,7 +146,7 @@ class TutorialVignetteTargetView final : public KRView {
 class TutorialMaskElementView final : public KRView {
 public:
     void SetFitTarget(Ref<RectTransform> target, float xSizeMultiplier, float ySizeMultiplier, bool isAnim) {
-        fitTarget = target;
+        _fitTarget = target;
         _xSizeMultiplier = xSizeMultiplier;
         _ySizeMultiplier = ySizeMultiplier;
         (void)isAnim;  // the hole jumps into place
@@ -153,11 +154,11 @@ public:
     }
 
 private:
-    Ref<RectTransform> fitTarget;
-    bool fitOnLateUpdate = true;
-    float edgeSmoothing = 0;  ///< From 0 to 1.
+    Ref<RectTransform> _fitTarget;
+    bool _fitOnLateUpdate = true;
+    float _edgeSmoothing = 0;  ///< From 0 to 1.
     Ref<Mask> _mask;
-    KR_FIELDS(Optional(fitTarget), fitOnLateUpdate, edgeSmoothing, Required(_mask));
+    KR_FIELDS(Optional(_fitTarget), _fitOnLateUpdate, _edgeSmoothing, Required(_mask));
 
     float _xSizeMultiplier = 1;
     float _ySizeMultiplier = 1;
@@ -167,23 +168,23 @@ private:
 
     void PostInit() override {
         _mask->SetShape(Rect());
-        _mask->SetSoftness(kSoftestEdge * Clamp01(edgeSmoothing));
+        _mask->SetSoftness(kSoftestEdge * Clamp01(_edgeSmoothing));
         Fit();
     }
 
     void OnLateUpdate() override {
-        if (fitOnLateUpdate) Fit();
+        if (_fitOnLateUpdate) Fit();
     }
 
     void Fit() {
         RectTransform& rect = Rect();
         Tween::StopAll(GetObject());
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        if (!fitTarget || !fitTarget->GetObject().IsActiveInHierarchy()) return Close(rect);
-        rect.SetPivot(fitTarget->Pivot());
-        GetObject().SetRotation(fitTarget->GetObject().Rotation());
-        GetObject().SetPosition(fitTarget->GetObject().Position());
-        rect.SetSizeDelta(fitTarget->Size());
+        if (!_fitTarget || !_fitTarget->GetObject().IsActiveInHierarchy()) return Close(rect);
+        rect.SetPivot(_fitTarget->Pivot());
+        GetObject().SetRotation(_fitTarget->GetObject().Rotation());
+        GetObject().SetPosition(_fitTarget->GetObject().Position());
+        rect.SetSizeDelta(_fitTarget->Size());
         GetObject().SetLocalScale({_xSizeMultiplier, _ySizeMultiplier, 1});
     }
 
@@ -198,12 +199,12 @@ private:
 
 /// Lets touches through the overlay inside the mask's hole.
 class UnmaskRaycastFilter final : public KRView, public IHitFilter {
-    Ref<RectTransform> targetUnmask;
-    KR_FIELDS(Required(targetUnmask));
+    Ref<RectTransform> _targetUnmask;
+    KR_FIELDS(Required(_targetUnmask));
 
     bool AcceptsHit(Vec2 screenPoint) const override {
-        const bool isCut = targetUnmask->GetObject().IsActiveInHierarchy() && targetUnmask->Size() != Vec2(0, 0);
-        return !isCut || !targetUnmask->ContainsScreenPoint(screenPoint);
+        const bool isCut = _targetUnmask->GetObject().IsActiveInHierarchy() && _targetUnmask->Size() != Vec2(0, 0);
+        return !isCut || !_targetUnmask->ContainsScreenPoint(screenPoint);
     }
 };
 
@@ -213,12 +214,12 @@ class TutorialVignetteView final : public KRView {
     static constexpr float kFirstAlpha = 0.2f;
 
     KRInject<IKREventsService> _events{*this};
-    Ref<SceneObject> vignetteRoot;
-    Ref<CanvasGroup> vignetteCanvasGroup;
-    Ref<TutorialMaskElementView> tutorialMaskElementView;
-    Ref<Text> hintText;
-    KR_FIELDS(Required(vignetteRoot), Required(vignetteCanvasGroup), Required(tutorialMaskElementView),
-              Required(hintText));
+    Ref<SceneObject> _vignetteRoot;
+    Ref<CanvasGroup> _vignetteCanvasGroup;
+    Ref<TutorialMaskElementView> _tutorialMaskElementView;
+    Ref<Text> _hintText;
+    KR_FIELDS(Required(_vignetteRoot), Required(_vignetteCanvasGroup), Required(_tutorialMaskElementView),
+              Required(_hintText));
 
     bool _vignetteDisabled = true;
     bool _isFadingOut = false;
@@ -235,17 +236,17 @@ class TutorialVignetteView final : public KRView {
     void OnShowed(const KREvent&, Ref<RectTransform> target, float showTime, Vec2 size, std::string hint) {
         _showTime = showTime;
         _currentShowTime = 0;
-        hintText->SetText(hint);
+        _hintText->SetText(hint);
         if (!_vignetteDisabled) return;
-        vignetteRoot->SetActive(true);
+        _vignetteRoot->SetActive(true);
         _fade.Stop();
         _isFadingOut = false;
-        vignetteCanvasGroup->SetAlpha(kFirstAlpha);
+        _vignetteCanvasGroup->SetAlpha(kFirstAlpha);
         _fade = Tween::Float(*this, kFirstAlpha, 1, kShowTime,
-                             [this](float alpha) { vignetteCanvasGroup->SetAlpha(alpha); })
+                             [this](float alpha) { _vignetteCanvasGroup->SetAlpha(alpha); })
                     .Ease(Ease::OutCubic)
                     .Unscaled();
-        tutorialMaskElementView->SetFitTarget(target, size.x, size.y, false);
+        _tutorialMaskElementView->SetFitTarget(target, size.x, size.y, false);
         _vignetteDisabled = false;
     }
 
@@ -254,16 +255,16 @@ class TutorialVignetteView final : public KRView {
         _currentShowTime += Time::UnscaledDelta();
         if (_currentShowTime < _showTime) return;
         _isFadingOut = true;
-        _fade = Tween::Float(*this, vignetteCanvasGroup->Alpha(), 0, kShowTime,
-                             [this](float alpha) { vignetteCanvasGroup->SetAlpha(alpha); })
+        _fade = Tween::Float(*this, _vignetteCanvasGroup->Alpha(), 0, kShowTime,
+                             [this](float alpha) { _vignetteCanvasGroup->SetAlpha(alpha); })
                     .Ease(Ease::Linear)
                     .Unscaled()
                     .OnComplete(*this, [this] { Disable(); });
     }
 
     void Disable() {
-        vignetteRoot->SetActive(false);
-        tutorialMaskElementView->SetFitTarget(nullptr, 1, 1, false);
+        _vignetteRoot->SetActive(false);
+        _tutorialMaskElementView->SetFitTarget(nullptr, 1, 1, false);
         _vignetteDisabled = true;
         _isFadingOut = false;
     }

@@ -18,7 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using Failure = LocalAdKit::Failure;
 
 class AdsTest : public GameTest {
