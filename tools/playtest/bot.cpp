@@ -110,13 +110,13 @@ std::optional<Vec3> Bot::Retreat(Vec3 player) const {
     return best;
 }
 
+bool Bot::IsGivenUp(int entity) const {
+    return std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == entity; });
+}
+
 std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
     World& world = TheWorld();
     std::erase_if(_givenUp, [this](const auto& entry) { return entry.second <= _frame; });
-    const auto isGivenUp = [this](Entity entity) {
-        return std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == entity.Id(); });
-    };
-
     if (const auto target = TargetOf(world)) {
         _lastTargetFrame = _frame;
         return Fight(*target);
@@ -126,16 +126,16 @@ std::optional<Bot::Goal> Bot::ChooseGoal(Vec3 player) {
             return Goal{PositionOf(*zone), kZoneReach, zone->Id()};
         }
     }
+    if (auto guided = TutorialGoal(player); guided && !IsGivenUp(guided->entity)) return guided;
+    return ChooseErrand(player);
+}
 
-    const auto guided = TutorialGoal(player);
-    const bool isGuidedGivenUp =
-        guided && std::ranges::any_of(_givenUp, [&](const auto& entry) { return entry.first == guided->entity; });
-    if (guided && !isGuidedGivenUp) return guided;
-
+std::optional<Bot::Goal> Bot::ChooseErrand(Vec3 player) {
+    World& world = TheWorld();
     std::optional<Goal> best;
     float nearest = std::numeric_limits<float>::max();
     const auto consider = [&](Entity entity, float reach, float limit) {
-        if (isGivenUp(entity)) return;
+        if (IsGivenUp(entity.Id())) return;
         const Vec3 place = PositionOf(entity);
         const auto distance = WalkingDistance(player, place, reach);
         if (distance && *distance < std::min(nearest, limit)) {

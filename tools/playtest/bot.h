@@ -54,6 +54,10 @@ private:
     /// Where the tutorial's arrows lead, if they lead anywhere that can be walked to.
     std::optional<Goal> TutorialGoal(Vec3 player);
     std::optional<Goal> ChooseGoal(Vec3 player);
+    /// With no one in its sights and no load or arrow to follow: the nearest pickup or offer on the way, else the
+    /// nearest mission item or zone to open, else the nearest enemy.
+    std::optional<Goal> ChooseErrand(Vec3 player);
+    bool IsGivenUp(int entity) const;
     /// Standing still to shoot, or else walking up to the target.
     Goal Fight(Entity target);
     /// Nothing to stand still.
