@@ -1,5 +1,6 @@
 #include "korvane/pools/default_pools_service.h"
 
+#include "engine/core/error.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "korvane/ecs/entity_mapping_service.h"
@@ -33,9 +34,15 @@ Task<> KRDefaultPoolsService::Build(std::vector<Plan> plans) {
     _allPoolCount += Count(plans);
     for (const Plan& plan : plans) {
         if (!plan.data || plan.data->prefabAssetReference.IsEmpty()) continue;
-        const Task<Ref<SceneObject>> loading = Templates::Get().Load(plan.data->prefabAssetReference.key);
-        const Ref<SceneObject> original = co_await loading;
-        if (plan.idleParent) AddPool(plan, original);
+        // A template that content got wrong is reported and has no pool; the others are built all the same, so that
+        // the game does not wait for this service for ever.
+        try {
+            const Task<Ref<SceneObject>> loading = Templates::Get().Load(plan.data->prefabAssetReference.key);
+            const Ref<SceneObject> original = co_await loading;
+            if (plan.idleParent) AddPool(plan, original);
+        } catch (...) {
+            ReportException(fmt::format("the pool of {}", plan.prefab), std::current_exception());
+        }
         ++_loadPoolCount;
     }
 }

@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
+
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/lifecycle_systems.h"
 #include "korvane/korvane_test.h"
 #include "korvane/pools/split_pool_service.h"
+#include "support/expected_errors.h"
 
 namespace korvane {
 namespace {
 
-const KRPrefab kShell("p1", "Ammo/Shell"), kUnmade("p2", "Ammo/Unmade"), kCrate("p3", "Ammo/Crate");
+const KRPrefab kShell("p1", "Ammo/Shell"), kUnmade("p2", "Ammo/Unmade"), kCrate("p3", "Ammo/Crate"),
+    kDud("p4", "Ammo/Dud");
 
 struct Charge : IKRPoolRestore {
     int left = 0;
@@ -15,19 +19,22 @@ struct Charge : IKRPoolRestore {
 
 class PoolsTest : public KorvaneTest {
 protected:
+    /// `first` is a record that comes before all the others.
     template <class Service>
-    IKRPoolsService& StartPools() {
+    IKRPoolsService& StartPools(std::string_view first = "") {
         AddProviders<Charge>(TypeRegistry::Get());
         Provide("yard", "{}");
+        Provide("dud", R"({"components": {"KREntity": {}, "_Charge": {"left": 3, "right": 1}}})");
         Provide(
             "shell",
             R"({"components": {"KREntity": {}, "_NeedInit": {}, "_AutoDestroy": {"delay": 0.1}, "_Charge": {"left": 3}}})");
-        Root& root = Start([](IKRContainer& container) {
+        Root& root = Start([first](IKRContainer& container) {
             container.Bind(Database(R"({"type": "KRScenesDatabase", "groups": [
                 {"name": "Levels", "id": "g", "scenes": [{"name": "Yard", "id": "s1", "scene": "yard"}]}]})"));
             container.Bind(Database(
-                R"({"type": "KRPoolsDatabase", "prefabsGroupContainers": [{"name": "Ammo", "id": "a", "prefabContainers": [
-                {"name": "Shell", "id": "p1", "prefabData": {"prefabAssetReference": "shell", "maxPoolSize": 2, "spawnOnInitCount": 3}},
+                R"({"type": "KRPoolsDatabase", "prefabsGroupContainers": [{"name": "Ammo", "id": "a", "prefabContainers": [)" +
+                std::string(first) +
+                R"({"name": "Shell", "id": "p1", "prefabData": {"prefabAssetReference": "shell", "maxPoolSize": 2, "spawnOnInitCount": 3}},
                 {"name": "Unmade", "id": "p2"},
                 {"name": "Crate", "id": "p3", "prefabData": {"type": "KRSplitPrefabData", "prefabAssetReference": "shell",
                                                              "poolSceneData": [{"scene": "Levels/Yard"}]}}]}]})"));
@@ -47,6 +54,17 @@ protected:
         return pools;
     }
 };
+
+TEST_F(PoolsTest, ATemplateThatContentGotWrongHasNoPoolAndTheRestAreBuilt) {
+    const test::ExpectedErrors errors;
+    IKRPoolsService& pools = StartPools<KRDefaultPoolsService>(
+        R"({"name": "Dud", "id": "p4", "prefabData": {"prefabAssetReference": "dud"}},)");
+    EXPECT_TRUE(pools.IsInitialized());
+    ASSERT_EQ(errors.Messages().size(), 1u);
+    EXPECT_THAT(errors.Messages()[0], testing::HasSubstr("right"));
+    EXPECT_FALSE(pools.Spawn(kDud));
+    EXPECT_TRUE(pools.Spawn(kShell));
+}
 
 TEST_F(PoolsTest, AnObjectLivesItsLifeAndComesBackCleanWithTheSameEntity) {
     IKRPoolsService& pools = StartPools<KRDefaultPoolsService>();

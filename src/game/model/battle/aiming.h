@@ -32,7 +32,7 @@ struct IKRigRef {
 struct StrafeOnAim {
     int strafeChance = 0;  ///< Per cent.
     Vec3 targetPosition;
-    KR_FIELDS(strafeChance);
+    KR_FIELDS(strafeChance, targetPosition);
 };
 
 struct StrafeOnAimTimer : IKREcsTimer {};

@@ -14,7 +14,7 @@ struct Projectile : IKRPoolRestore {
     float DelayToInit = 0;  ///< Seconds.
     Vec3 Direction;
     PackedEntity ParentPackedEntity;  ///< The shooter.
-    KR_FIELDS(Speed, DelayToInit);
+    KR_FIELDS(Speed, DelayToInit, Direction);
 };
 
 /// Replaces the character's next projectile.

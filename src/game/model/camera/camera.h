@@ -36,7 +36,7 @@ struct ExtraMovementRotation {
     float GlobalSpeed = 0;     ///< The rate at which the tilt follows.
     Vec3 RotationEulerAngles;  ///< Degrees at full deflection.
     Vec3 RotationVector;       ///< The present tilt.
-    KR_FIELDS(GlobalSpeed, RotationEulerAngles);
+    KR_FIELDS(GlobalSpeed, RotationEulerAngles, RotationVector);
 };
 
 /// Widens the view for enemies near the player.
@@ -45,7 +45,7 @@ struct BattleCameraSettings {
     float FOVPerEnemy = 0;     ///< Degrees.
     float AddingFOVLimit = 0;  ///< Degrees.
     float CurrentExtraFOV = 0;
-    KR_FIELDS(ViewRadius, FOVPerEnemy, AddingFOVLimit);
+    KR_FIELDS(ViewRadius, FOVPerEnemy, AddingFOVLimit, CurrentExtraFOV);
 };
 
 struct BattleCameraTarget {};
@@ -70,7 +70,7 @@ struct DirectionOffset {
     float moveTrashHold = 0;
     Ref<SceneObject> owner;
     Vec3 targetPos;
-    KR_FIELDS(value, inSpeed, outSpeed, moveTrashHold, owner);
+    KR_FIELDS(value, inSpeed, outSpeed, moveTrashHold, owner, targetPos);
 };
 
 }  // namespace game

@@ -34,7 +34,7 @@ struct ScreenCameraTarget {
     int targetPriority = 0;
     KRScreen targetScreen;
     bool active = false;
-    KR_FIELDS(targetPriority, targetScreen);
+    KR_FIELDS(targetPriority, targetScreen, active);
 };
 
 }  // namespace game

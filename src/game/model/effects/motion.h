@@ -22,7 +22,7 @@ struct ScaleCurveAnimation {
     engine::Curve Curve;
     Vec3 ReferanceScale = kOne;
     float CurrentTime = 0;  ///< Seconds.
-    KR_FIELDS(Graphic, Curve, ReferanceScale);
+    KR_FIELDS(Graphic, Curve, ReferanceScale, CurrentTime);
 };
 
 struct SlowMo {

@@ -32,7 +32,7 @@ struct VFXOnHeal {
 struct VFXOnDie : IKRPoolRestore {
     std::vector<VFXSpawnData> spawnDatas;
     bool isActivate = false;  ///< They have been played.
-    KR_FIELDS(spawnDatas);
+    KR_FIELDS(spawnDatas, isActivate);
 };
 
 struct VFXOnDestroy {

@@ -13,7 +13,7 @@ struct TargetNotification : IKRPoolRestore {
     bool HasForceActivateTimer = false;
     int ForceActivateTimer = 0;  ///< Seconds.
     bool Activated = false;
-    KR_FIELDS(NotificationPrefab, HasForceActivateTimer, ForceActivateTimer);
+    KR_FIELDS(NotificationPrefab, HasForceActivateTimer, ForceActivateTimer, Activated);
 };
 
 struct TargetNotificationActivated : IKRPoolRemove {
@@ -53,7 +53,7 @@ struct HintTarget {
     float MinHintShowDistance = 0;  ///< Metres.
     bool TargetIsVisible = false;
     PackedEntity CurrentTargetPackedEntity;
-    KR_FIELDS(TutorialArrowTransform, HintArrowTransform, MinHintShowDistance);
+    KR_FIELDS(TutorialArrowTransform, HintArrowTransform, MinHintShowDistance, TargetIsVisible);
 };
 
 /// The arrow that hovers over the goal.

@@ -15,7 +15,7 @@ struct PatrolZone : IKRPoolRemove {
     float patrolSpeed = 0;
     Vec3 currentTarget;
     PackedEntity ParentZonePackedEntity;  ///< The spawn point.
-    KR_FIELDS(minDistance, patrolSpeed);
+    KR_FIELDS(minDistance, patrolSpeed, currentTarget);
 };
 
 /// The enemies of this zone wander instead of following a path.

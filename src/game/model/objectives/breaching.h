@@ -33,7 +33,7 @@ struct Explosive {
     float upDirectionForce = 0;
     ForceMode mode{};
     float playerAnglePosition = 0;  ///< Degrees. Tells on which side the player stood.
-    KR_FIELDS(force, upDirectionForce, mode);
+    KR_FIELDS(force, upDirectionForce, mode, playerAnglePosition);
 };
 
 struct DestructibleGraphic {

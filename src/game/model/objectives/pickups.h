@@ -17,7 +17,7 @@ struct Pickup {
     int Value = 0;
     float Time = 0;  ///< Seconds that it takes to pick up.
     bool IsPickup = false;
-    KR_FIELDS(Value, Time);
+    KR_FIELDS(Value, Time, IsPickup);
 };
 
 /// It flies to the player's CollectItemsZone.

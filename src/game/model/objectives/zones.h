@@ -17,7 +17,7 @@ struct InteractionZone {
     float delayToCanInteract = 0;  ///< Seconds from entering.
     bool IsStartInteracted = false;
     bool IsCompleteInteracted = false;
-    KR_FIELDS(canInteractTags, delayToCanInteract);
+    KR_FIELDS(canInteractTags, delayToCanInteract, IsStartInteracted, IsCompleteInteracted);
 };
 
 /// Someone has entered the target zone and waits out its delay. The zone counts it down itself.
@@ -62,7 +62,7 @@ struct ZoneBounceScale {
     Vec3 TargetScaleValue = kOne;
     float BounceSpeed = 0;
     bool IsBounced = false;
-    KR_FIELDS(ViewHolder, TargetScaleValue, BounceSpeed);
+    KR_FIELDS(ViewHolder, TargetScaleValue, BounceSpeed, IsBounced);
 };
 
 /// The zone opens a screen.
@@ -70,7 +70,7 @@ struct InteractionZoneScreenUI {
     KREvent EventToOpenScreen;
     KREvent EventToCloseScreen;
     bool OpenEventSent = false;
-    KR_FIELDS(EventToOpenScreen, EventToCloseScreen);
+    KR_FIELDS(EventToOpenScreen, EventToCloseScreen, OpenEventSent);
 };
 
 /// The zone poses whoever uses it.
@@ -79,7 +79,7 @@ struct InteractionZoneSetTransform {
     bool positionRelativeToZone = false;
     Vec3 direction;
     bool parametersAlreadySet = false;
-    KR_FIELDS(position, positionRelativeToZone, direction);
+    KR_FIELDS(position, positionRelativeToZone, direction, parametersAlreadySet);
 };
 
 struct LobbyExitZone {};
@@ -99,7 +99,7 @@ struct DropZone {
     float delayBetweenDrop = 0;  ///< Seconds.
     bool isDropScaled = false;   ///< The amounts grow with `step`.
     int step = 0;                ///< Throws so far.
-    KR_FIELDS(dropTarget, delayBetweenDrop, isDropScaled);
+    KR_FIELDS(dropTarget, delayBetweenDrop, isDropScaled, step);
 };
 
 /// Until the next throw of a drop zone, or the next medical drop.

@@ -10,7 +10,7 @@ namespace game {
 struct Health : IEcsInit, IParameterComponent, IAbilityComponent, IKRPoolRestore {
     float maxValue = 0;
     float value = 0;
-    KR_FIELDS(maxValue);
+    KR_FIELDS(maxValue, value);
 
     void Init() { value = maxValue; }
 };
@@ -20,7 +20,7 @@ struct HealthRefill : IParameterComponent {
     float value = 0;          ///< Per cent of the maximum health a second.
     float delayToRefill = 0;  ///< Seconds.
     float timer = 0;          ///< Seconds.
-    KR_FIELDS(value, delayToRefill);
+    KR_FIELDS(value, delayToRefill, timer);
 };
 
 struct MoveSpeed : IParameterComponent {
@@ -90,7 +90,7 @@ struct ReloadTime : IParameterComponent {
 struct ClipSize : IParameterComponent {
     int value = 0;
     int currentValue = 0;  ///< Shots fired since the last reload.
-    KR_FIELDS(value);
+    KR_FIELDS(value, currentValue);
 
     void PoolReset(const ClipSize&) { currentValue = 0; }
 };
@@ -111,7 +111,7 @@ struct AddItemOnDie : IParameterComponent, IKRPoolRestore {
     KRTag ItemTag;
     int Value = 0;
     bool IsActivate = false;  ///< It has been paid.
-    KR_FIELDS(ItemTag, Value);
+    KR_FIELDS(ItemTag, Value, IsActivate);
 };
 
 /// What it throws out when it dies, once.
@@ -119,7 +119,7 @@ struct SpawnOnDie : IParameterComponent, IKRPoolRestore {
     SpawnData spawnData;
     bool withIgnorePickup = false;
     bool IsSpawned = false;
-    KR_FIELDS(spawnData, withIgnorePickup);
+    KR_FIELDS(spawnData, withIgnorePickup, IsSpawned);
 };
 
 }  // namespace game

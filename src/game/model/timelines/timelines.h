@@ -27,7 +27,7 @@ struct DisableObjectsDuringTimeline {
     std::vector<KRTag> TimelineTags;
     bool Disabled = false;
     std::vector<Ref<SceneObject>> Objects;
-    KR_FIELDS(TimelineTags, Objects);
+    KR_FIELDS(TimelineTags, Disabled, Objects);
 };
 
 /// Plays the target once its delay is over.

@@ -66,7 +66,7 @@ void KRComradeService::LoadDecks() {
     if (_squadDecks.empty() || _squadDecks.front().empty()) _squadDecks.assign(1, Deck(kSlotsInDeck));
     const int savedDeck = _saveService->Load(kCurrentDeckKey, 0);
     _currentSquadDeck = HasIndex(_squadDecks, savedDeck) ? savedDeck : 0;
-    if (TakeOutLocked()) _saveService->Save(kDecksKey, _squadDecks);
+    TakeOutLocked();  // Saved with the next change of the deck.
 }
 
 SortMethod KRComradeService::LoadSortMethod() const {

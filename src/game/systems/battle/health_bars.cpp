@@ -31,13 +31,13 @@ void SetFill(Entity character, float fill) {
     if (const auto& bar = character.Get<HealthBar>().healthBar) bar->SetFloat(Material::kFillAmount, fill);
 }
 
-/// The living never read 0. Both figures are whole, so that a full bar never reads as more than full.
+/// The living never read 0.
 void RefreshText(Entity character) {
     constexpr int kMostShown = 9999;
     const auto& health = character.Get<Health>();
     const int shown = health.value <= 0 ? 0 : std::clamp(RoundToInt(health.value), 1, kMostShown);
     if (const auto& text = character.Get<HealthBar>().healthText)
-        text->SetText(Format("{0} / {1}", shown, RoundToInt(health.maxValue)));
+        text->SetText(Format("{0} / {1}", shown, health.maxValue));
 }
 
 void Refresh(Entity character) {

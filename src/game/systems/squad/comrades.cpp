@@ -59,30 +59,21 @@ class SpawnComradesSystem final : public GameSystem {
 };
 KR_SYSTEM(SpawnComradesSystem);
 
-/// Gives a comrade that joins in the middle of a mission the deck's last slot.
+/// Gives a comrade that joins in the middle of a mission the deck's last slot. It stays out of the player's `Squad`
+/// list, which the squad's spawn sets. A player waiting in its pool takes nobody.
 class InitComradeFormationSystem final : public GameSystem {
     Filter<With<Player, Character, Spawned>, Without<Die>> _players{*this};
     Filter<With<Comrade, Character, Spawned>, Without<Init, InitDelayTimer, Die>> _arrivals{*this};
     KRInject<KRComradeService> _comrades{*this};
 
     void Tick() override {
-        const auto player = _players.First();
-        if (!player) return;
-        for (Entity arrival : _arrivals) {
-            const int size = _comrades->GetCountInCurrentSquad();
-            if (size == 0 || arrival.Get<Comrade>().PlayerPackedEntity != PackedEntity()) continue;
-            arrival.Set(Comrade{FormationSlot(size - 1, size, _comrades->GetFormationRange()), player->Pack()});
-            JoinSquad(*player, arrival);
+        for (Entity player : _players) {
+            for (Entity arrival : _arrivals) {
+                const int size = _comrades->GetCountInCurrentSquad();
+                if (size == 0 || arrival.Get<Comrade>().PlayerPackedEntity != PackedEntity()) continue;
+                arrival.Set(Comrade{FormationSlot(size - 1, size, _comrades->GetFormationRange()), player.Pack()});
+            }
         }
-    }
-
-    /// So that the counts of the squad's living count the newcomer too, until it falls.
-    void JoinSquad(Entity player, Entity arrival) const {
-        auto* squad = player.TryGet<Squad>();
-        const auto* who = arrival.TryGet<ComradeRef>();
-        if (!squad || !who || Contains(squad->Instance, who->Comrade)) return;
-        squad->Instance.push_back(who->Comrade);
-        _comrades->UpdateSquadInGame();
     }
 };
 KR_SYSTEM(InitComradeFormationSystem);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/core/format.h"
+#include "engine/core/utf8.h"
 #include "engine/core/wait.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -195,13 +196,11 @@ class MissionResultLabelView final : public ElementView {
     Task<> Type(Scope&, std::string text) {
         std::string typed;
         _resultText->SetText("");
-        for (const char letter : text) {
-            typed += letter;
-            // A letter of several bytes shows when it is whole.
-            if ((static_cast<unsigned char>(letter) & 0xC0) != 0x80) _resultText->SetText(fmt::format(kBold, typed));
+        for (std::string_view rest = text; !rest.empty();) {
+            AppendUtf8(typed, TakeCodePoint(rest));
+            _resultText->SetText(fmt::format(kBold, typed));
             co_await Delay(_charAppearDelay);
         }
-        _resultText->SetText(fmt::format(kBold, typed));
     }
 
     void SendMissionResultEvents(bool isWon) const {

@@ -137,9 +137,11 @@ TEST_F(ComradeServiceTest, ALockedComradeInTheDeckIsTakenOutAtTheNextStart) {
     Comrades().Unlock(kDoc);
     Comrades().Equip(kDoc, 0);
     Comrades().Equip(kBuckshot, 1);  // as a mission's helicopter does, before the result unlocks him
+    const std::string saved = Preferences::Get().GetText("DECKS");
     Restart();
     EXPECT_TRUE(Comrades().IsEquip(kDoc));
     EXPECT_FALSE(Comrades().IsEquip(kBuckshot));
+    EXPECT_EQ(Preferences::Get().GetText("DECKS"), saved) << "the decks are saved only when they are changed";
 }
 
 }  // namespace

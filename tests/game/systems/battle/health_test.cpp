@@ -53,6 +53,14 @@ TEST_F(HealthTest, NobodyHiddenByACutSceneShowsNumbers) {
     EXPECT_TRUE(Labels(GetWorld()).empty());
 }
 
+TEST_F(HealthTest, ContentMayWriteTheStateThatAComponentStartsWith) {
+    const Entity entity = Dummy(kZero, R"("_Health": {"maxValue": 150, "value": 0},
+        "_ClipSize": {"value": 6, "currentValue": 2}, "_HealthRefill": {"value": 5, "delayToRefill": 2, "timer": 1})");
+    EXPECT_EQ(HealthOf(entity), 150);  // A health starts full whatever content says.
+    EXPECT_EQ(entity.Get<ClipSize>().currentValue, 2);
+    EXPECT_EQ(entity.Get<HealthRefill>().timer, 1);
+}
+
 TEST_F(HealthTest, EvenAnIgnoredHitPutsOffRegeneration) {
     const Entity entity = Dummy(kZero, R"("_HealthRefill": {"value": 5, "delayToRefill": 2})");
     Hit(entity, 50);
@@ -87,7 +95,7 @@ TEST_F(HealthTest, AHitShowsOnTheBarAndAsAGlowThatFades) {
     health.value = health.maxValue = 437.5f;
     Hit(entity, 0.2f);
     RunFrames(2);
-    EXPECT_EQ(bar.healthText->GetText(), "437 / 438");
+    EXPECT_EQ(bar.healthText->GetText(), "437 / 437.5");
 }
 
 TEST_F(HealthTest, AnEffectWhoseTargetIsGonePlaysWhereItWasAskedFor) {

@@ -112,14 +112,15 @@ TEST_F(SquadTest, ALateComradeTakesTheNextSlotBesideThePlayerInPlay) {
     EXPECT_EQ(late.Get<Comrade>().PlayerPackedEntity, player.Pack());
 }
 
-TEST_F(SquadTest, ALateComradeCountsAmongTheLivingUntilItFalls) {
+TEST_F(SquadTest, ALateComradeStaysOutOfTheSquadListThatTheSpawnSet) {
     const Entity player = Deploy({KRComrades::Rookie});
     auto& comrades = Get<KRComradeService>();
     comrades.Unlock(KRComrades::Doc);
     comrades.Equip(KRComrades::Doc, 1);
     const Entity late = SpawnEntity(Get<IKRPoolsService>(), GetWorld(), comrades.GetPrefab(KRComrades::Doc));
     RunFrames();
-    EXPECT_THAT(player.Get<Squad>().Instance, testing::ElementsAre(KRComrades::Rookie, KRComrades::Doc));
+    EXPECT_EQ(late.Get<Comrade>().PlayerPackedEntity, player.Pack());
+    EXPECT_THAT(player.Get<Squad>().Instance, testing::ElementsAre(KRComrades::Rookie));
 
     Kill(late);
     RunFrames(2);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_test.h"
@@ -7,6 +8,7 @@
 #include "game/ids/screens.h"
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
+#include "game/services/core/localization_service.h"
 #include "game/services/core/views_service.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/temporary_item_service.h"
@@ -96,6 +98,28 @@ TEST_F(ResultScreenTest, AMultiplierGrantedDuringTheCashRevealReplacesIt) {
     RunSeconds(3);
     EXPECT_EQ(TextOf("Header/Label"), "Mission complete");
     EXPECT_TRUE(Part("Cash/Claim")->IsActive());
+}
+
+TEST_F(ResultScreenTest, TheResultIsTypedInWholeLetterByWholeLetter) {
+    Get<LocalizationService>().PrevLanguage();  // Spanish, whose result has a letter of two bytes.
+    ShowResult(false, 0, 0);
+    std::vector<std::string> shown{""};
+    std::vector<int> changedAt{0};
+    for (int frame = 1; frame < 2000; ++frame) {  // Frames of a millisecond, to time each letter.
+        RunFrames(1, 0.001f);
+        if (TextOf("Header/Label") != shown.back()) {
+            shown.push_back(TextOf("Header/Label"));
+            changedAt.push_back(frame);
+        }
+    }
+    const std::string_view text = "Misión fallida";
+    ASSERT_EQ(shown.size(), CountCodePoints(text) + 1);
+    for (std::size_t letters = 0; letters < shown.size(); ++letters) {
+        EXPECT_EQ(shown[letters], FirstCodePoints(text, letters));
+    }
+    for (std::size_t letter = 2; letter < changedAt.size(); ++letter) {  // The same wait before every letter.
+        EXPECT_NEAR(changedAt[letter] - changedAt[letter - 1], 35, 1) << shown[letter];
+    }
 }
 
 TEST_F(ResultScreenTest, TheLootListsBoxesThenGearThenItems) {
