@@ -70,7 +70,11 @@ float KRDefaultPoolsService::GetLoadValue() const {
 Ref<SceneObject> KRDefaultPoolsService::Spawn(const KRPrefab& prefab, const KRPrefabSpawnSettings& settings) {
     const std::shared_ptr<Pool> pool = _krPrefabToPool.GetOr(prefab, nullptr);
     const Ref<SceneObject> object = pool ? pool->Get() : nullptr;
-    if (object) Place(*object, settings);
+    if (object) {
+        Place(*object, settings);
+        OnPlaced(*object);
+        object->SetParent(settings.Parent);
+    }
     OnSpawned(object);
     return object;
 }
@@ -90,7 +94,6 @@ void KRDefaultPoolsService::Place(SceneObject& object, const KRPrefabSpawnSettin
         transform.InitialPosition = settings.Position.value_or(transform.InitialPosition);
         transform.InitialRotation = settings.Rotation.value_or(transform.InitialRotation);
     }
-    object.SetParent(settings.Parent);
 }
 
 bool KRDefaultPoolsService::Despawn(Ref<SceneObject> object) {

@@ -37,6 +37,8 @@ protected:
 
     void Init() override;
 
+    /// The object stands where it was asked for, before it is given its parent.
+    virtual void OnPlaced(SceneObject&) {}
     /// The object is empty when the template has no pool.
     virtual void OnSpawned(Ref<SceneObject> object) { OnPoolSpawn(object, static_cast<bool>(object)); }
     /// The entity has just been cleaned and reset; its object is still active.

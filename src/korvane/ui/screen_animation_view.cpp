@@ -44,8 +44,7 @@ Task<> ScreenAnimationView::Close(Scope&) {
 }
 
 Task<> ScreenAnimationView::OnShowAnimation() {
-    Reset(_closeAnimations);
-    _canvasGroup->SetAlpha(1);  // A fade-out that was reset has jumped to its end.
+    Reset(_closeAnimations);  // A fade-out jumps to its end, which stays unless a show animation changes it.
     return Play(_showAnimations);
 }
 

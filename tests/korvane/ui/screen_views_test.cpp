@@ -77,15 +77,20 @@ TEST_F(ScreenViewTest, OnlyTheLastOfOverlappingTransitionsCounts) {
     }
 }
 
-TEST_F(ScreenViewTest, AShowThatOvertakesAFadeOutIsVisibleWithoutAFadeOfItsOwn) {
-    MakeShop("ScreenAnimationView", R"("hideByDefault": false,
-        "closeAnimations": [{"type": "FadeTweenScreenAnimation", "time": 0.5, "startValue": 1}])");
-    _ui.CloseScreen(kShop);
-    RunSeconds(0.2f);
-    _ui.ShowScreen(kShop);
-    RunSeconds(1);
-    EXPECT_TRUE(IsOpen());
-    EXPECT_EQ(TakeNotes(), "shown ");
+TEST_F(ScreenViewTest, AShowThatOvertakesAFadeOutKeepsTheFadesEndUnlessItFadesItself) {
+    for (const char* show :
+         {"", R"(, "showAnimations": [{"type": "FadeTweenScreenAnimation", "time": 0.1, "endValue": 1}])"}) {
+        MakeShop("ScreenAnimationView", fmt::format(R"("hideByDefault": false,
+            "closeAnimations": [{{"type": "FadeTweenScreenAnimation", "time": 0.5, "startValue": 1}}]{})",
+                                                    show));
+        _ui.CloseScreen(kShop);
+        RunSeconds(0.2f);
+        _ui.ShowScreen(kShop);
+        RunSeconds(1);
+        EXPECT_EQ(Group().Alpha(), *show ? 1 : 0) << show;
+        EXPECT_TRUE(Group().IsInteractable() && _ui.GetScreenState(kShop) == Shown) << show;
+        EXPECT_EQ(TakeNotes(), "shown ");
+    }
 }
 
 TEST_F(ScreenViewTest, AShowWaitsForItsLongestAnimationAndUnscaledOnesRunInAPause) {

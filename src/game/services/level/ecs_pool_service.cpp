@@ -5,8 +5,8 @@
 
 namespace game {
 
-void EcsPoolService::OnSpawned(Ref<SceneObject> object) {
-    if (const auto entity = object ? EntityOf(*object) : std::nullopt) entity->GetOrAdd<Spawned>();
+void EcsPoolService::OnPlaced(SceneObject& object) {
+    if (const auto entity = EntityOf(object)) entity->GetOrAdd<Spawned>();
 }
 
 void EcsPoolService::OnReset(Entity entity) { ObjectOf(entity).SetLocalScale(entity.Get<TransformRef>().InitialScale); }

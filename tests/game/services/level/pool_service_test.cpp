@@ -1,22 +1,37 @@
+#include "engine/assets/type_registry.h"
 #include "game/game_test.h"
 #include "game/ids/prefabs.h"
 #include "game/ids/tags.h"
 #include "game/model/levels/level.h"
 #include "game/services/level/spawn_entity.h"
 #include "game/services/level/vfx_service.h"
+#include "korvane/ecs/entity_mapping_service.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/object_refs.h"
+#include "korvane/ecs/worlds_service.h"
 
 namespace game {
 namespace {
 
 using test::ThrownBy;
 
+/// Tells whether its entity was spawned when the object was given its parent.
+struct ParentWitness final : Component {
+    std::optional<bool> wasSpawned;
+
+    void OnParentChanged() override {
+        World& world = *KRContextRoot::Container().Require<IKRWorldsService>().Default();
+        if (const auto entity = KREntityMappingService::GetEntity(GetObject(), world))
+            wasSpawned = entity->template Has<Spawned>();
+    }
+};
+
 class EcsPoolServiceTest : public GameTest {
 protected:
     EcsPoolServiceTest() {
         Restart([] {
-            Provide("templates/entity", R"({"scale": 2, "components": {"KREntity": {}}})");
+            TypeRegistry::Get().Add<ParentWitness>();
+            Provide("templates/entity", R"({"scale": 2, "components": {"KREntity": {}, "ParentWitness": {}}})");
             Provide("templates/plain", "{}");
             Provide("databases/pools", fmt::format(R"({{"type": "KRPoolsDatabase", "prefabsGroupContainers": [
               {{"name": "FXs", "id": "fxs", "prefabContainers": [
@@ -42,6 +57,14 @@ TEST_F(EcsPoolServiceTest, AnEntityIsSpawnedOnlyWhileItIsOutAndComesBackAsNew) {
     EXPECT_TRUE(entity.Has<Spawned>());
     EXPECT_FALSE(entity.Has<Lock>());
     EXPECT_EQ(ObjectOf(entity).LocalScale(), kOne * 2.0f);
+}
+
+TEST_F(EcsPoolServiceTest, AnObjectIsSpawnedBeforeItIsGivenItsParent) {
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    const Ref<SceneObject> object = Get<IKRPoolsService>().Spawn(KRPrefabs::FXs__Death, {.Parent = parent});
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Parent(), parent);
+    EXPECT_EQ(object->Require<ParentWitness>().wasSpawned, true);
 }
 
 TEST_F(EcsPoolServiceTest, AFailedSpawnNamesWhatWasMissing) {
