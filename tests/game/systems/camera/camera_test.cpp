@@ -4,9 +4,12 @@
 #include "game/model/camera/focus.h"
 #include "game/model/camera/shake.h"
 #include "game/model/movement/movement.h"
+#include "game/ids/prefabs.h"
 #include "game/model/objectives/zones.h"
+#include "game/services/level/spawn_entity.h"
 #include "game/systems/camera/main_camera.h"
 #include "game/systems/field_test.h"
+#include "korvane/pools/pools_service.h"
 #include "korvane/ui/ui_service.h"
 
 namespace game {
@@ -77,6 +80,15 @@ TEST_F(CameraTest, ATargetsOwnShakeReplacesThatOfTheRequest) {
     EXPECT_NEAR(Eye().x, rest.x, 0.01f);
     RunSeconds(2);
     EXPECT_LT(Distance(Eye(), rest), 0.05f);
+}
+
+TEST_F(CameraTest, AfterARevivalTheCameraFollowsTheNewPlayerNotTheBodyInThePool) {
+    auto& pools = Get<IKRPoolsService>();
+    const Entity revived = RequireEntity(SpawnObject(pools, KRPrefabs::Player__Player), GetWorld());
+    ObjectOf(revived).SetPosition({8, 0, 8});
+    pools.Despawn(&ObjectOf(_player));
+    RunSeconds(2);
+    EXPECT_LT(Distance(Eye(), PositionOf(revived) + revived.Get<CameraSettings>().offset), 1);
 }
 
 TEST_F(CameraTest, APlayerInItsPoolIsNotFollowed) {
