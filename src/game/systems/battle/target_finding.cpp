@@ -35,10 +35,8 @@ bool IsInPlay(Entity entity) { return entity.Has<Spawned>() && entity.Has<Init>(
 
 /// Gives each character in view the nearest opponent that it can see, or whoever has just hit it.
 class FindTargetSystem final : public GameSystem {
-    static constexpr float kEyeHeight = 3;    // metres
-    static constexpr float kKeepTime = 2;     // seconds for which a new target is not swapped for a nearer one
-    static constexpr float kEyeSize = 0.05f;  // metres
-    static constexpr int kMostAtEyes = 8;
+    static constexpr float kEyeHeight = 3;  // metres
+    static constexpr float kKeepTime = 2;   // seconds for which a new target is not swapped for a nearer one
 
     Filter<Searching<Player, Character>, Without<Lock, Die, AttackForbidden>> _players{*this};
     Filter<Searching<Comrade, Character>, Without<Lock, Die, AttackForbidden, Player>> _comrades{*this};
@@ -72,8 +70,8 @@ class FindTargetSystem final : public GameSystem {
         if (!candidate) return searcher.Delete<AttackTarget>();
 
         const auto seen = LookTowards(searcher, *candidate);
-        if (!seen && !IsAtEyes(searcher, *candidate)) return ForgetTargetOutOfPlay(searcher);
-        if (seen && EntityOf(seen->collider->GetObject()) != candidate) return searcher.Delete<AttackTarget>();
+        if (!seen) return;  // Whatever the searcher had, it keeps.
+        if (EntityOf(seen->collider->GetObject()) != candidate) return searcher.Delete<AttackTarget>();
         if (searcher.Has<FindAttackTargetTimer>() && HasTargetInReach(searcher)) return;
 
         searcher.GetOrAdd<AttackTarget>().TargetPackedEntity = candidate->Pack();
@@ -92,23 +90,6 @@ class FindTargetSystem final : public GameSystem {
             nearest = candidate;
         }
         return nearest;
-    }
-
-    /// A ray that starts inside a collider misses it, but a candidate close enough to hold the searcher's eyes is in
-    /// plain sight.
-    bool IsAtEyes(Entity searcher, Entity candidate) const {
-        std::array<Ref<Collider>, kMostAtEyes> found;
-        const int count = Physics::OverlapSphere(PositionOf(searcher) + kUp * kEyeHeight, kEyeSize, found,
-                                                 searcher.Get<FindTargetLayerMask>().LayerMask);
-        return std::ranges::any_of(std::span(found).first(count), [&](const Ref<Collider>& collider) {
-            return EntityOf(collider->GetObject()) == candidate;
-        });
-    }
-
-    /// A ray that hits nothing changes nothing, but a target that has left play is let go: it may be back in its pool.
-    void ForgetTargetOutOfPlay(Entity searcher) const {
-        const auto target = TargetOf<AttackTarget>(searcher);
-        if (searcher.Has<AttackTarget>() && (!target || !IsInPlay(*target))) searcher.Delete<AttackTarget>();
     }
 
     static std::optional<RaycastHit> LookTowards(Entity searcher, Entity candidate) {

@@ -127,8 +127,10 @@ class OffMeshLinkMovementSystem final : public GameSystem {
     }
 
     static void Land(OffMeshLinkMovement& jump, NavMeshAgent& agent) {
-        agent.CompleteLink();
-        agent.Resume();
+        if (agent.IsEnabled()) {
+            agent.CompleteLink();
+            agent.Resume();
+        }
         jump.IsJumping = false;
     }
 };

@@ -78,6 +78,14 @@ TEST_F(MovementTest, AnAgentJumpsALinkInAnArcAndWalksOn) {
         return PositionOf(jumper).z > 19;
     });
     EXPECT_NEAR(highest, 3, 0.3f);
+
+    AgentOf(jumper).SetDestination({0, 0, 0});  // Back over the link, and switched off in the air.
+    RunUntil([&] { return jumper.Get<OffMeshLinkMovement>().IsJumping; });
+    AgentOf(jumper).SetEnabled(false);
+    AgentOf(jumper).Stop();
+    RunSeconds(1);
+    EXPECT_FALSE(jumper.Get<OffMeshLinkMovement>().IsJumping);
+    EXPECT_TRUE(AgentOf(jumper).IsStopped()) << "a switched-off agent is left alone";
 }
 
 }  // namespace
