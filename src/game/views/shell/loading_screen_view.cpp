@@ -74,6 +74,7 @@ class LoadingScreenView final : public Component {
         }
         co_await operation;
         const float seconds = Time::Real() - start;
+        co_await NextFrame();
         co_await PollUntil([] { return FindPerformanceService() != nullptr; });
         FindPerformanceService()->SetLoadSceneTime(seconds);
     }
