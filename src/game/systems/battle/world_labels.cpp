@@ -10,7 +10,6 @@
 #include "game/model/effects/labels.h"
 #include "game/model/levels/level.h"
 #include "game/model/objects/engine_refs.h"
-#include "game/model/timelines/timelines.h"
 #include "game/services/core/random_service.h"
 #include "game/services/core/time_service.h"
 #include "game/systems/battle/feedback_systems.h"
@@ -43,19 +42,13 @@ class HealthChangeLabelSystem final : public GameSystem {
             Show(patient, KRPrefabs::Other__HealLabelUI, patient.Get<HealSelfRequest>().Value);
     }
 
-    /// The closing cut scene hides the squad's figures while it still heals, and its numbers would float over nobody.
-    static bool IsHidden(Entity character) {
-        const auto* hiding = character.TryGet<DisableObjectsDuringTimeline>();
-        return hiding && hiding->Disabled;
-    }
-
     static bool ShowsDamage(Entity victim) {
         return victim.Has<HealthChangeLabel>() && !victim.Has<Invulnerability>() && !victim.Has<Die>() &&
                !victim.Has<Lock>();
     }
 
     void Show(Entity character, const KRPrefab& prefab, float value) const {
-        if (value == 0 || IsHidden(character)) return;
+        if (value == 0) return;
         Vec3 position = PositionOf(character) + kUp * (character.Get<HealthChangeLabel>().posY + kLift);
         position.y += static_cast<float>(RandomService::Range(-kStrayUp, kStrayUp));
         position.x += static_cast<float>(RandomService::Range(-kStraySideways, kStraySideways));

@@ -43,14 +43,14 @@ TEST_F(HealthTest, DamageComesBeforeHealsAndBothBeforeDeathWhichIsCountedOnce) {
     EXPECT_TRUE(Labels(GetWorld()).empty());
 }
 
-TEST_F(HealthTest, NobodyHiddenByACutSceneShowsNumbers) {
+TEST_F(HealthTest, OneHiddenByACutSceneShowsItsNumbersToo) {
     const Entity hidden = Dummy(kZero, R"("_HealthChangeLabel": {}, "_DisableObjectsDuringTimeline": {})");
     hidden.Get<DisableObjectsDuringTimeline>().Disabled = true;
     Hit(hidden, 10);
     hidden.Add(HealSelfRequest{5});
     RunFrames();
     EXPECT_EQ(HealthOf(hidden), 95);
-    EXPECT_TRUE(Labels(GetWorld()).empty());
+    EXPECT_THAT(Labels(GetWorld()), testing::ElementsAre("-10", "+5"));
 }
 
 TEST_F(HealthTest, ContentMayWriteTheStateThatAComponentStartsWith) {
