@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/device/preferences.h"
 #include "game/flow/flow_test.h"
+#include "game/ids/comrades.h"
 #include "game/ids/events.h"
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
@@ -10,6 +11,7 @@
 #include "game/model/player/player.h"
 #include "game/sent_events.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/comrade_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "korvane/events/events_service.h"
@@ -89,6 +91,19 @@ TEST_F(MissionEndFlowTest, ARefusedReviveIsALossThatCreditsTheLootAndKeepsTheLev
     EXPECT_EQ(Get<IKRLevelService>().GetCurrentLevel(), 0);
     EXPECT_THAT(SentEvents("level_finish"), ElementsAre(HasSubstr(R"("state":"lose","lose_type":"die")")));
     Continue();
+}
+
+/// Else he would fight in the next missions without having been won.
+TEST_F(MissionEndFlowTest, ALostMissionTakesALockedComradeOutOfTheSquad) {
+    auto& comrades = Get<KRComradeService>();
+    comrades.Equip(KRComrades::Buckshot, 1);  // As the helicopter of his level does.
+    Broadcast(KREvents::Game__PlayerDied);
+    RunUntilShown(KRScreens::Popups__Revive);
+    RunSeconds(0.5f);
+    Press(KRScreens::Popups__Revive, "Window/Refuse");
+    RunUntilShown(KRScreens::Screens__MissionResult);
+    EXPECT_FALSE(comrades.IsEquip(KRComrades::Buckshot));
+    EXPECT_FALSE(comrades.IsUnlock(KRComrades::Buckshot));
 }
 
 TEST_F(MissionEndFlowTest, AClaimedReviveBringsThePlayerBackAndAnOfferLeftToRunOutIsALoss) {
