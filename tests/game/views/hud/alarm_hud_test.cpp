@@ -93,6 +93,14 @@ TEST_F(AlarmHudTest, TheWarningComesAndGoesWithTheThresholdAndEndsWithTheExpiry)
     EXPECT_EQ(Body().LocalScale(), kZero);
 }
 
+TEST_F(AlarmHudTest, TheEndOfALevelRaisesNoWarningOnItsWayOut) {
+    StartAlarm();
+    Get<IKRUIService>().CloseScreen(KRScreens::Popups__AlarmTimer);
+    _alarm.Delete<AlarmTimer>();  // The level's end takes the alarm away before its bomb.
+    RunSeconds(0.5f);
+    EXPECT_EQ(Time().GetColor(), kWhite);
+}
+
 TEST_F(AlarmHudTest, RevivesInQuickSuccessionAddUpOnTheBadge) {
     StartAlarm();
     const auto& badge = AlarmPopup("Bonus/Label").Require<Text>();
