@@ -42,7 +42,7 @@ void RefreshText(Entity character) {
 
 void Refresh(Entity character) {
     const auto& health = character.Get<Health>();
-    SetFill(character, health.maxValue > 0 ? health.value * (1 / health.maxValue) : 0);
+    SetFill(character, health.value * (1 / health.maxValue));
     RefreshText(character);
 }
 

@@ -96,6 +96,13 @@ TEST_F(HealthTest, AHitShowsOnTheBarAndAsAGlowThatFades) {
     Hit(entity, 0.2f);
     RunFrames(2);
     EXPECT_EQ(bar.healthText->GetText(), "437 / 437.5");
+
+    health.maxValue = 100;  // An overflowing bar is drawn as it is.
+    health.value = 200;
+    Hit(entity, 0.5f);
+    RunFrames(2);
+    EXPECT_EQ(bar.healthText->GetText(), "200 / 100");
+    EXPECT_NEAR(bar.healthBar->GetFloat(Material::kFillAmount), 1.995f, 1e-4f);
 }
 
 TEST_F(HealthTest, AnEffectWhoseTargetIsGonePlaysWhereItWasAskedFor) {
