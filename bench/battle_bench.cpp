@@ -115,7 +115,7 @@ void Battle(benchmark::State& state) {
     for (auto _ : state) engine.RunFrame(kFrame);
     CountFighters(state);
 }
-BENCHMARK(Battle)->Name("Game/Battle")->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
+BENCHMARK(Battle)->Name("Game/Battle")->Arg(40)->Arg(160)->Arg(320)->Unit(benchmark::kMillisecond);
 
 /// The same with drawing, at 540x960 on whatever the offscreen driver offers (with no graphics card, the software
 /// rasteriser), until the pixels have been read back. Arguments: the level's index in the campaign, and the enemies.

@@ -24,8 +24,13 @@ public:
         return slot;
     }
 
+    /// A value that owns nothing is left as it is until the slot is taken again, so that it is made once per use.
     void Release(void* slot) {
-        _record.autoReset ? _record.autoReset(slot) : Remake(slot);
+        if (_record.autoReset) {
+            _record.autoReset(slot);
+        } else if (_record.destroy) {
+            Remake(slot);
+        }
         _free.push_back(slot);
     }
 

@@ -30,8 +30,11 @@ public:
         using value_type = Entity;
         using difference_type = std::ptrdiff_t;
 
+        /// A walk of an empty list is no walk: nothing can be met, so nothing needs to wait for its end.
         explicit Walk(MatchList& list)
-            : _list(&list), _store(&list.Store()), _next(list.Members().data()), _end(_next + list.Members().size()) {
+            : _store(&list.Store()), _next(list.Members().data()), _end(_next + list.Members().size()) {
+            if (_next == _end) return;
+            _list = &list;
             list.BeginWalk();
         }
         Walk(Walk&& other) noexcept { *this = std::move(other); }

@@ -6,6 +6,21 @@
 #include "engine/core/type_name.h"
 
 namespace engine {
+namespace {
+
+/// As Guarded, but the name is asked for only when it is needed.
+template <class Call>
+bool GuardedSystem(System& system, Call&& call) {
+    try {
+        call();
+        return true;
+    } catch (...) {
+        ReportException(system.Name(), std::current_exception());
+        return false;
+    }
+}
+
+}  // namespace
 
 // Out of line, so that the hundreds of derived classes do not each compile them.
 System::System() = default;
@@ -38,8 +53,7 @@ void SystemGroup::Init() {
     _phase = Phase::InCall;
     for (const auto& system : _systems) system->Bind(_world);
     for (const auto& system : _systems) {
-        Step step{system.get(), system->Name()};
-        if (Guarded(step.name, [&] { system->OnInit(*this); })) _steps.push_back(std::move(step));
+        if (GuardedSystem(*system, [&] { system->OnInit(*this); })) _steps.push_back(system.get());
     }
     _phase = Phase::Ready;
 }
@@ -47,7 +61,7 @@ void SystemGroup::Init() {
 void SystemGroup::Run() {
     if (_phase != Phase::Ready) Fail("A system group was run before it was initialised, or by one of its systems");
     _phase = Phase::InCall;
-    for (const Step& step : _steps) Guarded(step.name, [&] { step.system->OnRun(*this); });
+    for (System* system : _steps) GuardedSystem(*system, [&] { system->OnRun(*this); });
     _phase = Phase::Ready;
 }
 
@@ -55,7 +69,7 @@ void SystemGroup::Destroy() {
     if (_phase == Phase::InCall) Fail("A system group was destroyed by one of its systems");
     _phase = Phase::InCall;
     for (; !_steps.empty(); _steps.pop_back()) {
-        Guarded(_steps.back().name, [&] { _steps.back().system->OnDestroy(*this); });
+        GuardedSystem(*_steps.back(), [&] { _steps.back()->OnDestroy(*this); });
     }
     while (!_systems.empty()) _systems.pop_back();
     _phase = Phase::Ready;

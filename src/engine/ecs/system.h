@@ -77,18 +77,13 @@ public:
 private:
     enum class Phase { Filling, Ready, InCall };
 
-    struct Step {
-        System* system;
-        std::string name;
-    };
-
     [[noreturn]] static void FailNoShared(const std::type_info& type);
 
     World& _world;
     Ref<Object> _shared;
     Phase _phase = Phase::Filling;
     std::vector<std::unique_ptr<System>> _systems;
-    std::vector<Step> _steps;  ///< The systems that were initialised.
+    std::vector<System*> _steps;  ///< The systems that were initialised, in one block for the passes to run through.
 };
 
 }  // namespace engine

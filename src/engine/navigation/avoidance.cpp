@@ -64,6 +64,12 @@ void React(CrowdMember& self, const CrowdMember& other, const Bearing& bearing) 
     }
 }
 
+/// Whether two lie too far apart along Z for Meet to do anything: the same test, on one axis of the two.
+bool OutOfSightAlongZ(float z, float otherZ, float reach) {
+    const float offset = otherZ - z;
+    return offset * offset > (reach + kSight) * (reach + kSight);
+}
+
 /// `pair` picks the way in which two on the very same spot part.
 void Meet(CrowdMember& a, CrowdMember& b, int pair) {
     const Vec3 offset = b.position - a.position;
@@ -82,12 +88,14 @@ void Avoidance::Resolve(std::span<CrowdMember> members) {
     _spans.clear();
     for (int i = 0; i < Count(members); ++i) {
         const float x = members[i].position.x;
-        if (members[i].radius > 0) _spans.push_back({x - members[i].radius, x + members[i].radius + kSight, i});
+        const float radius = members[i].radius;
+        if (radius > 0) _spans.push_back({x - radius, x + radius + kSight, members[i].position.z, radius, i});
     }
     std::ranges::sort(_spans, {}, [](const Span& span) { return std::tuple(span.start, span.member); });
 
     for (auto a = _spans.begin(); a != _spans.end(); ++a) {
         for (auto b = a + 1; b != _spans.end() && b->start <= a->end; ++b) {
+            if (OutOfSightAlongZ(a->z, b->z, a->radius + b->radius)) continue;
             Meet(members[a->member], members[b->member], a->member + b->member);
         }
     }

@@ -33,6 +33,8 @@ private:
     struct Span {
         float start;  ///< Along X.
         float end;
+        float z;  ///< So that those far apart along Z are passed over without reading the members.
+        float radius;
         int member;
     };
 
