@@ -62,6 +62,16 @@ void RenderTarget::BeginOverlay() {
     glViewport(0, 0, Size().x, Size().y);
 }
 
+void RenderTarget::CopyInto(const RenderTarget& other) const {
+    // Samples are averaged straight into a view of the same size; scaling needs them averaged first.
+    const bool sameSize = other.Size() == Size();
+    if (_smooth && !sameSize) Copy(_smooth->framebuffer, _framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _smooth && sameSize ? _smooth->framebuffer : _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
+    const GLenum filter = sameSize ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, other.Size().x, other.Size().y, GL_COLOR_BUFFER_BIT, filter);
+}
+
 void RenderTarget::CopyToWindow() const { Copy(_framebuffer, 0); }
 
 void RenderTarget::Copy(GLuint from, GLuint to) const {
