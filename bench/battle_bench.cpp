@@ -33,6 +33,7 @@ constexpr float kFrame = 1.0f / 60;             // seconds
 constexpr float kStartUp = 10;                  // seconds of frames, in which the services load
 constexpr float kSkirmish = 3;                  // seconds, in which the two sides meet
 constexpr float kUnkillable = 1e9f;             // health, so that the fight lasts for every iteration
+constexpr int kFindingDetail = 60;              // frames
 constexpr float kNearest = 12, kFarthest = 24;  // metres from the player
 constexpr float kSearch = 8;                    // metres round a place on the ring, for the ground
 
@@ -128,7 +129,11 @@ void DrawBattle(benchmark::State& state, float budget) {
     Engine engine({.contentFolder = DefaultContentFolder()});
     Screen::SetSize(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
     StartBattle(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    painter.Shoot();  // The driver compiles its shaders in the first frame.
+    // The driver compiles its shaders in the first frame, and a budget takes some frames to find its detail.
+    for (int frame = 0; frame < (budget > 0 ? kFindingDetail : 1); ++frame) {
+        engine.RunFrame(kFrame);
+        painter.Shoot();
+    }
     for (auto _ : state) {
         engine.RunFrame(kFrame);
         benchmark::DoNotOptimize(painter.Shoot());

@@ -13,6 +13,9 @@ constexpr int kMostPatience = 600;      // frames, after finer levels failed aga
 constexpr int kScaledLevels = 6;        // beyond the one without smooth edges: 0.9 to 0.4 of each side
 constexpr float kStep = 0.1f;           // of each side
 constexpr float kLeastShortSide = 400;  // pixels; a world drawn smaller than this would be a blur
+constexpr int kLastLevel = 1 + kScaledLevels;
+constexpr float kSmoothEdgesCost = 2;  // times that of the same pixels without them
+constexpr float kAim = 0.85f;          // of the budget, for a frame after a change to a coarser level
 
 }  // namespace
 
@@ -25,16 +28,28 @@ void ViewDetail::Note(float seconds, glm::ivec2 screen) {
     if (_budget <= 0) return;
     _average = _framesSinceChange == 0 ? seconds : _average + (seconds - _average) * kSmoothing;
     if (++_framesSinceChange < kSettleFrames) return;
-    // Level 1 gives up only the smooth edges, and the last ones may all be at the least size.
-    const bool canCoarsen =
-        _level == 0 || (_level < 1 + kScaledLevels && Scale(_level + 1, screen) < Scale(_level, screen));
+    const bool canCoarsen = _level == 0 || (_level < kLastLevel && Scale(_level + 1, screen) < Scale(_level, screen));
     if (_average > _budget && canCoarsen) {
         // A finer level that was late at once is tried again only after a longer while.
         if (_lastWasFiner) _patience = std::min(std::max(kSettleFrames, _patience * 2), kMostPatience);
-        Change(1);
+        Change(CoarserFitting(screen) - _level);
     } else if (_average < _budget * kRoom && _level > 0 && _framesSinceChange >= _patience) {
         Change(-1);
     }
+}
+
+/// The finest coarser level at which the frame would fit, taking drawing to cost as much as the pixels drawn.
+int ViewDetail::CoarserFitting(glm::ivec2 screen) const {
+    const auto cost = [&](int level) {
+        const float scale = Scale(level, screen);
+        return scale * scale * (level == 0 ? kSmoothEdgesCost : 1);
+    };
+    int level = _level + 1;
+    while (level < kLastLevel && Scale(level + 1, screen) < Scale(level, screen) &&
+           _average * cost(level) / cost(_level) > _budget * kAim) {
+        ++level;
+    }
+    return level;
 }
 
 float ViewDetail::Scale(int level, glm::ivec2 screen) {

@@ -24,6 +24,7 @@ public:
 
 private:
     static float Scale(int level, glm::ivec2 screen);
+    int CoarserFitting(glm::ivec2 screen) const;
     void Change(int step);
 
     float _budget = 0;
