@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl.h"
 #include "engine/render/stage.h"
 #include "engine/render/ui_pass.h"
 #include "engine/render/world_pass.h"
@@ -92,8 +93,10 @@ DrawStats Painter::Draw() {
 
 void Painter::Show() {
     _passes->Drawn().CopyToWindow();
-    _window.Present();
+    // Drawing is timed without the wait for the display, which a frame on time spends in Present.
+    glFinish();
     NoteFinished();
+    _window.Present();
 }
 
 Picture Painter::Capture() {
