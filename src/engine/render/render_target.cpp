@@ -33,7 +33,6 @@ void RenderTarget::Allocate(bool smoothEdges) {
     const glm::ivec2 size = Size();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
-    Attach(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, 0);
     RequireComplete(size);
     glClearBufferfv(GL_COLOR, 0, &kClear.r);
     if (!smoothEdges) return;
@@ -46,6 +45,11 @@ void RenderTarget::Allocate(bool smoothEdges) {
 
 void RenderTarget::BeginView(Color background) {
     glBindFramebuffer(GL_FRAMEBUFFER, _smooth ? _smooth->framebuffer : _framebuffer);
+    // Only a view drawn straight into the texture needs depth beside it; an interface drawn over it does not.
+    if (!_smooth && !_depth) {
+        Attach(_depth.emplace(), GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size(), 0);
+        RequireComplete(Size());
+    }
     glViewport(0, 0, Size().x, Size().y);
     gl::State{.writesDepth = true}.Apply();
     const Color color = background * background.a;

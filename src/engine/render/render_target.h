@@ -48,7 +48,7 @@ private:
 
     gl::Texture _texture;
     gl::Framebuffer _framebuffer;
-    gl::Renderbuffer _depth;
+    std::optional<gl::Renderbuffer> _depth;  ///< Made for the first view drawn without samples.
     std::optional<Multisampled> _smooth;
 };
 
