@@ -28,11 +28,15 @@ public:
             if (camera->Target()) DrawView(camera, TargetOf(*camera->Target()));
         }
         RenderTarget& screen = Fitted(_screen, glm::ivec2(Screen::Width(), Screen::Height()), false);
-        if (!_ui.CoversScreen()) DrawWorld(screen, detail);
+        _drewWorld = !_ui.CoversScreen();
+        if (_drewWorld) DrawWorld(screen, detail);
         screen.BeginOverlay();
         _ui.Draw([&](const RenderTexture& texture) -> auto& { return TargetOf(texture).Texture(); });
         return _stats;
     }
+
+    /// In the last frame; the detail of a world that was hidden is left as it was.
+    bool DrewWorld() const { return _drewWorld; }
 
     const RenderTarget& Drawn() const {
         if (!_screen) Fail("Nothing has been drawn yet");
@@ -78,6 +82,7 @@ private:
     std::optional<RenderTarget> _screen;
     std::optional<RenderTarget> _view;  ///< Of the world, when it is not drawn straight onto the screen.
     GpuCache<RenderTarget> _textures;
+    bool _drewWorld = false;
 };
 
 Painter::Painter(Window& window) : _window(window), _passes(std::make_unique<Passes>()) {
@@ -106,8 +111,9 @@ Picture Painter::Capture() {
 }
 
 void Painter::NoteFinished() {
-    if (!_drawStart) return;
-    _detail.Note(std::chrono::duration<float>(Clock::now() - *std::exchange(_drawStart, std::nullopt)).count(),
+    const std::optional<Clock::time_point> start = std::exchange(_drawStart, std::nullopt);
+    if (!start || !_passes->DrewWorld()) return;
+    _detail.Note(std::chrono::duration<float>(Clock::now() - *start).count(),
                  glm::ivec2(Screen::Width(), Screen::Height()));
 }
 
