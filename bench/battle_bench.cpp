@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/content_files.h"
+#include "engine/device/screen.h"
 #include "engine/engine.h"
 #include "engine/graph/graph_owner.h"
 #include "engine/navigation/navigation.h"
@@ -32,6 +33,7 @@ constexpr float kFrame = 1.0f / 60;             // seconds
 constexpr float kStartUp = 10;                  // seconds of frames, in which the services load
 constexpr float kSkirmish = 3;                  // seconds, in which the two sides meet
 constexpr float kUnkillable = 1e9f;             // health, so that the fight lasts for every iteration
+constexpr int kFindingDetail = 60;              // frames
 constexpr float kNearest = 12, kFarthest = 24;  // metres from the player
 constexpr float kSearch = 8;                    // metres round a place on the ring, for the ground
 
@@ -117,13 +119,21 @@ void Battle(benchmark::State& state) {
 }
 BENCHMARK(Battle)->Name("Game/Battle")->Arg(40)->Arg(160)->Arg(320)->Unit(benchmark::kMillisecond);
 
-/// The same with drawing, at 540x960 on whatever the offscreen driver offers (with no graphics card, the software
-/// rasteriser), until the pixels have been read back. Arguments: the level's index in the campaign, and the enemies.
-void DrawnBattle(benchmark::State& state) {
+/// The same with drawing, on whatever the offscreen driver offers (with no graphics card, the software rasteriser),
+/// until the pixels have been read back. Arguments: the level's index in the campaign, the enemies, and the
+/// screen's width and height in pixels. With a budget, as in a window, the world under the interface gives up detail
+/// while frames take longer; with none, it is always drawn at the screen's size with smooth edges.
+void DrawBattle(benchmark::State& state, float budget) {
     OffscreenPainter painter;
+    painter.Detail().SetBudget(budget);
     Engine engine({.contentFolder = DefaultContentFolder()});
+    Screen::SetSize(static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
     StartBattle(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    painter.Shoot();  // The driver compiles its shaders in the first frame.
+    // The driver compiles its shaders in the first frame, and a budget takes some frames to find its detail.
+    for (int frame = 0; frame < (budget > 0 ? kFindingDetail : 1); ++frame) {
+        engine.RunFrame(kFrame);
+        painter.Shoot();
+    }
     for (auto _ : state) {
         engine.RunFrame(kFrame);
         benchmark::DoNotOptimize(painter.Shoot());
@@ -131,13 +141,28 @@ void DrawnBattle(benchmark::State& state) {
     CountFighters(state);
     state.counters["draw_calls"] = painter.Stats().drawCalls;
     state.counters["triangles"] = painter.Stats().triangles;
+    state.counters["detail_level"] = painter.Detail().Level();
     state.counters["frames"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
-BENCHMARK(DrawnBattle)
-    ->Name("Game/DrawnBattle")
-    ->ArgsProduct({{0, 28, 37}, {40}})
+
+void DrawnBattle(benchmark::State& state) { DrawBattle(state, Painter::kFrameBudget); }
+void DrawnBattleFullDetail(benchmark::State& state) { DrawBattle(state, 0); }
+
+/// The busiest levels at the sizes of phones held upright, of a tablet and of a desktop; the first level to compare.
+void DrawnBattleSizes(benchmark::internal::Benchmark* benchmark) {
+    for (const int level : {0, 28, 37}) benchmark->Args({level, 40, 540, 960});
+    for (const int level : {28, 37}) {
+        for (const auto& [width, height] : {std::pair(1080, 1920), std::pair(1536, 2048), std::pair(1920, 1080)}) {
+            benchmark->Args({level, 40, width, height});
+        }
+    }
+}
+BENCHMARK(DrawnBattleFullDetail)
+    ->Name("Game/DrawnBattleFullDetail")
+    ->Apply(DrawnBattleSizes)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnBattle)->Name("Game/DrawnBattle")->Apply(DrawnBattleSizes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

@@ -51,9 +51,11 @@ GameRun::FrameWatch GameRun::WatchFrames(std::function<void()> watcher) {
 
 int GameRun::FramesIn(float seconds) const { return std::max(1, RoundToInt(seconds * _framesPerSecond)); }
 
-void GameRun::SavePicture(const std::filesystem::path& file) {
+void GameRun::SavePicture(const std::filesystem::path& file) { TakePicture().SavePng(file); }
+
+engine::Picture GameRun::TakePicture() {
     if (!_painter) _painter.emplace();
-    _painter->Shoot().SavePng(file);
+    return _painter->Shoot();
 }
 
 void GameRun::Attach() {

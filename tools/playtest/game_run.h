@@ -52,6 +52,8 @@ public:
     /// At least one.
     int FramesIn(float seconds) const;
     void SavePicture(const std::filesystem::path& file);
+    /// The last frame as drawn, at the screen's size.
+    engine::Picture TakePicture();
 
     /// Empty until the context scene has run a frame. Only then is there a world and are there services.
     Ref<ContextRoot> Root() const { return _root; }

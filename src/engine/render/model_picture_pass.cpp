@@ -60,6 +60,7 @@ void ModelPicturePass::Draw(const ModelPicture& picture, RenderTarget& target) {
     gl::State{.testsDepth = true, .writesDepth = true}.Apply();
     draw({}, kClear);
     target.EndView();
+    target.DropSamples();  // The picture is drawn once, and four samples a pixel are most of its memory.
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl.h"
 #include "engine/render/stage.h"
 #include "engine/render/ui_pass.h"
 #include "engine/render/world_pass.h"
@@ -19,20 +20,23 @@ RenderTarget& Fitted(std::optional<RenderTarget>& target, glm::ivec2 size, bool 
 
 class Painter::Passes {
 public:
-    DrawStats DrawFrame() {
+    DrawStats DrawFrame(const ViewDetail& detail) {
         _stats = {};
         _textures.DropOrphans();
         _ui.Prepare();
         for (const Camera* camera : Stage::Get().cameras.All()) {
             if (camera->Target()) DrawView(camera, TargetOf(*camera->Target()));
         }
-        const glm::ivec2 size(Screen::Width(), Screen::Height());
-        RenderTarget& screen = Fitted(_screen, size, Stage::Get().quality.smoothEdges);
-        if (!_ui.CoversScreen()) DrawView(Stage::Get().ScreenCamera().Get(), screen);
+        RenderTarget& screen = Fitted(_screen, glm::ivec2(Screen::Width(), Screen::Height()), false);
+        _drewWorld = !_ui.CoversScreen();
+        if (_drewWorld) DrawWorld(screen, detail);
         screen.BeginOverlay();
         _ui.Draw([&](const RenderTexture& texture) -> auto& { return TargetOf(texture).Texture(); });
         return _stats;
     }
+
+    /// In the last frame; the detail of a world that was hidden is left as it was.
+    bool DrewWorld() const { return _drewWorld; }
 
     const RenderTarget& Drawn() const {
         if (!_screen) Fail("Nothing has been drawn yet");
@@ -40,6 +44,25 @@ public:
     }
 
 private:
+    /// Straight onto the screen when it has the screen's size and no smooth edges; otherwise through a view of its own.
+    void DrawWorld(RenderTarget& screen, const ViewDetail& detail) {
+        const Camera* camera = Stage::Get().ScreenCamera().Get();
+        const glm::ivec2 size = detail.ViewSize(screen.Size());
+        const bool smoothEdges = Stage::Get().quality.smoothEdges && detail.SmoothEdges();
+        if (size == screen.Size() && !smoothEdges) {
+            _view.reset();
+            DrawView(camera, screen);
+            return;
+        }
+        RenderTarget& view = Fitted(_view, size, smoothEdges);
+        if (camera) {
+            _world.Draw(*camera, view);
+        } else {
+            view.BeginView(Daylight().background);
+        }
+        view.CopyInto(screen);
+    }
+
     void DrawView(const Camera* camera, RenderTarget& target) {
         if (camera) {
             _world.Draw(*camera, target);
@@ -57,20 +80,41 @@ private:
     WorldPass _world{_stats};
     UiPass _ui{_stats};
     std::optional<RenderTarget> _screen;
+    std::optional<RenderTarget> _view;  ///< Of the world, when it is not drawn straight onto the screen.
     GpuCache<RenderTarget> _textures;
+    bool _drewWorld = false;
 };
 
-Painter::Painter(Window& window) : _window(window), _passes(std::make_unique<Passes>()) {}
+Painter::Painter(Window& window) : _window(window), _passes(std::make_unique<Passes>()) {
+    _detail.SetBudget(kFrameBudget);
+}
 
 Painter::~Painter() = default;
 
-DrawStats Painter::Draw() { return _passes->DrawFrame(); }
+DrawStats Painter::Draw() {
+    _drawStart = Clock::now();
+    return _passes->DrawFrame(_detail);
+}
 
 void Painter::Show() {
     _passes->Drawn().CopyToWindow();
+    // Drawing is timed without the wait for the display, which a frame on time spends in Present.
+    glFinish();
+    NoteFinished();
     _window.Present();
 }
 
-Picture Painter::Capture() const { return _passes->Drawn().Read(); }
+Picture Painter::Capture() {
+    Picture picture = _passes->Drawn().Read();
+    NoteFinished();
+    return picture;
+}
+
+void Painter::NoteFinished() {
+    const std::optional<Clock::time_point> start = std::exchange(_drawStart, std::nullopt);
+    if (!start || !_passes->DrewWorld()) return;
+    _detail.Note(std::chrono::duration<float>(Clock::now() - *start).count(),
+                 glm::ivec2(Screen::Width(), Screen::Height()));
+}
 
 }  // namespace engine

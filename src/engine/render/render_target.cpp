@@ -33,7 +33,6 @@ void RenderTarget::Allocate(bool smoothEdges) {
     const glm::ivec2 size = Size();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
-    Attach(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, 0);
     RequireComplete(size);
     glClearBufferfv(GL_COLOR, 0, &kClear.r);
     if (!smoothEdges) return;
@@ -46,6 +45,11 @@ void RenderTarget::Allocate(bool smoothEdges) {
 
 void RenderTarget::BeginView(Color background) {
     glBindFramebuffer(GL_FRAMEBUFFER, _smooth ? _smooth->framebuffer : _framebuffer);
+    // Only a view drawn straight into the texture needs depth beside it; an interface drawn over it does not.
+    if (!_smooth && !_depth) {
+        Attach(_depth.emplace(), GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size(), 0);
+        RequireComplete(Size());
+    }
     glViewport(0, 0, Size().x, Size().y);
     gl::State{.writesDepth = true}.Apply();
     const Color color = background * background.a;
@@ -60,6 +64,16 @@ void RenderTarget::EndView() {
 void RenderTarget::BeginOverlay() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, Size().x, Size().y);
+}
+
+void RenderTarget::CopyInto(const RenderTarget& other) const {
+    // Samples are averaged straight into a view of the same size; scaling needs them averaged first.
+    const bool sameSize = other.Size() == Size();
+    if (_smooth && !sameSize) Copy(_smooth->framebuffer, _framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _smooth && sameSize ? _smooth->framebuffer : _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
+    const GLenum filter = sameSize ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, other.Size().x, other.Size().y, GL_COLOR_BUFFER_BIT, filter);
 }
 
 void RenderTarget::CopyToWindow() const { Copy(_framebuffer, 0); }

@@ -27,8 +27,13 @@ public:
     /// Binds the texture itself, for what is laid over the view.
     void BeginOverlay();
 
+    /// Lays the finished view over all of `other`, smoothly scaled when their sizes differ.
+    void CopyInto(const RenderTarget& other) const;
     void CopyToWindow() const;
     Picture Read() const;
+
+    /// Frees the samples of smooth edges, once the view is finished and will not be drawn again.
+    void DropSamples() { _smooth.reset(); }
 
 private:
     /// Several samples a pixel, which EndView averages.
@@ -43,7 +48,7 @@ private:
 
     gl::Texture _texture;
     gl::Framebuffer _framebuffer;
-    gl::Renderbuffer _depth;
+    std::optional<gl::Renderbuffer> _depth;  ///< Made for the first view drawn without samples.
     std::optional<Multisampled> _smooth;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/ui_pass.h"
 
+#include "engine/core/list.h"
+
 namespace engine {
 namespace {
 
@@ -81,8 +83,8 @@ void UiPass::Draw(TextureFinder textureOf) {
     gl::State{.blends = true}.Apply();
     int firstIndex = 0;
     for (const UiDrawList::Batch& batch : _list.Batches()) {
-        const auto& [view, model, side] = batch.texture;
-        (view ? textureOf(*view) : model ? _models.TextureOf(*model, side) : _atlas).Bind();
+        const auto& [view, model, side, page] = batch.texture;
+        (view ? textureOf(*view) : model ? _models.TextureOf(*model, side) : _atlas[page]).Bind();
         ProgramFor(batch.shading).Use();
         _quads.DrawRange(_stats, firstIndex, batch.quadCount * kIndicesPerQuad);
         firstIndex += batch.quadCount * kIndicesPerQuad;
@@ -90,10 +92,15 @@ void UiPass::Draw(TextureFinder textureOf) {
 }
 
 void UiPass::UploadAtlas() {
-    const auto [first, end] = _list.Atlas().TakeChangedRows();
-    if (first >= end) return;
-    const std::uint8_t* pixels = &_list.Atlas().Pixels()[std::size_t(first) * GlyphAtlas::kSide];
-    _atlas.Upload({0, first}, {GlyphAtlas::kSide, end - first}, GL_RED, pixels);
+    GlyphAtlas& atlas = _list.Atlas();
+    // Pages left over from an earlier frame keep their memory, since a page is as likely to be needed again.
+    while (Count(_atlas) < atlas.PageCount()) _atlas.emplace_back(glm::ivec2(GlyphAtlas::kSide), GL_R8);
+    for (int page = 0; page < atlas.PageCount(); ++page) {
+        const auto [first, end] = atlas.TakeChangedRows(page);
+        if (first >= end) continue;
+        const std::uint8_t* pixels = &atlas.Pixels(page)[std::size_t(first) * GlyphAtlas::kSide];
+        _atlas[page].Upload({0, first}, {GlyphAtlas::kSide, end - first}, GL_RED, pixels);
+    }
 }
 
 void UiPass::UploadQuads() {

@@ -29,7 +29,7 @@ private:
 
     DrawStats& _stats;
     gl::Program _full, _plain, _picture;
-    gl::Texture _atlas{glm::ivec2(GlyphAtlas::kSide), GL_R8};
+    std::vector<gl::Texture> _atlas;  ///< Its pages.
     gl::Geometry _quads{4, 4, 4, 4, 4, 4, 4};
     ModelPicturePass _models{_stats};
     UiDrawList _list;

@@ -213,7 +213,7 @@ void Brush::DrawGlyph(const PlacedGlyph& placed, Gradient ink) const {
         const Vec2 point = placed.pen + placed.right * ems.x + placed.up * ems.y;
         quad[i] = VertexAt(point, cell.texture.PointAt(kCorners[i]), kCorners[i].y > 0 ? ink.top : ink.bottom);
     }
-    _list->Add(quad, Shading::Full);
+    _list->Add(quad, Shading::Full, {.atlasPage = cell.page});
 }
 
 void Brush::DrawPicture(UiTexture texture, const Rect& rect, const Rect& textureRect, Color color) const {

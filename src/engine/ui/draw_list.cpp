@@ -48,9 +48,12 @@ void PaintWorldSprites(UiDrawList& list, const Camera& camera) {
 void UiDrawList::Fill() {
     Ui::Get().UpdateLayout();
     PaintCanvases();
-    if (!_atlas.HasOverflowed()) return;
-    _atlas.Clear();
-    PaintCanvases();
+    // With the pages full, the atlas starts anew with what this frame shows, and with another page if even that did
+    // not fit.
+    for (bool grow = false; _atlas.HasOverflowed() && (!grow || _atlas.CanGrow()); grow = true) {
+        _atlas.Clear(grow);
+        PaintCanvases();
+    }
 }
 
 void UiDrawList::PaintCanvases() {

@@ -10,11 +10,12 @@ namespace engine {
 class ModelPicture;
 class RenderTexture;
 
-/// The texture of a quad: one of the two, or else the glyph atlas.
+/// The texture of a quad: one of the two, or else a page of the glyph atlas.
 struct UiTexture {
     const RenderTexture* view = nullptr;
     const ModelPicture* model = nullptr;
     int side = 0;  ///< Of the model's picture, in pixels.
+    int atlasPage = 0;
 
     bool operator==(const UiTexture&) const = default;
 };

@@ -3,22 +3,28 @@
 #include <map>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "engine/math/rect.h"
 #include "engine/ui/fonts.h"
 
 namespace engine {
 
-/// The glyphs that have been drawn, each at its size, on shelves in one square of coverage values.
+/// The glyphs that have been drawn, each at its size, on shelves in pages: squares of coverage values. A frame's
+/// glyphs always find room: when the pages are full the atlas is started anew with what the frame shows, and only
+/// when that does not fit either may it hold more pages.
 class GlyphAtlas {
 public:
     static constexpr int kSide = 2048;
-    /// Texture coordinates at which coverage is full.
+    /// The most pages, for a frame of very large text at a large size; a page is kSide squared bytes.
+    static constexpr int kMostPages = 8;
+    /// Texture coordinates, on the first page, at which coverage is full.
     static constexpr Vec2 kSolidPoint{1.0f / kSide, 1.0f / kSide};
 
     struct Cell {
         Rect pixels;   ///< From the pen. Empty for a glyph that shows nothing, or for which there was no room.
         Rect texture;  ///< Rows run downwards, so its height is negative.
+        int page = 0;
     };
 
     struct Rows {
@@ -32,24 +38,35 @@ public:
 
     /// A glyph was left out since the last Clear.
     bool HasOverflowed() const { return _hasOverflowed; }
-    void Clear();
+    /// Forgets every glyph. With `allowMorePages`, the next frame may use one page more than before.
+    void Clear(bool allowMorePages = false);
+    /// Whether a Clear with more pages could make room.
+    bool CanGrow() const { return _pageLimit < kMostPages; }
 
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    int PageCount() const { return static_cast<int>(_pages.size()); }
+    std::span<const std::uint8_t> Pixels(int page) const { return _pages[page].pixels; }
     /// Those written since the last call.
-    Rows TakeChangedRows();
+    Rows TakeChangedRows(int page);
 
 private:
     struct Shelf {
         int top, height, used;
     };
 
-    Cell Insert(const GlyphBitmap& bitmap);
-    Shelf* ShelfFor(int width, int height);
+    struct Page {
+        std::vector<std::uint8_t> pixels;
+        std::vector<Shelf> shelves;
+        Rows changed;
+    };
 
-    std::vector<std::uint8_t> _pixels;
-    std::vector<Shelf> _shelves;
+    Cell Insert(const GlyphBitmap& bitmap);
+    Cell InsertInto(int page, Shelf& shelf, const GlyphBitmap& bitmap);
+    Shelf* ShelfFor(Page& page, int width, int height);
+    Page& AddPage();
+
+    std::vector<Page> _pages;
     std::map<std::tuple<char32_t, int, int, int, int>, Cell> _cells;
-    Rows _changed;
+    int _pageLimit = 1;
     bool _hasOverflowed = false;
 };
 

@@ -50,6 +50,22 @@ TEST_F(PainterTest, ASunlitFloorShowsItsOwnColourAndAShadowFallsAwayFromTheSun) 
     EXPECT_THAT(GroundAt(4, 0), Shows(kGray));
 }
 
+TEST_F(PainterTest, AWorldDrawnWithLessDetailForLateFramesStillFillsTheScreen) {
+    constexpr int kLateFrames = 25;
+    Screen::SetSize(1000, 1000);
+    Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
+    Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [0, 4, 0]})");
+    Build(
+        R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
+
+    _painter.Detail().SetBudget(1e-6f);
+    for (int frame = 0; frame < kLateFrames; ++frame) _painter.Shoot();
+    EXPECT_LT(_painter.Detail().ViewSize({1000, 1000}).x, 500);
+    EXPECT_EQ(_painter.Shoot().Width(), 1000);
+    EXPECT_THAT(GroundAt(-4, 0), Shows(kGray));
+    EXPECT_THAT(GroundAt(4, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
+}
+
 TEST_F(PainterTest, ModelsAndMarksGlowFillAndClearAlike) {
     const std::pair<std::string_view, std::string_view> renderers[] = {
         {"ModelRenderer", R"("model": {"shape": "Plane", "size": 16})"}, {"SpriteRenderer", R"("size": 16)"}};
