@@ -1,5 +1,6 @@
 #include "engine/assets/value_forms.h"
 
+#include "engine/assets/content_files.h"
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/reader.h"
 #include "engine/core/date_time.h"
@@ -13,6 +14,40 @@
 
 namespace engine::value_forms {
 namespace {
+
+const Json* FindRecordNamed(const Json& json, std::string_view name) {
+    if (json.IsObject()) {
+        const Json* own = json.Find("name");
+        if (own && own->IsString() && own->AsString() == name && json.Find("id")) return own;
+        for (const auto& [key, value] : json.Members()) {
+            if (const Json* found = FindRecordNamed(value, name)) return found;
+        }
+    } else if (json.IsArray()) {
+        for (const Json& item : json.Items()) {
+            if (const Json* found = FindRecordNamed(item, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+/// For an identifier that a database of the content folder has and the build does not, as after adding a record.
+std::string UnbuiltHint(const std::string& path) {
+    if (!Module<ContentFiles>::Exists()) return "";
+    ContentFiles* files = &ContentFiles::Get();
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    for (const std::string& key : files->List("databases")) {
+        try {
+            if (const Json* record = FindRecordNamed(files->Parsed(key), name)) {
+                return fmt::format(
+                    ": {} has it, but the build does not know it yet: build again after adding a record"
+                    " (cmake --build build)",
+                    record->Place());
+            }
+        } catch (const Error&) {  // A file that cannot be read says so where it is loaded.
+        }
+    }
+    return "";
+}
 
 template <glm::length_t N>
 glm::vec<N, float> ReadVector(const Json& json) {
@@ -151,7 +186,10 @@ Identifier ReadIdentifier(const std::type_info& kind, const Json& json, const Re
     if (text == Identifier::kNoneName) return {Identifier::kZeroGuid, text};
     IdentifierCatalog& catalog = IdentifierCatalog::Get();
     const Identifier identifier = catalog.Find(kind, text);
-    if (identifier.IsAbsent()) json.Fail("there is no {} '{}'", TypeName(kind), text);
+    if (identifier.IsAbsent()) {
+        const std::string hint = catalog.Nearest(kind, text);
+        json.Fail("there is no {} '{}'{}", TypeName(kind), text, hint.empty() ? UnbuiltHint(text) : ": " + hint);
+    }
     if (catalog.KeepsUses()) catalog.NoteUse(kind, identifier, json.Place());
     return identifier;
 }
