@@ -1,6 +1,7 @@
 """Runs the playtest program, whose path is the first argument, as its users do."""
 
 import json
+import os
 import shutil
 import subprocess
 import sys
@@ -71,6 +72,73 @@ class PlaytestTest(unittest.TestCase):
             self.assertIn(f"{name}:1", check.stderr)
         self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
 
+    def test_what_the_game_follows_is_checked_where_it_was_written_and_the_game_refuses_it_alike(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        edits = {  # file: (text, replacement)
+            "databases/enemies.json": ('"enemyTag": "Enemies/range_04"', '"enemyTag": "Enemies/range_03"'),
+            "databases/stuffs.json": ('{"objectTag": "Enemies/range_02",', '{"objectTag": "None",'),
+            "levels/waves/gunmen.json": ('"Enemies/range_02", "count": 1,', '"Enemies/range_02", "count": -5,'),
+            "screens/game.json": ('"icon": "auto_awesome"', '"icon": "auto_awsome"'),
+            "screens/boss_preview.json": ('{"anchor": "top", "height": 40,', '{"anchor": "top", "heigth": 40,'),
+            "figures/roles/character.json": ('"_AnimatorRef": {"instance": "."},', ""),
+            "levels/legend.json": ('"enemy": "Enemies/Kamikaze_01"', '"enemy": "Enemies/kamikaze_01"'),
+        }
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement, 1))
+        os.mkfifo(content / "sounds/pipe.json")
+        with open(content / "sounds/huge.json", "w") as huge:
+            huge.truncate(50_000_000)
+        check, start = (playtest("--content", content, *command) for command in (["content"], ["monkey", 1]))
+        for fault in (
+            "levels/waves/veterans.json:7: 'Enemies/range_04' has no enemy record in databases/enemies",
+            ": 'Enemies/range_02' has no drop record (dropChance) in databases/stuffs",
+            "levels/waves/gunmen.json:10: a wave cannot send -5 enemies",
+            "screens/game.json:30: there is no icon 'auto_awsome'",
+            "screens/boss_preview.json:24: RectTransform has no field 'heigth' (did you mean 'height'?)",
+            "templates/player.json: 'player' has _Character and no _AnimatorRef",
+            "there is no KRPrefab 'Enemies/kamikaze_01': it is a KRTag; did you mean the KRPrefab 'Enemies/Kamikaze_01'?",
+            "sounds/pipe.json: it is not a regular file",
+            "sounds/huge.json: it holds 50000000 bytes, more than the 1048576 that a content file may hold",
+        ):
+            self.assertIn(fault, check.stderr)
+        self.assertNotIn("error: error:", check.stderr)
+        self.assertEqual((check.returncode, start.returncode), (1, 1), check.stderr)
+
+    def test_an_empty_campaign_is_named_as_such(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        levels = content / "databases/levels.json"
+        text = levels.read_text()
+        start = text.index('"levelsSequence": [')
+        levels.write_text(text[:start] + '"levelsSequence": [' + text[text.index("]", start) :])
+        run = playtest("--content", content, "content")
+        self.assertIn("databases/levels.json:16: the campaign needs a level: 'levelsSequence' is empty", run.stderr)
+        self.assertNotIn("templates/map/path.json", run.stderr)
+        self.assertEqual(run.returncode, 1)
+
+    def test_a_button_view_without_its_button_is_refused_where_the_view_is_written(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        button = content / "screens/shop/offer_button.json"
+        button.write_text(button.read_text().replace('"Button": {}', '"Outline": {}', 1))
+        run = playtest("--content", content, "content")
+        self.assertIn("screens/lobby.json:98: 'context/Screens/Lobby/Content/Offers/NoAds/Target' has a ButtonView and no "
+                      "Button", run.stderr)
+        self.assertEqual(run.returncode, 1)
+
+    def test_a_record_that_the_build_does_not_know_yet_asks_for_a_build(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        levels = content / "databases/levels.json"
+        record = '{"name": "Level 41", "id": "0b3d5e8e-6c1f-4a57-9d0e-3f7a2c4b9e61", "levelData": {}},\n    '
+        text = levels.read_text().replace('"Level 37", "Level 38"', '"Level 37", "Level 38", "Level 41"', 1)
+        levels.write_text(text.replace('{"name": "Tutorial", "id"', record + '{"name": "Tutorial", "id"', 1))
+        run = playtest("--content", content, "content")
+        self.assertIn(
+            "there is no KRLevel 'Level 41': databases/levels.json:28 has it, but the build does not know it yet: build again",
+            run.stderr,
+        )
+        self.assertEqual(run.returncode, 1)
+
     def test_a_level_that_cannot_be_played_is_refused_by_name(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         for name, rooms in {"tutorial": "|.S       F |", "level_02": "|.P   S |.F |"}.items():
@@ -86,7 +154,7 @@ class PlaytestTest(unittest.TestCase):
         self.assertNotIn("no enemy spawn point", run.stderr)
         self.assertEqual(run.returncode, 1)
 
-    def test_an_identifier_that_the_code_or_a_graph_uses_without_data_is_refused_where_it_is_used(self):
+    def test_an_identifier_that_the_code_a_graph_or_content_uses_without_data_is_refused_where_it_is_used(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         edits = {  # file: (text, replacement)
             "databases/pools.json": ('"prefabData": {"prefabAssetReference": "templates/zones/charge"}', '"prefabData": {}'),
@@ -106,12 +174,15 @@ class PlaytestTest(unittest.TestCase):
             "'Comrade Pack' has no product data in databases/products",
             "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context",
             "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen",
+#Content that names them is refused where it does, too.
+            "templates/zones/key_door.json:7: 'Audio/Beep' has no sound in databases/audio",
+            "screens/shop/shop.json:106: 'Comrade Pack' has no product data in databases/products",
         ):
             self.assertIn(fault, run.stderr)
-        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 5), run.stderr)
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 7), run.stderr)
 
     def test_an_objective_that_cannot_be_reached_is_refused_with_its_place(self):
-        # The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
+#The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
         content = shutil.copytree(CONTENT, self.folder / "content")
         wall = "+---" * 4 + "+"
         for name, rooms in {"level_02": "|.P  S   F  |.HO|", "level_04": "|.P  S   F  G.HO|", "level_05": "|.PK S   F  G.HO|"}.items():
@@ -120,8 +191,12 @@ class PlaytestTest(unittest.TestCase):
             (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
         run = playtest("--content", content, "content")
         for level, scene in (("Level 2", "level_02"), ("Level 4", "level_04")):
-            for objective in (f"'{scene}/Hostage' at (15, 0)", f"'{scene}/Loot Case' at (18, 0)"):
-                self.assertIn(f"'{level}' has no way from the spawn point to the objective {objective}", run.stderr)
+            for objective in (f"'{scene}/Hostage' in row 2, column 15", f"'{scene}/Loot Case' in row 2, column 16"):
+                self.assertIn(
+                    f"scenes/levels/{scene}.json:1: the level '{level}' has no way from the spawn point to the objective "
+                    f"{objective} of the map",
+                    run.stderr,
+                )
         self.assertNotIn("Level 5", run.stderr)
         self.assertEqual(run.returncode, 1)
 
@@ -131,7 +206,7 @@ class PlaytestTest(unittest.TestCase):
         self.assertTrue((self.folder / "terms.png").read_bytes().startswith(b"\x89PNG"))
 
     def test_the_first_level_is_won_by_the_joystick_and_its_fights_log_nothing_at_any_rate(self):
-        # The route is timed for 60 frames a second. At other rates chance falls otherwise, and so may the fights.
+#The route is timed for 60 frames a second.At other rates chance falls otherwise, and so may the fights.
         for fps in (20, 60, 144):
             with self.subTest(fps=fps):
                 run = playtest("--fps", fps, "script", SCRIPTS / "tutorial_mission.txt")

@@ -121,11 +121,38 @@ const Json* Follow(const Json* json, const std::vector<std::string_view>& path) 
     return json;
 }
 
+template <class Visit>
+void ForEachMember(const Json& json, std::string_view name, const Visit& visit) {
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) ForEachMember(item, name, visit);
+    } else if (json.IsObject()) {
+        for (const auto& [key, value] : json.Members()) {
+            if (key == name) visit(value);
+            ForEachMember(value, name, visit);
+        }
+    }
+}
+
+void CheckReference(const CrossReference& reference, OrderedSet<std::string>& faults) {
+    OrderedSet<std::string> records;
+    const Json target = ContentFiles::Get().Read(std::string(reference.target));
+    if (const Json* list = target.IsObject() ? target.Find(reference.list) : nullptr; list && list->IsArray()) {
+        for (const Json& record : list->Items()) {
+            const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
+            if (value && value->IsString()) records.Add(value->AsString());
+        }
+    }
+    ForEachMember(ContentFiles::Get().Read(std::string(reference.database)), reference.field, [&](const Json& value) {
+        if (!value.IsString() || value.AsString() == "None" || records.Contains(value.AsString())) return;
+        faults.Add(
+            fmt::format("{}: '{}' has no {} in {}", value.Place(), value.AsString(), reference.what, reference.target));
+    });
+}
+
 class IdentifierCheck {
 public:
     void Run() {
         CollectContext();
-        for (const CrossReference& reference : kCrossReferences) CheckReferences(reference);
         for (const Use& use : UsesToCheck()) {
             if (const std::string lack = LackOf(*use.kind, use.identifier); !lack.empty()) {
                 _faults.Add(fmt::format("{}: '{}' has no {}", use.where, use.identifier.Name(), lack));
@@ -135,33 +162,6 @@ public:
     }
 
 private:
-    void CheckReferences(const CrossReference& reference) {
-        OrderedSet<std::string> records;
-        if (const Json* list = Database(reference.target).Find(reference.list); list && list->IsArray()) {
-            for (const Json& record : list->Items()) {
-                const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
-                if (value && value->IsString()) records.Add(value->AsString());
-            }
-        }
-        ForEachMember(Database(reference.database), reference.field, [&](const Json& value) {
-            if (!value.IsString() || value.AsString() == "None" || records.Contains(value.AsString())) return;
-            _faults.Add(fmt::format("{}: '{}' has no {} in {}", value.Place(), value.AsString(), reference.what,
-                                    reference.target));
-        });
-    }
-
-    template <class Visit>
-    static void ForEachMember(const Json& json, std::string_view name, const Visit& visit) {
-        if (json.IsArray()) {
-            for (const Json& item : json.Items()) ForEachMember(item, name, visit);
-        } else if (json.IsObject()) {
-            for (const auto& [key, value] : json.Members()) {
-                if (key == name) visit(value);
-                ForEachMember(value, name, visit);
-            }
-        }
-    }
-
     void CollectContext() {
         const std::unique_ptr<SceneObject> context = TreeBuilder::FromFile(kContextScene);
         for (const auto& view : context->GetComponentsInChildren<KRScreenView>(Inactive::Include)) {
@@ -216,5 +216,11 @@ private:
 }  // namespace
 
 void CheckIdentifiers() { IdentifierCheck().Run(); }
+
+void CheckCrossReferences() {
+    OrderedSet<std::string> faults;
+    for (const CrossReference& reference : kCrossReferences) CheckReference(reference, faults);
+    if (!faults.empty()) throw ContentError({faults.begin(), faults.end()});
+}
 
 }  // namespace game

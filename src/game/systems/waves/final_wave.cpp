@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/ids/events.h"
 #include "game/ids/tags.h"
 #include "game/model/battle/death.h"
@@ -62,8 +64,9 @@ class CheckFinalWaveCompleteSystem final : public GameSystem {
             const auto& wave = entity.Get<WavesProgression>();
             if (!wave.IsFinalWave || wave.WaveStateType == WaveStateType::Delay) continue;
             if (!entity.Has<TimerStarted>()) Begin(entity);
-            for (Entity dead : _uncounted) Count(dead, wave.TotalSpawnCountPerWave);
-            if (wave.TotalSpawnCountPerWave < _total) Shrink(wave.TotalSpawnCountPerWave);
+            const int total = std::max(wave.TotalSpawnCountPerWave - wave.LeftOutCount, 0);
+            for (Entity dead : _uncounted) Count(dead, total);
+            if (total < _total) Shrink(total);
         }
     }
 

@@ -131,7 +131,7 @@ class WaveSpawnSystem final : public WaveSpawner {
     static void LeaveOut(WavesProgression& wave, const SpawnEnemyData& entry) {
         const int left = std::max(entry.count - wave.CurrentEnemySpawnedCountForEnemyType, 0);
         wave.CurrentEnemySpawnedCountForEnemyType = entry.count;
-        if (wave.IsFinalWave) wave.TotalSpawnCountPerWave = std::max(wave.TotalSpawnCountPerWave - left, 0);
+        wave.LeftOutCount += left;
     }
 
     /// Passes over at most one entry that is used up. Null after the last.
