@@ -14,7 +14,7 @@ TABLE = {"header": "tags.h", "table": "Tags", "kind": "Tag", "kindHeader": "tag.
 CASH = {"name": "Cash", "id": "0a0a0a0a-0000-4000-8000-000000000001"}
 GEM = {"name": "Gem", "id": "0a0a0a0a-0000-4000-8000-000000000002"}
 
-#A record written on the line after CASH, and what is said of it.
+# A record written on the line after CASH, and what is said of it.
 FAULTS = [
     ({"name": "Gem"}, "'Gem' has no id"),
     (GEM | {"id": GEM["id"].upper()}, "lower-case GUID"),

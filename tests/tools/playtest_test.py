@@ -18,6 +18,12 @@ def playtest(*arguments, script=""):
     return subprocess.run([PLAYTEST, *map(str, arguments)], input=script, text=True, capture_output=True)
 
 
+def line_of(path, text):
+    """The line of the file on which the text begins."""
+    content = Path(path).read_text()
+    return content.count("\n", 0, content.index(text)) + 1
+
+
 def report_of(run):
     return json.loads(run.stdout.splitlines()[-1])
 
@@ -91,12 +97,16 @@ class PlaytestTest(unittest.TestCase):
         with open(content / "sounds/huge.json", "w") as huge:
             huge.truncate(50_000_000)
         check, start = (playtest("--content", content, *command) for command in (["content"], ["monkey", 1]))
+        veterans = line_of(content / "levels/waves/veterans.json", '"Enemies/range_04"')
+        gunmen = line_of(content / "levels/waves/gunmen.json", '"count": -5')
+        game = line_of(content / "screens/game.json", "auto_awsome")
+        preview = line_of(content / "screens/boss_preview.json", "heigth")
         for fault in (
-            "levels/waves/veterans.json:7: 'Enemies/range_04' has no enemy record in databases/enemies",
+            f"levels/waves/veterans.json:{veterans}: 'Enemies/range_04' has no enemy record in databases/enemies",
             ": 'Enemies/range_02' has no drop record (dropChance) in databases/stuffs",
-            "levels/waves/gunmen.json:10: a wave cannot send -5 enemies",
-            "screens/game.json:30: there is no icon 'auto_awsome'",
-            "screens/boss_preview.json:24: RectTransform has no field 'heigth' (did you mean 'height'?)",
+            f"levels/waves/gunmen.json:{gunmen}: a wave cannot send -5 enemies",
+            f"screens/game.json:{game}: there is no icon 'auto_awsome'",
+            f"screens/boss_preview.json:{preview}: RectTransform has no field 'heigth' (did you mean 'height'?)",
             "templates/player.json: 'player' has _Character and no _AnimatorRef",
             "there is no KRPrefab 'Enemies/kamikaze_01': it is a KRTag; did you mean the KRPrefab 'Enemies/Kamikaze_01'?",
             "sounds/pipe.json: it is not a regular file",
@@ -113,7 +123,8 @@ class PlaytestTest(unittest.TestCase):
         start = text.index('"levelsSequence": [')
         levels.write_text(text[:start] + '"levelsSequence": [' + text[text.index("]", start) :])
         run = playtest("--content", content, "content")
-        self.assertIn("databases/levels.json:16: the campaign needs a level: 'levelsSequence' is empty", run.stderr)
+        line = line_of(levels, "levelsSequence")
+        self.assertIn(f"databases/levels.json:{line}: the campaign needs a level: 'levelsSequence' is empty", run.stderr)
         self.assertNotIn("templates/map/path.json", run.stderr)
         self.assertEqual(run.returncode, 1)
 
@@ -122,19 +133,32 @@ class PlaytestTest(unittest.TestCase):
         button = content / "screens/shop/offer_button.json"
         button.write_text(button.read_text().replace('"Button": {}', '"Outline": {}', 1))
         run = playtest("--content", content, "content")
-        self.assertIn("screens/lobby.json:98: 'context/Screens/Lobby/Content/Offers/NoAds/Target' has a ButtonView and no "
-                      "Button", run.stderr)
+        self.assertRegex(
+            run.stderr, r"screens/lobby.json:\d+: 'context/Screens/Lobby/Content/Offers/NoAds/Target' has a ButtonView and no"
+        )
         self.assertEqual(run.returncode, 1)
 
-    def test_a_record_that_the_build_does_not_know_yet_asks_for_a_build(self):
+    def test_a_record_that_the_build_does_not_know_yet_and_a_text_that_is_not_listed_are_named(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         levels = content / "databases/levels.json"
-        record = '{"name": "Level 41", "id": "0b3d5e8e-6c1f-4a57-9d0e-3f7a2c4b9e61", "levelData": {}},\n    '
-        text = levels.read_text().replace('"Level 37", "Level 38"', '"Level 37", "Level 38", "Level 41"', 1)
+        record = '{"name": "Unbuilt", "id": "0b3d5e8e-6c1f-4a57-9d0e-3f7a2c4b9e61", "levelData": {}},\n    '
+        text = levels.read_text().replace('"Level 37", "Level 38"', '"Level 37", "Level 38", "Unbuilt"', 1)
         levels.write_text(text.replace('{"name": "Tutorial", "id"', record + '{"name": "Tutorial", "id"', 1))
+        # And a text in a file that databases/localization.json does not list.
+        (content / "text/extra.json").write_text('{"Extra": {\n"Title": {"English": "Extra", "Spanish": "Extra"}}}')
+        (content / "screens/extra.json").write_text(
+            '{"components": {"Text": {}, "KRLocalizationView": {"localizationKey": "Extra/Title"}}}'
+        )
         run = playtest("--content", content, "content")
+        record = line_of(levels, '"Unbuilt", "id"')
         self.assertIn(
-            "there is no KRLevel 'Level 41': databases/levels.json:28 has it, but the build does not know it yet: build again",
+            f"there is no KRLevel 'Unbuilt': databases/levels.json:{record} has it, but the build does not know it yet: "
+            "build again",
+            run.stderr,
+        )
+        self.assertIn(
+            "screens/extra.json:1: there is no KRLocalizationKey 'Extra/Title': text/extra.json:2 has it, but no file that "
+            "is read lists text/extra.json",
             run.stderr,
         )
         self.assertEqual(run.returncode, 1)

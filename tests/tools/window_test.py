@@ -1,19 +1,27 @@
-""
-    "Starts the game, whose path is the first argument, in a real window on a virtual display, and clicks in it."
-    ""
+"""Starts the game, whose path is the first argument, in a real window on a virtual display, and clicks in it."""
 
-    import os import shutil import signal import sqlite3 import subprocess import sys import tempfile import time import
-        unittest from pathlib import Path
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
 
-            QUARNEL = os.path.abspath(sys.argv.pop(1)) CONTENT =
-                Path(__file__).resolve().parents[2] / "content" PATIENCE = 90 #seconds;
-a sanitized build on a busy machine loads slowly DESKTOP = (1280, 720) #Lower than the game's upright window of 540x960.
-#The middle of the terms' Accept button, in fractions of the window from its top left.
-    ACCEPT = (0.5, 0.78)
+QUARNEL = os.path.abspath(sys.argv.pop(1))
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+PATIENCE = 90  # seconds; a sanitized build on a busy machine loads slowly
+DESKTOP = (1280, 720)  # Lower than the game's upright window of 540x960.
+# The middle of the terms' Accept button, in fractions of the window from its top left.
+ACCEPT = (0.5, 0.78)
 
-        def
-        stored_acceptance(save)
-    : try : with sqlite3.connect(f"file:{save / 'prefs.db'}?mode=ro", uri=True) as store:
+
+def stored_acceptance(save):
+    try:
+        with sqlite3.connect(f"file:{save / 'prefs.db'}?mode=ro", uri=True) as store:
             row = store.execute("SELECT value FROM preferences WHERE key = 'UserAcceptTerms'").fetchone()
     except sqlite3.Error:  # Not made yet.
         return None
@@ -26,7 +34,7 @@ class WindowTest(unittest.TestCase):
         self.save = folder / "save"
         self.env = {**os.environ, "DISPLAY": self.start_display(), "ALSOFT_DRIVERS": "null"}
         self.env.pop("SDL_VIDEODRIVER", None)
-#The desktop's message bus, which the window library speaks to, keeps a buffer until the process ends.
+        # The desktop's message bus, which the window library speaks to, keeps a buffer until the process ends.
         (folder / "leaks.txt").write_text("leak:libdbus-1.so\n")
         leaks = f"suppressions={folder / 'leaks.txt'}:print_suppressions=0"
         self.env["LSAN_OPTIONS"] = f"{os.environ.get('LSAN_OPTIONS', '')}:{leaks}"
@@ -63,13 +71,13 @@ class WindowTest(unittest.TestCase):
         self.assertLess(height, DESKTOP[1])
         self.assertAlmostEqual(width / height, 540 / 960, delta=0.01)
 
-#Shrunk to nothing and hidden, it goes on.
+        # Shrunk to nothing and hidden, it goes on.
         for step in [("windowsize", window, 1, 1), ("windowunmap", "--sync", window), ("windowmap", "--sync", window),
                      ("windowsize", window, width, height)]:
             self.xdotool(*step)
             time.sleep(0.2)
 
-#The terms take a moment to appear, and a click before then finds nothing.
+        # The terms take a moment to appear, and a click before then finds nothing.
         for _ in range(PATIENCE * 4):
             if stored_acceptance(self.save) == 1:
                 break

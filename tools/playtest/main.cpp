@@ -54,12 +54,14 @@ int Execute(const RunSettings& settings, const Job& job, bool reports) {
 
 void CheckContent(Robot&) {
     IdentifierCatalog::Get().KeepUses(true);  // For the identifiers that the graphs name.
-    OrderedSet<std::string> faults;
-    const auto attempt = [&faults](void (*check)()) {
+    OrderedSet<std::string> faults, seen;
+    const auto attempt = [&](void (*check)()) {
         try {
             check();
         } catch (const ContentError& error) {
-            for (const std::string& fault : error.Faults()) faults.Add(fault);
+            for (const std::string& fault : error.Faults()) {
+                if (seen.Add(std::string(FaultWithoutField(fault)))) faults.Add(fault);
+            }
         }
     };
     // What the references name is checked even when some file failed, so that one run names all that it can.

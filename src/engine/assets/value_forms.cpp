@@ -15,33 +15,62 @@
 namespace engine::value_forms {
 namespace {
 
-const Json* FindRecordNamed(const Json& json, std::string_view name) {
-    if (json.IsObject()) {
-        const Json* own = json.Find("name");
-        if (own && own->IsString() && own->AsString() == name && json.Find("id")) return own;
-        for (const auto& [key, value] : json.Members()) {
-            if (const Json* found = FindRecordNamed(value, name)) return found;
-        }
-    } else if (json.IsArray()) {
+/// A record whose name, after those of the records around it, is the path, as the build names identifiers.
+const Json* FindRecord(const Json& json, const std::vector<std::string_view>& path, std::size_t depth = 0) {
+    if (json.IsArray()) {
         for (const Json& item : json.Items()) {
-            if (const Json* found = FindRecordNamed(item, name)) return found;
+            if (const Json* found = FindRecord(item, path, depth)) return found;
         }
+        return nullptr;
+    }
+    if (!json.IsObject()) return nullptr;
+    const Json* name = json.Find("name");
+    const bool isRecord = name && name->IsString() && json.Find("id");
+    if (isRecord) {
+        if (depth >= path.size() || name->AsString() != path[depth]) return nullptr;
+        if (++depth == path.size()) return name;
+    }
+    for (const auto& [key, value] : json.Members()) {
+        if (const Json* found = FindRecord(value, path, depth)) return found;
     }
     return nullptr;
 }
 
-/// For an identifier that a database of the content folder has and the build does not, as after adding a record.
-std::string UnbuiltHint(const std::string& path) {
+/// A value that a file holds at the path of members, as a text file holds a text's key.
+const Json* FindMember(const Json& json, const std::vector<std::string_view>& path) {
+    const Json* at = &json;
+    for (const std::string_view step : path) at = at && at->IsObject() ? at->Find(step) : nullptr;
+    return at;
+}
+
+/// For an identifier that a file of the content folder has and the build does not: a record that was added without
+/// building again, or a file that nothing lists.
+std::string UnbuiltHint(const std::string& text) {
     if (!Module<ContentFiles>::Exists()) return "";
-    ContentFiles* files = &ContentFiles::Get();
-    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
-    for (const std::string& key : files->List("databases")) {
+    ContentFiles& files = ContentFiles::Get();
+    std::vector<std::string_view> path;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t to = std::min(text.find('/', from), text.size());
+        path.push_back(std::string_view(text).substr(from, to - from));
+        from = to + 1;
+    }
+    for (const std::string& key : files.List("")) {
+        if (!key.starts_with("databases/") && !key.starts_with("text/")) continue;
         try {
-            if (const Json* record = FindRecordNamed(files->Parsed(key), name)) {
+            const Json& file = files.Parsed(key);
+            if (key.starts_with("databases/")) {
+                if (const Json* record = FindRecord(file, path)) {
+                    return fmt::format(
+                        ": {} has it, but the build does not know it yet: build again after adding a "
+                        "record (cmake --build build)",
+                        record->Place());
+                }
+            } else if (const Json* member = key.starts_with("text/") ? FindMember(file, path) : nullptr;
+                       member && member->IsObject()) {
                 return fmt::format(
-                    ": {} has it, but the build does not know it yet: build again after adding a record"
-                    " (cmake --build build)",
-                    record->Place());
+                    ": {} has it, but no file that is read lists {}.json (the texts are listed in "
+                    "databases/localization.json)",
+                    member->Place(), key);
             }
         } catch (const Error&) {  // A file that cannot be read says so where it is loaded.
         }

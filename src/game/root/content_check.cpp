@@ -112,21 +112,32 @@ private:
         try {
             step();
         } catch (const ContentError& error) {
-            for (const std::string& fault : error.Faults()) _faults.Add(fault);
+            for (const std::string& fault : error.Faults()) AddFault(fault);
         } catch (const JsonError& error) {
-            _faults.Add(error.what());
+            AddFault(error.what());
         } catch (const std::exception& error) {
-            _faults.Add(fmt::format("{}.json: {}", key, error.what()));
+            AddFault(fmt::format("{}.json: {}", key, error.what()));
         }
+    }
+
+    /// A file that several others use is reported once, though each that reads it may add the field that led there.
+    void AddFault(const std::string& fault) {
+        if (_seen.Add(std::string(FaultWithoutField(fault)))) _faults.Add(fault);
     }
 
     OrderedSet<std::string> _parts;  ///< Files that take parameters, are extended or lend values.
     OrderedSet<std::string> _named;  ///< The texts of the databases, among them the keys of pools and scenes.
     OrderedSet<std::string> _faults;
+    OrderedSet<std::string> _seen;  ///< The faults without the field that led to them.
 };
 
 }  // namespace
 
 void LoadGameContent() { ContentCheck().Run(); }
+
+std::string_view FaultWithoutField(std::string_view fault) {
+    const std::size_t note = fault.ends_with("')") ? fault.rfind(" ('") : std::string_view::npos;
+    return fault.substr(0, note);
+}
 
 }  // namespace game
