@@ -224,6 +224,21 @@ class PlaytestTest(unittest.TestCase):
         self.assertNotIn("Level 5", run.stderr)
         self.assertEqual(run.returncode, 1)
 
+    def test_an_enemy_that_could_never_walk_to_the_squad_is_refused_with_its_place(self):
+        # A guard in a room of its own, with no doorway.
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        wall = "+---" * 4 + "+"
+        plan = {"theme": "levels/themes/office", "map": [wall, "|.P  S   F H|. M|", wall]}
+        scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
+        (content / "scenes/levels/level_02.json").write_text(json.dumps(scene))
+        run = playtest("--content", content, "content")
+        self.assertIn(
+            "scenes/levels/level_02.json:1: the level 'Level 2' has no way to the squad from the enemy point "
+            "'level_02/Guard' in row 2, column 16 of the map",
+            run.stderr,
+        )
+        self.assertEqual(run.returncode, 1)
+
     def test_a_shot_is_a_picture(self):
         run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")
         self.assertEqual(run.returncode, 0, run.stderr)
