@@ -35,12 +35,11 @@ with tempfile.TemporaryDirectory() as work:
     running = [subprocess.Popen([tests], **{**quiet, "env": {**environment, **shard}}) for shard in shards]
     for run in runs:
         subprocess.run(run, **quiet)
-    # Scripts in scripts/after_N start from a save in which the robot has won the first N missions.
-    for script in sorted((root / "tests/scripts").glob("after_*/*.txt")):
+    # Scripts in scripts/before_LEVEL start from a save in which the robot has won the missions before that level.
+    prepared = root / "tests/tools/prepared_script.py"
+    for script in sorted((root / "tests/scripts").glob("before_*/*.txt")):
         save = Path(work) / script.stem
-        save.mkdir()
-        subprocess.run([playtest, "--save-dir", save, "campaign", script.parent.name.removeprefix("after_")], **quiet)
-        subprocess.run([playtest, "--save-dir", save, "script", script], **quiet)
+        subprocess.run([sys.executable, prepared, playtest, script.parent.name, script, save], **quiet)
     for test in running:
         test.wait()
 

@@ -27,12 +27,13 @@
 #include "korvane/ecs/lifecycle.h"
 #include "playtest/bot.h"
 #include "playtest/saved_game.h"
+#include "support/campaign.h"
 
 namespace playtest {
 namespace {
 
-constexpr float kPatience = 20 * 60;  // seconds of play
-constexpr int kMission = 1;           // the first after the tutorial
+constexpr float kPatience = 20 * 60;         // seconds of play
+constexpr const char* kMission = "Level 2";  // the first after the tutorial
 
 /// Where the pictures go, when PLAYTEST_SHOTS names a folder.
 std::optional<std::filesystem::path> PictureFolder() {
@@ -73,9 +74,9 @@ class AbilitiesTest : public testing::Test {
 protected:
     /// The signs that were seen.
     std::vector<std::string> Play(const std::vector<KRComrade>& deck, const std::vector<Sign>& signs,
-                                  const std::vector<SavedGame::Worn>& gear = {}, int mission = kMission) {
+                                  const std::vector<SavedGame::Worn>& gear = {}, const char* level = kMission) {
         const std::optional<std::filesystem::path> pictures = PictureFolder();
-        _save.WinLevelsBefore(mission, deck);
+        _save.WinLevelsBefore(test::CampaignIndexOf(level), deck);
         _save.Wear(gear);
         std::vector<std::string> seen;
         _save.InMission([&](Robot& hands) {
@@ -195,8 +196,8 @@ TEST_F(AbilitiesTest, ADroneFallsInFlamesWithItsHolder) {
                 testing::ElementsAre("drone_out", "drone_falls"));
 }
 
-constexpr float kBombSeconds = 3;  // to defuse a bomb, as its template has it
-constexpr int kBombMission = 5;    // the first with bombs to defuse
+constexpr float kBombSeconds = 3;                      // to defuse a bomb, as its template has it
+constexpr const char* kBombMission = "Bomb Tutorial";  // the first with bombs to defuse
 
 /// A bomb that takes less time to defuse than its template says.
 bool QuickerToDefuse(World& world) {
@@ -212,7 +213,7 @@ struct WornAbility {
     KRStuff piece;
     std::string effect;
     bool (*shows)(World&);
-    int mission = kMission;
+    const char* level = kMission;
 };
 
 void PrintTo(const WornAbility& worn, std::ostream* out) { *out << worn.effect; }
@@ -222,7 +223,7 @@ class WornAbilityTest : public AbilitiesTest, public testing::WithParamInterface
 TEST_P(WornAbilityTest, ShowsInAMissionWhereItMatters) {
     const WornAbility& worn = GetParam();
     const std::vector<SavedGame::Worn> gear = {{.piece = {worn.piece, Rarity::Rare}, .level = 0}};
-    EXPECT_THAT(Play({KRComrades::Rookie}, {{worn.effect, worn.shows, 0.3f}}, gear, worn.mission),
+    EXPECT_THAT(Play({KRComrades::Rookie}, {{worn.effect, worn.shows, 0.3f}}, gear, worn.level),
                 testing::ElementsAre(worn.effect));
 }
 

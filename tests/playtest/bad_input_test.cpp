@@ -12,14 +12,15 @@
 #include "korvane/events/events_service.h"
 #include "playtest/bot.h"
 #include "playtest/errands.h"
+#include "support/campaign.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
 namespace {
 
-constexpr float kPatience = 20 * 60;  // seconds of play
-constexpr int kStandingLevel = 5;     // the bomb level, where a player who stands still is beaten
-constexpr float kWalkIn = 4;          // seconds
+constexpr float kPatience = 20 * 60;                     // seconds of play
+constexpr const char* kStandingLevel = "Bomb Tutorial";  // where a player who stands still is beaten
+constexpr float kWalkIn = 4;                             // seconds
 constexpr int kPausedFrames = 30;
 constexpr int kBestMultiplier = 3;  // of the result's bar
 
@@ -100,7 +101,7 @@ TEST_F(BadInputTest, DoubleTapsAndPausesThroughTheLoopStartOneMissionAndPayItsLo
 TEST_F(BadInputTest, AReviveAdvertClosedEarlyRevivesNoOneAndLeavesTheOfferToRefuse) {
     Session session(_settings);
     Robot& hands = session.hands;
-    EnterLevel(hands, {.level = kStandingLevel});  // Still closed on the map.
+    EnterLevel(hands, {.level = test::CampaignIndexOf(kStandingLevel)});  // Still closed on the map.
     StandUntilBeaten(hands, kWalkIn);
 
     hands.Tap("Popups/Revive/Revive");

@@ -3,6 +3,7 @@
 #include "game/model/boss/boss.h"
 #include "playtest/bot.h"
 #include "playtest/saved_game.h"
+#include "support/campaign.h"
 
 namespace playtest {
 namespace {
@@ -10,16 +11,13 @@ namespace {
 constexpr float kPatience = 20 * 60;  // seconds of play
 constexpr int kLevelsPerUpgrade = 3;  // won levels whose rewards pay for a level of every worn piece of gear
 
-constexpr int kBruiser = 9;     // the level's place in the sequence: mission 10
-constexpr int kCardsharp = 19;  // mission 20
-
-/// A boss level, by its place in the sequence, with a seed.
+/// A boss level, by its name, with a seed.
 struct Bout {
     unsigned seed = 1;
-    int level = 0;
+    const char* level = "";
 };
 
-void PrintTo(const Bout& bout, std::ostream* out) { *out << "level " << bout.level << ", seed " << bout.seed; }
+void PrintTo(const Bout& bout, std::ostream* out) { *out << bout.level << ", seed " << bout.seed; }
 
 /// Each boss, from a save that has won the levels before it, with the comrades that they brought and the gear that
 /// their rewards paid for.
@@ -29,8 +27,9 @@ protected:
 };
 
 TEST_P(BossesTest, TheBotBeatsTheBossThroughAllItsPhases) {
-    _save.WinLevelsBefore(GetParam().level);
-    _save.RaiseGear(GetParam().level / kLevelsPerUpgrade);
+    const int level = test::CampaignIndexOf(GetParam().level);
+    _save.WinLevelsBefore(level);
+    _save.RaiseGear(level / kLevelsPerUpgrade);
     _save.InMission([](Robot& hands) {
         EXPECT_EQ(Bot(hands).Play(kPatience), MissionOutcome::Won);
         // Won by the fight's own end, not by anything else of the level.
@@ -43,8 +42,8 @@ TEST_P(BossesTest, TheBotBeatsTheBossThroughAllItsPhases) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossesTest,
-                         testing::Values(Bout{.seed = 1, .level = kBruiser}, Bout{.seed = 2, .level = kBruiser},
-                                         Bout{.seed = 1, .level = kCardsharp}, Bout{.seed = 2, .level = kCardsharp}));
+                         testing::Values(Bout{.seed = 1, .level = "Bruiser"}, Bout{.seed = 2, .level = "Bruiser"},
+                                         Bout{.seed = 1, .level = "Cardsharp"}, Bout{.seed = 2, .level = "Cardsharp"}));
 
 }  // namespace
 }  // namespace playtest

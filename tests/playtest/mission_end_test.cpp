@@ -13,12 +13,11 @@
 #include "korvane/ui/ui_service.h"
 #include "playtest/errands.h"
 #include "playtest/sight.h"
+#include "support/campaign.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
 namespace {
-
-constexpr int kBombLevel = 5;
 
 /// Its place among the visible canvases, from the back; -1 while it shows nothing.
 int StackPlace(const KRScreen& screen) {
@@ -39,7 +38,7 @@ protected:
         _settings.engine.saveFolder = _save.Path();
         StartGame();
         _hands.ReachLobby();
-        EnterLevel(_hands, {.level = kBombLevel});  // Still closed on the map.
+        EnterLevel(_hands, {.level = test::CampaignIndexOf("Bomb Tutorial")});  // Still closed on the map.
     }
 
     void StandUntilBeaten() { playtest::StandUntilBeaten(_hands); }

@@ -18,6 +18,7 @@
 #include "korvane/ecs/object_refs.h"
 #include "playtest/bot.h"
 #include "playtest/saved_game.h"
+#include "support/campaign.h"
 
 namespace playtest {
 namespace {
@@ -27,10 +28,9 @@ constexpr float kBombAlarm = 240;     // seconds that the bomb tutorial gives
 constexpr float kAlarmGrace = 10;     // seconds of the mission's start and the alarm's last moment
 
 constexpr int kFirstMissions = 9;
-constexpr int kFenceMission = 8;  // the ninth, whose hostage room laser fences guard
-constexpr int kSequence = 38;     // levels, of which the bosses are not played here
-constexpr int kBosses[] = {9, 19};
-constexpr int kExtrasOpenAfter = 24;  // levels won before both extra levels are played
+constexpr const char* kFenceLevel = "Level 9";               // whose hostage room laser fences guard
+constexpr const char* kBosses[] = {"Bruiser", "Cardsharp"};  // not played here
+constexpr int kExtrasOpenAfter = 24;                         // levels won before both extra levels are played
 constexpr int kLevelsForAComradeUpgrade = 3;
 constexpr float kFirstLook = 6;                    // seconds into a mission, once the squad has landed
 constexpr Habits kPlayer{.watchesAdverts = true};  // for a heal when low
@@ -77,9 +77,11 @@ std::vector<SavedGame::Worn> GearBefore(int level) {
 /// Those after the first boss, and the extra levels.
 std::vector<Play> LaterMissions() {
     std::vector<Play> plays;
+    std::vector<int> bosses;
+    for (const char* boss : kBosses) bosses.push_back(test::CampaignIndexOf(boss));
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-        for (int level = kBosses[0] + 1; level < kSequence; ++level) {
-            if (!std::ranges::count(kBosses, level)) plays.push_back({.seed = seed, .level = level});
+        for (int level = bosses[0] + 1; level < test::CampaignLength(); ++level) {
+            if (!std::ranges::count(bosses, level)) plays.push_back({.seed = seed, .level = level});
         }
         for (int extra = 0; extra < 2; ++extra) {
             plays.push_back({.seed = seed, .level = kExtrasOpenAfter, .extra = extra});
@@ -106,7 +108,7 @@ private:
 };
 
 TEST_P(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
-    WinLevelsBefore(1);
+    WinLevelsBefore(test::CampaignIndexOf("Level 2"));
     InMission([](Robot& hands) {
         EXPECT_EQ(Bot(hands, kPlayer).Play(kPatience), MissionOutcome::Won);
         EXPECT_GT(GameRun::Get<TemporaryItemService>().GetCount(KRTags::Items__Cash), 0);
@@ -117,7 +119,7 @@ TEST_P(MissionsTest, TheBotFreesTheHostagesBehindADoorAWallAndAKeyCard) {
 }
 
 TEST_P(MissionsTest, StandingStillLosesTheBombMissionToTheAlarm) {
-    WinLevelsBefore(5);
+    WinLevelsBefore(test::CampaignIndexOf("Bomb Tutorial"));
     InMission([](Robot& hands) {
         hands.Wait(kBombAlarm + kAlarmGrace);
         EXPECT_EQ(hands.Run().Outcome(), MissionOutcome::AlarmExpired);
@@ -153,7 +155,7 @@ bool IsNearAFence(World& world, Entity body) {
 /// The fighters who walk into the fences at the hostage room's doors fall there at once, while the squad walks through
 /// them unharmed.
 TEST_P(MissionsTest, TheLaserFenceKillsTheFightersWhoCrossIt) {
-    WinLevelsBefore(kFenceMission);
+    WinLevelsBefore(test::CampaignIndexOf(kFenceLevel));
     InMission([](Robot& hands) {
         GameRun& run = hands.Run();
         std::set<int> living, killed;  // fighters' ids

@@ -17,13 +17,13 @@
 #include "playtest/bot.h"
 #include "playtest/errands.h"
 #include "playtest/saved_game.h"
+#include "support/campaign.h"
 
 namespace playtest {
 namespace {
 
-constexpr float kPatience = 20 * 60;  // seconds of play
-constexpr int kChestLevel = 4;        // the fifth mission, with a chest and a reward box in its yard
-constexpr int kSequence = 38;         // levels
+constexpr float kPatience = 20 * 60;            // seconds of play
+constexpr const char* kChestLevel = "Level 5";  // with a chest and a reward box in its yard
 constexpr int kMostMissionsWithoutAChest = 4;
 const StuffPiece kLeftLying{KRStuffs::Helmet__Riot_Helmet, Rarity::Common};
 
@@ -66,7 +66,7 @@ int CopiesOf(const StuffPiece& piece) {
 /// the heal, the chest of gear left lying before, and the reward box.
 TEST(OffersTest, EachOfferOfAMissionShowsIsClaimedAndTakesEffect) {
     const SavedGame save;
-    save.WinLevelsBefore(kChestLevel);
+    save.WinLevelsBefore(test::CampaignIndexOf(kChestLevel));
     GameRun run(save.Settings());
     StartGame();
     Robot hands(run);
@@ -100,13 +100,14 @@ TEST(OffersTest, EachOfferOfAMissionShowsIsClaimedAndTakesEffect) {
 /// What the last missions left lying is not lost for long: a later mission soon has a chest that offers it again.
 TEST(OffersTest, GearLeftLyingIsOfferedAgainWithinAFewMissions) {
     const SavedGame save;
-    save.WinLevelsBefore(kChestLevel);
+    const int chestLevel = test::CampaignIndexOf(kChestLevel);
+    save.WinLevelsBefore(chestLevel);
     GameRun run(save.Settings());
     StartGame();
     Robot hands(run);
     hands.ReachLobby();
     int withoutAChest = 0;
-    for (int level = kChestLevel; level < kSequence; ++level) {
+    for (int level = chestLevel; level < test::CampaignLength(); ++level) {
         GameRun::Get<KRStuffService>().AddTempStuff(kLeftLying);
         EnterLevel(hands, {.level = level});
         hands.Until(KRScreens::Screens__Game);

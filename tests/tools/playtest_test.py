@@ -1,6 +1,7 @@
 """Runs the playtest program, whose path is the first argument, as its users do."""
 
 import json
+import os
 import shutil
 import subprocess
 import sys
@@ -15,6 +16,12 @@ SCRIPTS = Path(__file__).resolve().parents[1] / "scripts"
 
 def playtest(*arguments, script=""):
     return subprocess.run([PLAYTEST, *map(str, arguments)], input=script, text=True, capture_output=True)
+
+
+def line_of(path, text):
+    """The line of the file on which the text begins."""
+    content = Path(path).read_text()
+    return content.count("\n", 0, content.index(text)) + 1
 
 
 def report_of(run):
@@ -71,6 +78,91 @@ class PlaytestTest(unittest.TestCase):
             self.assertIn(f"{name}:1", check.stderr)
         self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
 
+    def test_what_the_game_follows_is_checked_where_it_was_written_and_the_game_refuses_it_alike(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        edits = {  # file: (text, replacement)
+            "databases/enemies.json": ('"enemyTag": "Enemies/range_04"', '"enemyTag": "Enemies/range_03"'),
+            "databases/stuffs.json": ('{"objectTag": "Enemies/range_02",', '{"objectTag": "None",'),
+            "levels/waves/gunmen.json": ('"Enemies/range_02", "count": 1,', '"Enemies/range_02", "count": -5,'),
+            "screens/game.json": ('"icon": "auto_awesome"', '"icon": "auto_awsome"'),
+            "screens/boss_preview.json": ('{"anchor": "top", "height": 40,', '{"anchor": "top", "heigth": 40,'),
+            "figures/roles/character.json": ('"_AnimatorRef": {"instance": "."},', ""),
+            "levels/legend.json": ('"enemy": "Enemies/Kamikaze_01"', '"enemy": "Enemies/kamikaze_01"'),
+        }
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement, 1))
+        os.mkfifo(content / "sounds/pipe.json")
+        with open(content / "sounds/huge.json", "w") as huge:
+            huge.truncate(50_000_000)
+        check, start = (playtest("--content", content, *command) for command in (["content"], ["monkey", 1]))
+        veterans = line_of(content / "levels/waves/veterans.json", '"Enemies/range_04"')
+        gunmen = line_of(content / "levels/waves/gunmen.json", '"count": -5')
+        game = line_of(content / "screens/game.json", "auto_awsome")
+        preview = line_of(content / "screens/boss_preview.json", "heigth")
+        for fault in (
+            f"levels/waves/veterans.json:{veterans}: 'Enemies/range_04' has no enemy record in databases/enemies",
+            ": 'Enemies/range_02' has no drop record (dropChance) in databases/stuffs",
+            f"levels/waves/gunmen.json:{gunmen}: a wave cannot send -5 enemies",
+            f"screens/game.json:{game}: there is no icon 'auto_awsome'",
+            f"screens/boss_preview.json:{preview}: RectTransform has no field 'heigth' (did you mean 'height'?)",
+            "templates/player.json: 'player' has _Character and no _AnimatorRef",
+            "there is no KRPrefab 'Enemies/kamikaze_01': it is a KRTag; did you mean the KRPrefab 'Enemies/Kamikaze_01'?",
+            "sounds/pipe.json: it is not a regular file",
+            "sounds/huge.json: it holds 50000000 bytes, more than the 1048576 that a content file may hold",
+        ):
+            self.assertIn(fault, check.stderr)
+        self.assertNotIn("error: error:", check.stderr)
+        self.assertEqual((check.returncode, start.returncode), (1, 1), check.stderr)
+
+    def test_an_empty_campaign_is_named_as_such(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        levels = content / "databases/levels.json"
+        text = levels.read_text()
+        start = text.index('"levelsSequence": [')
+        levels.write_text(text[:start] + '"levelsSequence": [' + text[text.index("]", start) :])
+        run = playtest("--content", content, "content")
+        line = line_of(levels, "levelsSequence")
+        self.assertIn(f"databases/levels.json:{line}: the campaign needs a level: 'levelsSequence' is empty", run.stderr)
+        self.assertNotIn("templates/map/path.json", run.stderr)
+        self.assertEqual(run.returncode, 1)
+
+    def test_a_button_view_without_its_button_is_refused_where_the_view_is_written(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        button = content / "screens/shop/offer_button.json"
+        button.write_text(button.read_text().replace('"Button": {}', '"Outline": {}', 1))
+        run = playtest("--content", content, "content")
+        self.assertRegex(
+            run.stderr, r"screens/lobby.json:\d+: 'context/Screens/Lobby/Content/Offers/NoAds/Target' has a ButtonView and no"
+        )
+        self.assertEqual(run.returncode, 1)
+
+    def test_a_record_that_the_build_does_not_know_yet_and_a_text_that_is_not_listed_are_named(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        levels = content / "databases/levels.json"
+        record = '{"name": "Unbuilt", "id": "0b3d5e8e-6c1f-4a57-9d0e-3f7a2c4b9e61", "levelData": {}},\n    '
+        text = levels.read_text().replace('"Level 37", "Level 38"', '"Level 37", "Level 38", "Unbuilt"', 1)
+        levels.write_text(text.replace('{"name": "Tutorial", "id"', record + '{"name": "Tutorial", "id"', 1))
+        # And a text in a file that databases/localization.json does not list.
+        (content / "text/extra.json").write_text('{"Extra": {\n"Title": {"English": "Extra", "Spanish": "Extra"}}}')
+        (content / "screens/extra.json").write_text(
+            '{"components": {"Text": {}, "KRLocalizationView": {"localizationKey": "Extra/Title"}}}'
+        )
+        run = playtest("--content", content, "content")
+        record = line_of(levels, '"Unbuilt", "id"')
+        self.assertIn(
+            f"there is no KRLevel 'Unbuilt': databases/levels.json:{record} has it, but the build does not know it yet: "
+            "build again",
+            run.stderr,
+        )
+        self.assertIn(
+            "screens/extra.json:1: there is no KRLocalizationKey 'Extra/Title': text/extra.json:2 has it, but no file that "
+            "is read lists text/extra.json",
+            run.stderr,
+        )
+        self.assertEqual(run.returncode, 1)
+
     def test_a_level_that_cannot_be_played_is_refused_by_name(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         for name, rooms in {"tutorial": "|.S       F |", "level_02": "|.P   S |.F |"}.items():
@@ -86,7 +178,7 @@ class PlaytestTest(unittest.TestCase):
         self.assertNotIn("no enemy spawn point", run.stderr)
         self.assertEqual(run.returncode, 1)
 
-    def test_an_identifier_that_the_code_or_a_graph_uses_without_data_is_refused_where_it_is_used(self):
+    def test_an_identifier_that_the_code_a_graph_or_content_uses_without_data_is_refused_where_it_is_used(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         edits = {  # file: (text, replacement)
             "databases/pools.json": ('"prefabData": {"prefabAssetReference": "templates/zones/charge"}', '"prefabData": {}'),
@@ -106,12 +198,15 @@ class PlaytestTest(unittest.TestCase):
             "'Comrade Pack' has no product data in databases/products",
             "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context",
             "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen",
+#Content that names them is refused where it does, too.
+            "templates/zones/key_door.json:7: 'Audio/Beep' has no sound in databases/audio",
+            "screens/shop/shop.json:106: 'Comrade Pack' has no product data in databases/products",
         ):
             self.assertIn(fault, run.stderr)
-        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 5), run.stderr)
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 7), run.stderr)
 
     def test_an_objective_that_cannot_be_reached_is_refused_with_its_place(self):
-        # The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
+#The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
         content = shutil.copytree(CONTENT, self.folder / "content")
         wall = "+---" * 4 + "+"
         for name, rooms in {"level_02": "|.P  S   F  |.HO|", "level_04": "|.P  S   F  G.HO|", "level_05": "|.PK S   F  G.HO|"}.items():
@@ -120,9 +215,28 @@ class PlaytestTest(unittest.TestCase):
             (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
         run = playtest("--content", content, "content")
         for level, scene in (("Level 2", "level_02"), ("Level 4", "level_04")):
-            for objective in (f"'{scene}/Hostage' at (15, 0)", f"'{scene}/Loot Case' at (18, 0)"):
-                self.assertIn(f"'{level}' has no way from the spawn point to the objective {objective}", run.stderr)
+            for objective in (f"'{scene}/Hostage' in row 2, column 15", f"'{scene}/Loot Case' in row 2, column 16"):
+                self.assertIn(
+                    f"scenes/levels/{scene}.json:1: the level '{level}' has no way from the spawn point to the objective "
+                    f"{objective} of the map",
+                    run.stderr,
+                )
         self.assertNotIn("Level 5", run.stderr)
+        self.assertEqual(run.returncode, 1)
+
+    def test_an_enemy_that_could_never_walk_to_the_squad_is_refused_with_its_place(self):
+        # A guard in a room of its own, with no doorway.
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        wall = "+---" * 4 + "+"
+        plan = {"theme": "levels/themes/office", "map": [wall, "|.P  S   F H|. M|", wall]}
+        scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
+        (content / "scenes/levels/level_02.json").write_text(json.dumps(scene))
+        run = playtest("--content", content, "content")
+        self.assertIn(
+            "scenes/levels/level_02.json:1: the level 'Level 2' has no way to the squad from the enemy point "
+            "'level_02/Guard' in row 2, column 16 of the map",
+            run.stderr,
+        )
         self.assertEqual(run.returncode, 1)
 
     def test_a_shot_is_a_picture(self):
@@ -131,7 +245,7 @@ class PlaytestTest(unittest.TestCase):
         self.assertTrue((self.folder / "terms.png").read_bytes().startswith(b"\x89PNG"))
 
     def test_the_first_level_is_won_by_the_joystick_and_its_fights_log_nothing_at_any_rate(self):
-        # The route is timed for 60 frames a second. At other rates chance falls otherwise, and so may the fights.
+#The route is timed for 60 frames a second.At other rates chance falls otherwise, and so may the fights.
         for fps in (20, 60, 144):
             with self.subTest(fps=fps):
                 run = playtest("--fps", fps, "script", SCRIPTS / "tutorial_mission.txt")

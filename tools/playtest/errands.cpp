@@ -5,6 +5,7 @@
 #include "game/model/levels/level_database.h"
 #include "game/services/level/level_service.h"
 #include "korvane/events/events_service.h"
+#include "playtest/sight.h"
 
 namespace playtest {
 namespace {
@@ -18,6 +19,14 @@ void Look(Robot& hands, float lookingTime) {
 void Open(Robot& hands, const KRScreen& screen, float lookingTime) {
     hands.Until(screen);
     Look(hands, lookingTime);
+}
+
+/// The Close of a popup in front, such as "Popups/RateUs/Close"; empty when none can be tapped.
+std::string FreePopupClose() {
+    for (const SeenButton& seen : VisibleButtons()) {
+        if (seen.id.starts_with("Popups/") && seen.id.ends_with("/Close") && seen.FreePoint()) return seen.id;
+    }
+    return "";
 }
 
 }  // namespace
@@ -49,13 +58,15 @@ void LeaveMission(Robot& hands, MissionOutcome outcome, float lookingTime) {
     }
     Open(hands, KRScreens::Screens__MissionResult, lookingTime);
     hands.Tap("Screens/MissionResult/Continue");
-    hands.Until("the lobby or a request for a rating",
-                [] { return IsShown(KRScreens::Screens__Lobby) || IsShown(KRScreens::Popups__RateUs); });
-    if (IsShown(KRScreens::Popups__RateUs)) {
-        Look(hands, lookingTime);
-        hands.Tap("Popups/RateUs/Close");
-        hands.Until(KRScreens::Screens__Lobby);
-    }
+    // Whatever popup the result's flow shows on the way, such as a request for a rating, is looked at and closed.
+    hands.Until("the lobby", [&] {
+        if (IsShown(KRScreens::Screens__Lobby)) return true;
+        if (const std::string close = FreePopupClose(); !close.empty()) {
+            Look(hands, lookingTime);
+            hands.TryTap(close);
+        }
+        return false;
+    });
 }
 
 void StandUntilBeaten(Robot& hands, float walk) {

@@ -54,9 +54,22 @@ int Execute(const RunSettings& settings, const Job& job, bool reports) {
 
 void CheckContent(Robot&) {
     IdentifierCatalog::Get().KeepUses(true);  // For the identifiers that the graphs name.
-    LoadGameContent();
-    CheckIdentifiers();
-    CheckLevels();
+    OrderedSet<std::string> faults, seen;
+    const auto attempt = [&](void (*check)()) {
+        try {
+            check();
+        } catch (const ContentError& error) {
+            for (const std::string& fault : error.Faults()) {
+                if (seen.Add(std::string(FaultWithoutField(fault)))) faults.Add(fault);
+            }
+        }
+    };
+    // What the references name is checked even when some file failed, so that one run names all that it can.
+    attempt(LoadGameContent);
+    attempt(CheckIdentifiers);
+    // The levels are built, which needs all the rest.
+    if (faults.empty()) attempt(CheckLevels);
+    if (!faults.empty()) throw ContentError({faults.begin(), faults.end()});
 }
 
 void PrintOrder(Robot& robot) {

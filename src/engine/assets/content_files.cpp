@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/list.h"
 
@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kExtension = ".json";
+/// The largest content file that is read. The largest written so far holds some 25 KB; a file much larger than this
+/// is a mistake, and parsing it would take far more memory than it holds.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 20;
 
 /// Whether the key stays inside the content folder.
 bool IsWellFormed(const std::string& key) {
@@ -130,7 +133,9 @@ std::filesystem::path DefaultContentFolder() {
 
 bool ContentFiles::Exists(const std::string& key) const {
     std::error_code ignored;
-    return _parsed.Contains(key) || (IsWellFormed(key) && std::filesystem::is_regular_file(PathOf(key), ignored));
+    // Whatever stands at the path counts, so that reading it names what is wrong with it.
+    return _parsed.Contains(key) || (IsWellFormed(key) && std::filesystem::exists(PathOf(key), ignored) &&
+                                     !std::filesystem::is_directory(PathOf(key), ignored));
 }
 
 std::vector<std::string> ContentFiles::List(const std::string& folder) const {
@@ -153,12 +158,30 @@ void ContentFiles::Provide(const std::string& key, std::string_view text) {
 }
 
 const Json& ContentFiles::Parsed(const std::string& key) {
-    if (!_parsed.Contains(key)) {
-        std::ifstream file(PathOf(key), std::ios::binary);
-        if (!Exists(key) || !file) Fail("cannot read {}", PathOf(key).string());
-        Provide(key, (std::ostringstream() << file.rdbuf()).str());
-    }
+    if (!_parsed.Contains(key)) Provide(key, ReadText(key));
     return *_parsed.At(key);
+}
+
+std::string ContentFiles::ReadText(const std::string& key) const {
+    const std::filesystem::path path = PathOf(key);
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!IsWellFormed(key) || !std::filesystem::exists(status))
+        Fail("cannot read {}: there is no such file", path.string());
+    // Opening a pipe or a device would wait for a writer, or read for ever.
+    if (!std::filesystem::is_regular_file(status)) Fail("cannot read {}: it is not a regular file", path.string());
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) Fail("cannot read {}: {}", path.string(), error.message());
+    if (size > kMaxFileBytes) {
+        Fail("cannot read {}: it holds {} bytes, more than the {} that a content file may hold", path.string(), size,
+             kMaxFileBytes);
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!file) Fail("cannot read {}", path.string());
+    // Whatever it has grown by since it was measured is left out.
+    return text;
 }
 
 std::filesystem::path ContentFiles::PathOf(const std::string& key) const {

@@ -46,6 +46,8 @@ private:
     class Expansion;
 
     std::filesystem::path PathOf(const std::string& key) const;
+    /// Only a regular file, and only up to a limit.
+    std::string ReadText(const std::string& key) const;
 
     std::filesystem::path _folder;
     OrderedMap<std::string, std::unique_ptr<Json>> _parsed;

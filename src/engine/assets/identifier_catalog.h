@@ -23,6 +23,9 @@ public:
 
     /// Absent when there is none.
     Identifier Find(const std::type_info& kind, const std::string& path) const;
+    /// For a path that names none: one of the kind that differs only in its capitals, or another kind that it names,
+    /// as "did you mean 'Enemies/Range_05'?". Empty when there is none.
+    std::string Nearest(const std::type_info& kind, const std::string& path) const;
     /// Whether the content still has an identifier that was read from a save.
     bool Contains(const Identifier& identifier) const { return _all.Contains(identifier); }
 
@@ -41,6 +44,7 @@ public:
 
 private:
     OrderedMap<std::type_index, OrderedMap<std::string, Identifier>> _byPath;
+    OrderedMap<std::type_index, const std::type_info*> _kinds;
     OrderedMap<Identifier, std::string_view> _all;  ///< To the GUID, to tell two that hash alike.
     bool _keepsUses = false;
     std::vector<Use> _uses;

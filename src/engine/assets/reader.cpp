@@ -1,6 +1,9 @@
 #include "engine/assets/reader.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/record_type.h"
 #include "engine/core/list.h"
@@ -8,6 +11,35 @@
 
 namespace engine {
 namespace {
+
+/// The fewest letters to add, remove or change to turn one word into the other.
+int EditDistance(std::string_view a, std::string_view b) {
+    std::vector<int> row(b.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+/// " (did you mean 'height'?)" for a slip of a letter or two; else nothing.
+std::string Suggestion(std::string_view written, const std::vector<Field>& fields) {
+    const Field* nearest = nullptr;
+    int best = std::max(1, static_cast<int>(written.size()) / 3) + 1;
+    for (const Field& field : fields) {
+        if (const int distance = EditDistance(written, field.name); distance < best) {
+            best = distance;
+            nearest = &field;
+        }
+    }
+    return nearest ? fmt::format(" (did you mean '{}'?)", nearest->name) : "";
+}
 
 bool IsLeftEmpty(const Json* json) {
     if (!json || json->IsNull()) return true;
@@ -23,7 +55,9 @@ void Reader::Read(const Type& type, void* value, const Json& json) {
     Attempt(json, [&] { type.Read(value, json, *this); });
 }
 
-void Reader::ReadFields(const RecordType& type, void* record, const Json& json, std::string_view ignoredKey) {
+void Reader::ReadFields(const RecordType& type, void* record, const Json& json, std::string_view ignoredKey,
+                        std::string_view writtenAs) {
+    const std::string name = writtenAs.empty() ? type.Name() : std::string(writtenAs);
     const std::vector<Field>& fields = type.Fields(record);
     const std::string_view outerField = std::exchange(_field, {});
     for (const auto& [key, value] : json.Members()) {
@@ -32,12 +66,12 @@ void Reader::ReadFields(const RecordType& type, void* record, const Json& json, 
             _field = field->name;
             Read(field->type(), field->In(record), value);
         } else if (!IsSaved() && key != ignoredKey) {
-            AddFault(fmt::format("{}: {} has no field '{}'", value.Place(), type.Name(), key));
+            AddFault(fmt::format("{}: {} has no field '{}'{}", value.Place(), name, key, Suggestion(key, fields)));
         }
     }
     for (const Field& field : fields) {
         if (_form != Form::Content || !field.IsRequired() || !IsLeftEmpty(json.Find(field.name))) continue;
-        AddFault(fmt::format("{}: {} needs '{}'", json.Place(), type.Name(), field.name));
+        AddFault(fmt::format("{}: {} needs '{}'", json.Place(), name, field.name));
     }
     _field = outerField;
 }

@@ -48,11 +48,13 @@ public:
     void Read(const Type& type, void* value, const Json& json);
 
     /// For a `ReadJson` that takes a shorthand and otherwise the listed fields.
+    /// `writtenAs` names it in faults, where content knows it by another name than its class.
     template <class T>
-    void ReadFields(T& record, const Json& json) {
-        ReadFields(RecordTypeOf<T>(), &record, json);
+    void ReadFields(T& record, const Json& json, std::string_view writtenAs = {}) {
+        ReadFields(RecordTypeOf<T>(), &record, json, {}, writtenAs);
     }
-    void ReadFields(const RecordType& type, void* record, const Json& json, std::string_view ignoredKey = {});
+    void ReadFields(const RecordType& type, void* record, const Json& json, std::string_view ignoredKey = {},
+                    std::string_view writtenAs = {});
 
     /// Runs a step and keeps what it throws as a fault, at `json` unless it names a place itself.
     void Attempt(const Json& json, FunctionRef<void()> step);

@@ -1,5 +1,6 @@
 #include "engine/assets/value_forms.h"
 
+#include "engine/assets/content_files.h"
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/reader.h"
 #include "engine/core/date_time.h"
@@ -13,6 +14,69 @@
 
 namespace engine::value_forms {
 namespace {
+
+/// A record whose name, after those of the records around it, is the path, as the build names identifiers.
+const Json* FindRecord(const Json& json, const std::vector<std::string_view>& path, std::size_t depth = 0) {
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) {
+            if (const Json* found = FindRecord(item, path, depth)) return found;
+        }
+        return nullptr;
+    }
+    if (!json.IsObject()) return nullptr;
+    const Json* name = json.Find("name");
+    const bool isRecord = name && name->IsString() && json.Find("id");
+    if (isRecord) {
+        if (depth >= path.size() || name->AsString() != path[depth]) return nullptr;
+        if (++depth == path.size()) return name;
+    }
+    for (const auto& [key, value] : json.Members()) {
+        if (const Json* found = FindRecord(value, path, depth)) return found;
+    }
+    return nullptr;
+}
+
+/// A value that a file holds at the path of members, as a text file holds a text's key.
+const Json* FindMember(const Json& json, const std::vector<std::string_view>& path) {
+    const Json* at = &json;
+    for (const std::string_view step : path) at = at && at->IsObject() ? at->Find(step) : nullptr;
+    return at;
+}
+
+/// For an identifier that a file of the content folder has and the build does not: a record that was added without
+/// building again, or a file that nothing lists.
+std::string UnbuiltHint(const std::string& text) {
+    if (!Module<ContentFiles>::Exists()) return "";
+    ContentFiles& files = ContentFiles::Get();
+    std::vector<std::string_view> path;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t to = std::min(text.find('/', from), text.size());
+        path.push_back(std::string_view(text).substr(from, to - from));
+        from = to + 1;
+    }
+    for (const std::string& key : files.List("")) {
+        if (!key.starts_with("databases/") && !key.starts_with("text/")) continue;
+        try {
+            const Json& file = files.Parsed(key);
+            if (key.starts_with("databases/")) {
+                if (const Json* record = FindRecord(file, path)) {
+                    return fmt::format(
+                        ": {} has it, but the build does not know it yet: build again after adding a "
+                        "record (cmake --build build)",
+                        record->Place());
+                }
+            } else if (const Json* member = key.starts_with("text/") ? FindMember(file, path) : nullptr;
+                       member && member->IsObject()) {
+                return fmt::format(
+                    ": {} has it, but no file that is read lists {}.json (the texts are listed in "
+                    "databases/localization.json)",
+                    member->Place(), key);
+            }
+        } catch (const Error&) {  // A file that cannot be read says so where it is loaded.
+        }
+    }
+    return "";
+}
 
 template <glm::length_t N>
 glm::vec<N, float> ReadVector(const Json& json) {
@@ -151,7 +215,10 @@ Identifier ReadIdentifier(const std::type_info& kind, const Json& json, const Re
     if (text == Identifier::kNoneName) return {Identifier::kZeroGuid, text};
     IdentifierCatalog& catalog = IdentifierCatalog::Get();
     const Identifier identifier = catalog.Find(kind, text);
-    if (identifier.IsAbsent()) json.Fail("there is no {} '{}'", TypeName(kind), text);
+    if (identifier.IsAbsent()) {
+        const std::string hint = catalog.Nearest(kind, text);
+        json.Fail("there is no {} '{}'{}", TypeName(kind), text, hint.empty() ? UnbuiltHint(text) : ": " + hint);
+    }
     if (catalog.KeepsUses()) catalog.NoteUse(kind, identifier, json.Place());
     return identifier;
 }

@@ -48,7 +48,7 @@ struct WrittenRect {
 
 void RectTransform::ReadJson(const Json& json, Reader& reader) {
     WrittenRect written;
-    reader.ReadFields(written, json);
+    reader.ReadFields(written, json, "RectTransform");
     _pivot = written.pivot.value_or(written.anchor.place).fraction;
     _maxSize = {written.maxWidth, written.maxHeight};
 

@@ -14,7 +14,17 @@ void SpriteLayer::ReadJson(const Json& json, Reader& reader) {
         reader.ReadFields(*this, json);
     }
     std::string_view text = character;
-    glyph = icon.empty() ? TakeCodePoint(text) : Fonts::Get().IconNamed(icon);
+    if (icon.empty()) {
+        glyph = TakeCodePoint(text);
+        return;
+    }
+    try {
+        glyph = Fonts::Get().IconNamed(icon);
+    } catch (const Error& error) {
+        // Where the name was written, which may be the file that gave a widget its parameter.
+        const Json* name = json.IsObject() ? json.Find("icon") : &json;
+        (name ? *name : json).Fail("{}", error.what());
+    }
 }
 
 Sprite Sprite::Icon(const std::string& name) { return FromJson<Sprite>(name); }

@@ -11,8 +11,12 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/tree_builder.h"
 #include "game/ids/namespace.h"
+#include "game/model/objects/engine_refs.h"
+#include "game/model/player/player.h"
 #include "game/root/game_types.h"
+#include "game/root/identifier_check.h"
 #include "korvane/core/database.h"
+#include "korvane/ecs/authoring.h"
 
 namespace game {
 namespace {
@@ -22,7 +26,20 @@ void LoadAsset(const std::string& key) {
     Assets::Get().Load<T>(key);
 }
 
-void LoadTemplate(const std::string& key) { Templates::Get().LoadNow(key); }
+/// What the systems take for granted of an entity that has the first: an authoring that it lacks is reported here,
+/// where it would otherwise fail in every frame of play without naming a file.
+template <class Has, class Needs>
+void RequireBeside(const SceneObject& root, std::string_view has, std::string_view needs) {
+    for (const auto& mark : root.GetComponentsInChildren<KRComponent<Has>>(Inactive::Include)) {
+        if (mark->GetObject().template GetComponent<KRComponent<Needs>>()) continue;
+        Fail("'{}' has _{} and no _{}, which the systems need beside it", mark->GetObject().Path(), has, needs);
+    }
+}
+
+void LoadTemplate(const std::string& key) {
+    const SceneObject& root = Templates::Get().LoadNow(key);
+    RequireBeside<Character, AnimatorRef>(root, "Character", "AnimatorRef");
+}
 
 /// Whatever is no tree of objects, such as a graph, has a meaning only where it is used, and is checked there.
 void LoadOther(const std::string& key) {
@@ -57,6 +74,7 @@ public:
         for (const std::string& key : keys) {
             if (StandsAlone(key)) Attempt(key, [&] { FolderOf(key).load(key); });
         }
+        Attempt("databases/levels", [] { CheckCrossReferences(); });
         if (!_faults.empty()) throw ContentError({_faults.begin(), _faults.end()});
     }
 
@@ -94,21 +112,32 @@ private:
         try {
             step();
         } catch (const ContentError& error) {
-            for (const std::string& fault : error.Faults()) _faults.Add(fault);
+            for (const std::string& fault : error.Faults()) AddFault(fault);
         } catch (const JsonError& error) {
-            _faults.Add(error.what());
+            AddFault(error.what());
         } catch (const std::exception& error) {
-            _faults.Add(fmt::format("{}.json: {}", key, error.what()));
+            AddFault(fmt::format("{}.json: {}", key, error.what()));
         }
+    }
+
+    /// A file that several others use is reported once, though each that reads it may add the field that led there.
+    void AddFault(const std::string& fault) {
+        if (_seen.Add(std::string(FaultWithoutField(fault)))) _faults.Add(fault);
     }
 
     OrderedSet<std::string> _parts;  ///< Files that take parameters, are extended or lend values.
     OrderedSet<std::string> _named;  ///< The texts of the databases, among them the keys of pools and scenes.
     OrderedSet<std::string> _faults;
+    OrderedSet<std::string> _seen;  ///< The faults without the field that led to them.
 };
 
 }  // namespace
 
 void LoadGameContent() { ContentCheck().Run(); }
+
+std::string_view FaultWithoutField(std::string_view fault) {
+    const std::size_t note = fault.ends_with("')") ? fault.rfind(" ('") : std::string_view::npos;
+    return fault.substr(0, note);
+}
 
 }  // namespace game

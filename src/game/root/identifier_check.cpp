@@ -42,6 +42,23 @@ constexpr TagRecords kTagRecords[] = {
     {"Offers/", "databases/offers", "offersContainer", "offerTag", "offer record"},
 };
 
+/// A text of a database that must name a record of another: where the game follows it, the record is looked up.
+struct CrossReference {
+    std::string_view database;
+    std::string_view field;  ///< Any member of that name, however deep.
+    std::string_view target;
+    std::string_view list;
+    std::string_view targetField;
+    std::string_view what;
+};
+constexpr CrossReference kCrossReferences[] = {
+    {"databases/levels", "enemyTag", "databases/enemies", "enemyData", "enemyTag", "enemy record"},
+    {"databases/bosses", "enemyTag", "databases/enemies", "enemyData", "enemyTag", "enemy record"},
+    {"databases/bosses", "enemySpawnTag", "databases/enemies", "enemyData", "enemyTag", "enemy record"},
+    {"databases/bosses", "bossTag", "databases/enemies", "enemyData", "enemyTag", "enemy record"},
+    {"databases/enemies", "enemyTag", "databases/stuffs", "dropChance", "objectTag", "drop record (dropChance)"},
+};
+
 /// What must stand behind the record of an identifier of the kind, in the database whose table lists it.
 struct RecordField {
     const std::type_info* kind;
@@ -64,13 +81,19 @@ struct Use {
     std::string where;
 };
 
-std::vector<Use> UsesOfCodeAndGraphs() {
+std::vector<Use> UsesToCheck() {
     std::vector<Use> uses;
     for (const CodeIdentifier& named : CodeIdentifiers()) {
         uses.push_back({named.kind, named.identifier, fmt::format("the code's {}", named.field)});
     }
+    // Elsewhere, a button is carried by the screen that names it, and an offer may stand in a chain of offers.
+    const auto followed = [](const IdentifierCatalog::Use& use) {
+        if (use.place.starts_with("graphs/")) return true;
+        return *use.kind != typeid(KRButton) &&
+               !(*use.kind == typeid(KRTag) && use.identifier.Name().starts_with("Offers/"));
+    };
     for (const IdentifierCatalog::Use& use : IdentifierCatalog::Get().Uses()) {
-        if (use.place.starts_with("graphs/")) uses.push_back({use.kind, use.identifier, use.place});
+        if (followed(use)) uses.push_back({use.kind, use.identifier, use.place});
     }
     return uses;
 }
@@ -98,11 +121,39 @@ const Json* Follow(const Json* json, const std::vector<std::string_view>& path) 
     return json;
 }
 
+template <class Visit>
+void ForEachMember(const Json& json, std::string_view name, const Visit& visit) {
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) ForEachMember(item, name, visit);
+    } else if (json.IsObject()) {
+        for (const auto& [key, value] : json.Members()) {
+            if (key == name) visit(value);
+            ForEachMember(value, name, visit);
+        }
+    }
+}
+
+void CheckReference(const CrossReference& reference, OrderedSet<std::string>& faults) {
+    OrderedSet<std::string> records;
+    const Json target = ContentFiles::Get().Read(std::string(reference.target));
+    if (const Json* list = target.IsObject() ? target.Find(reference.list) : nullptr; list && list->IsArray()) {
+        for (const Json& record : list->Items()) {
+            const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
+            if (value && value->IsString()) records.Add(value->AsString());
+        }
+    }
+    ForEachMember(ContentFiles::Get().Read(std::string(reference.database)), reference.field, [&](const Json& value) {
+        if (!value.IsString() || value.AsString() == "None" || records.Contains(value.AsString())) return;
+        faults.Add(
+            fmt::format("{}: '{}' has no {} in {}", value.Place(), value.AsString(), reference.what, reference.target));
+    });
+}
+
 class IdentifierCheck {
 public:
     void Run() {
         CollectContext();
-        for (const Use& use : UsesOfCodeAndGraphs()) {
+        for (const Use& use : UsesToCheck()) {
             if (const std::string lack = LackOf(*use.kind, use.identifier); !lack.empty()) {
                 _faults.Add(fmt::format("{}: '{}' has no {}", use.where, use.identifier.Name(), lack));
             }
@@ -165,5 +216,11 @@ private:
 }  // namespace
 
 void CheckIdentifiers() { IdentifierCheck().Run(); }
+
+void CheckCrossReferences() {
+    OrderedSet<std::string> faults;
+    for (const CrossReference& reference : kCrossReferences) CheckReference(reference, faults);
+    if (!faults.empty()) throw ContentError({faults.begin(), faults.end()});
+}
 
 }  // namespace game

@@ -8,4 +8,9 @@ namespace game {
 /// a product or comrade without its data. It needs the content loaded while the identifier catalog kept its uses.
 void CheckIdentifiers();
 
+/// Throws a ContentError that names, where it was written, each text of a database that the game follows to a record
+/// of another that is not there: a wave's enemy without its record in databases/enemies, an enemy without its drop
+/// record in databases/stuffs.
+void CheckCrossReferences();
+
 }  // namespace game

@@ -1,14 +1,19 @@
 #include "game/root/level_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/content_files.h"
 #include "engine/assets/type_of.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "game/ids/tags.h"
 #include "game/model/levels/level_database.h"
 #include "game/model/player/player.h"
+#include "game/model/spawning/spawn_points.h"
 #include "game/model/waves/waves.h"
 #include "game/root/objective_reach.h"
 #include "korvane/ecs/authoring.h"
@@ -55,15 +60,79 @@ std::vector<std::string> FindWaveLacks(const KRLevelData& level, const SceneObje
     return lacks;
 }
 
-std::vector<std::string> FindLacks(const KRLevelData& level, const SceneObject& root) {
-    const auto startMark = root.GetComponentInChildren<KRComponent<PlayerSpawnPoint>>();
-    if (!startMark) return {"player spawn point"};
-    const Vec3 start = startMark->GetObject().Position();
-    std::vector<std::string> lacks;
-    for (const std::string& objective : FindUnreachedObjectives(root, start)) {
-        lacks.push_back(fmt::format("way from the spawn point to the objective {}", objective));
+/// The points where enemies are placed or sent in from which they could never walk to the squad: an enemy there stands
+/// still, perhaps where no shot reaches it, and a wave that waits for it never ends.
+std::vector<Ref<SceneObject>> FindStrandedEnemyPoints(const SceneObject& root, Vec3 start) {
+    constexpr float kOffFloor = 2;  // metres from the walkable floor that a spawned enemy may be set down
+    std::vector<Ref<SceneObject>> points;
+    for (const auto& mark : root.GetComponentsInChildren<KRComponent<SpawnPoint>>())
+        points.emplace_back(mark->GetObject());
+    for (const auto& mark : root.GetComponentsInChildren<KRComponent<EnemySpawnPoint>>()) {
+        points.emplace_back(mark->GetObject());
     }
-    for (std::string& lack : FindWaveLacks(level, root, start)) lacks.push_back(std::move(lack));
+    std::erase_if(points, [&](const Ref<SceneObject>& point) {
+        const auto ground = Navigation::NearestPoint(point->Position(), kOffFloor);
+        return ground && Navigation::StatusOfPath(*ground, start) == PathStatus::Complete;
+    });
+    return points;
+}
+
+/// The rows of a level's map, to tell where an object stands on it.
+class MapRows {
+public:
+    explicit MapRows(const std::string& sceneKey) {
+        const Json scene = ContentFiles::Get().Read(sceneKey);
+        const Json* components = scene.IsObject() ? scene.Find("components") : nullptr;
+        const Json* plan = components && components->IsObject() ? components->Find("LevelPlan") : nullptr;
+        const Json* map = plan && plan->IsObject() ? plan->Find("map") : nullptr;
+        if (map && map->IsArray()) _rows = map->Items();
+    }
+
+    /// "scenes/levels/level_41.json:12" and "'level_41/Hostage' in row 5, column 14 of the map", or else the scene
+    /// file and the object's position.
+    std::pair<std::string, std::string> Describe(const SceneObject& object, const std::string& sceneKey) const {
+        const Vec3 position = object.Position();
+        if (!_rows.empty()) {
+            const auto width = static_cast<float>(_rows.front().AsString().size() - 1);
+            const auto height = static_cast<float>(_rows.size() - 1);
+            // A tile of 10 metres is 4 characters wide and 2 rows high; the middle of the map is the origin.
+            const int column = static_cast<int>(std::lround(position.x * 0.4f + width / 2));
+            const int row = static_cast<int>(std::lround(height / 2 - position.z * 0.2f));
+            if (row >= 0 && row < std::ssize(_rows) && column >= 0 && column <= width) {
+                return {_rows[row].Place(),
+                        fmt::format("'{}' in row {}, column {} of the map", object.Path(), row + 1, column + 1)};
+            }
+        }
+        return {sceneKey + ".json", fmt::format("'{}' at ({:.0f}, {:.0f})", object.Path(), position.x, position.z)};
+    }
+
+private:
+    std::vector<Json> _rows;
+};
+
+/// What a level lacks, each with the place to mend it.
+struct Lack {
+    std::string place;
+    std::string what;
+};
+
+std::vector<Lack> FindLacks(const KRLevelData& level, const SceneObject& root, const std::string& sceneKey) {
+    const std::string file = sceneKey + ".json";
+    const auto startMark = root.GetComponentInChildren<KRComponent<PlayerSpawnPoint>>();
+    if (!startMark) return {{file, "player spawn point"}};
+    const Vec3 start = startMark->GetObject().Position();
+    const MapRows map(sceneKey);
+    std::vector<Lack> lacks;
+    for (const Ref<SceneObject>& objective : FindUnreachedObjectives(root, start)) {
+        auto [place, described] = map.Describe(*objective, sceneKey);
+        lacks.push_back({std::move(place), "way from the spawn point to the objective " + described});
+    }
+    for (const Ref<SceneObject>& point : FindStrandedEnemyPoints(root, start)) {
+        auto [place, described] = map.Describe(*point, sceneKey);
+        lacks.push_back({std::move(place), "way to the squad from the enemy point " + described +
+                                               " (on no walkable floor, or walled in by props)"});
+    }
+    for (std::string& lack : FindWaveLacks(level, root, start)) lacks.push_back({file, std::move(lack)});
     return lacks;
 }
 
@@ -76,8 +145,8 @@ void CheckLevels() {
         const ContentKey file = FileOf(record.levelData.scene);
         if (file.IsEmpty()) continue;
         SceneObject& root = *scenes.RootOf(scenes.LoadNow(file.key));
-        for (const std::string& lack : FindLacks(record.levelData, root)) {
-            faults.push_back(fmt::format("{}.json: the level '{}' has no {}", file.key, record.Name(), lack));
+        for (const auto& [place, lack] : FindLacks(record.levelData, root, file.key)) {
+            faults.push_back(fmt::format("{}: the level '{}' has no {}", place, record.Name(), lack));
         }
         root.Destroy();
         scenes.DestroyDoomed();

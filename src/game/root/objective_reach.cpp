@@ -81,19 +81,14 @@ void OpenWhatKeysReach(const SceneObject& level, Vec3 start, std::vector<Lock> l
     }
 }
 
-std::string Describe(const SceneObject& objective) {
-    const Vec3 place = objective.Position();
-    return fmt::format("'{}' at ({:.0f}, {:.0f})", objective.Path(), place.x, place.z);
-}
-
 }  // namespace
 
-std::vector<std::string> FindUnreachedObjectives(const SceneObject& level, Vec3 start) {
+std::vector<Ref<SceneObject>> FindUnreachedObjectives(const SceneObject& level, Vec3 start) {
     SetObstacles(level, false);
     OpenWhatKeysReach(level, start, CloseRestrictedZones(level));
-    std::vector<std::string> unreached;
+    std::vector<Ref<SceneObject>> unreached;
     for (const Ref<SceneObject>& objective : ObjectivesOf(level)) {
-        if (!Reaches(start, *objective)) unreached.push_back(Describe(*objective));
+        if (!Reaches(start, *objective)) unreached.push_back(objective);
     }
     SetObstacles(level, false);
     return unreached;

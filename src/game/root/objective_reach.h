@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -9,9 +8,9 @@
 
 namespace game {
 
-/// Describes each objective of a built level that no path on its navigation mesh reaches from `start`, with doors
+/// Each objective of a built level that no path on its navigation mesh reaches from `start`, with doors
 /// and walls open and a restricted zone open only once the keys that it takes can be reached first.
 /// It leaves the level's obstacles switched off.
-std::vector<std::string> FindUnreachedObjectives(const SceneObject& level, Vec3 start);
+std::vector<Ref<SceneObject>> FindUnreachedObjectives(const SceneObject& level, Vec3 start);
 
 }  // namespace game

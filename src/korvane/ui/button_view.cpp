@@ -1,5 +1,7 @@
 #include "korvane/ui/button_view.h"
 
+#include "engine/assets/json.h"
+
 namespace korvane {
 
 void ButtonView::OnInjected(IKRContainer& container) {
@@ -8,6 +10,10 @@ void ButtonView::OnInjected(IKRContainer& container) {
         _uiService->Register(button, _registeredRect);
     }
     KRView::OnInjected(container);
+}
+
+void ButtonView::OnLoaded(const Json& source) const {
+    if (!GetObject().GetComponent<Button>()) source.Fail("'{}' has a ButtonView and no Button", GetObject().Path());
 }
 
 void ButtonView::Init() {

@@ -29,6 +29,8 @@ protected:
     Ref<Button> _button;
 
 private:
+    /// A view without the Button that it listens to would fail only once the screen shows.
+    void OnLoaded(const Json& source) const;
     void OnClick();
 
     Ref<RectTransform> _registeredRect;

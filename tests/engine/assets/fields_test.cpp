@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include "engine/assets/asset.h"
 #include "engine/assets/content_files.h"
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
+#include "engine/device/temporary_folder.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "support/engine_test.h"
@@ -115,7 +118,7 @@ TEST_F(FieldsTest, BadContentNamesTheFileAndThePlace) {
         {"{\"grade\": \"Fine\",\n\"grade\": \"Best\"}", "shop.json:2: 'grade' stands here twice"},
         {std::string(100000, '['), "shop.json:1: nested too deeply"},
         {"[]", "shop.json:1: expected an object, found a list"},
-        {"{\n\"colour\": 1\n}", "shop.json:2: Shop has no field 'colour'"},
+        {"{\n\"colour\": 1\n}", "shop.json:2: Shop has no field 'colour' (did you mean 'color'?)"},
         {"{\n\"currency\": 1\n}", "shop.json:2: expected a text, found a whole number ('currency')"},
         {R"({"currency": "Items/Gold"})", "shop.json:1: there is no Tag 'Items/Gold'"},
         {R"({"grade": "Poor"})", "shop.json:1: 'Poor' is none of Plain, Fine, Best"},
@@ -131,6 +134,23 @@ TEST_F(FieldsTest, BadContentNamesTheFileAndThePlace) {
     };
     for (const auto& [json, fault] : cases) EXPECT_THAT(FaultsOf(json), HasSubstr(fault));
     EXPECT_THAT(FaultsOf(R"({"a": 1, "b": 2})"), testing::ContainsRegex("'a'\n.*'b'"));
+}
+
+// Without an engine, whose content folder is another.
+TEST(ContentFilesTest, OnlyRegularFilesOfAModestSizeAreRead) {
+    const TemporaryFolder folder;
+    folder.Write("small.json", "{}");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path() / "folder.json");
+    folder.Write("huge.json", "");
+    std::filesystem::resize_file(folder.Path() / "huge.json", 50'000'000);
+
+    ContentFiles files(folder.Path());
+    EXPECT_THAT(ThrownBy([&] { files.Parsed("pipe"); }), HasSubstr("pipe.json: it is not a regular file"));
+    EXPECT_THAT(ThrownBy([&] { files.Parsed("huge"); }),
+                HasSubstr("huge.json: it holds 50000000 bytes, more than the 1048576 that a content file may hold"));
+    EXPECT_TRUE(files.Parsed("small").IsObject());
+    EXPECT_FALSE(files.Exists("folder"));
 }
 
 TEST_F(FieldsTest, FilesExtendOthersWithParametersAndKeepThePlacesOfTheirValues) {

@@ -9,6 +9,7 @@
 #include "game/services/level/level_service.h"
 #include "korvane/events/events_service.h"
 #include "korvane/ui/ui_service.h"
+#include "support/campaign.h"
 
 namespace game {
 
@@ -45,9 +46,9 @@ protected:
         Start();
     }
 
-    /// Through the map into the level of that place in the sequence, even one that the map shows closed.
-    void EnterLevel(int index) {
-        Get<IKRLevelService>().SelectLevelIndex(index);
+    /// Through the map into the campaign's level of that name, even one that the map shows closed.
+    void EnterLevel(std::string_view level) {
+        Get<IKRLevelService>().SelectLevelIndex(test::CampaignIndexOf(level));
         Click(KRButtons::Screens__Lobby__Map);
         RunUntilShown(KRScreens::Screens__LevelsMap);
         Get<IKREventsService>().Broadcast(KREvents::UI__SelectLevel);

@@ -11,6 +11,7 @@
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/object_refs.h"
 #include "korvane/events/events_service.h"
+#include "support/campaign.h"
 
 namespace game {
 
@@ -41,6 +42,8 @@ protected:
     void RunUntil(FunctionRef<bool()> condition, float seconds = 30);
 
     static IKRLevelService& Levels() { return Get<IKRLevelService>(); }
+    /// A level of the campaign by its name, wherever the sequence has it.
+    static void SelectLevel(std::string_view name) { Levels().SelectLevelIndex(test::CampaignIndexOf(name)); }
     /// The selected level's, to be changed before its mission starts.
     static KRLevelData& LevelData();
 

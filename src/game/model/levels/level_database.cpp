@@ -10,6 +10,10 @@ void KRLevelSequence::ReadJson(const Json& json, Reader& reader) { reader.Read(l
 void KRLevelDatabase::OnLoaded(const Json& source) const {
     RequireDistinctKeys(source, "levelModeData", levelModeData, &LevelModeDataView::modeTag);
     RequireDistinctKeys(source, "extraLevels", extraLevels, &ExtraLevelData::level);
+    if (levelsSequence.empty()) {
+        const Json* sequence = source.Find("levelsSequence");
+        (sequence ? *sequence : source).Fail("the campaign needs a level: 'levelsSequence' is empty");
+    }
 }
 
 }  // namespace game

@@ -30,6 +30,12 @@ public:
         if (_size.x <= 1 || _size.y <= 1 || (_size - 1) % kCellsPerTile != Cell(0)) {
             rows.Fail("a map is 4n + 1 characters wide and 2n + 1 rows high, not {} by {}", _size.x, _size.y);
         }
+        for (const Json& row : _rows) {
+            if (const int width = Count(row.AsString()); width != _size.x) {
+                row.Fail("this row is {} characters wide, and the widest is {}: all rows of a map are as wide", width,
+                         _size.x);
+            }
+        }
     }
 
     glm::ivec2 TileCount() const { return _size / kCellsPerTile; }

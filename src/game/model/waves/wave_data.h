@@ -12,6 +12,9 @@ struct SpawnEnemyData {
     int count = 1;
     int enemyLevel = 0;  ///< Counts from 0.
     KR_FIELDS(enemyTag, count, enemyLevel);
+
+private:
+    void OnLoaded(const Json& source) const;
 };
 
 struct WaveData {

@@ -15,6 +15,7 @@ struct WavesProgression {
     int CurrentEnemyTypeIndex = 0;  ///< Into the wave's list of enemies.
     int CurrentEnemySpawnedCountForEnemyType = 0;
     int TotalSpawnCountPerWave = 0;  ///< The kills that end the final wave.
+    int LeftOutCount = 0;            ///< Enemies of the wave that could never be sent in, and are not waited for.
     game::WaveStateType WaveStateType = game::WaveStateType::Delay;
 };
 

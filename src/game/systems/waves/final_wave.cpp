@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/ids/events.h"
 #include "game/ids/tags.h"
 #include "game/model/battle/death.h"
@@ -55,20 +57,31 @@ class CheckFinalWaveCompleteSystem final : public GameSystem {
     Filter<With<Enemy, WaveUnit, Spawned, Die>> _uncounted{*this};
     KRInject<IKRLevelService> _levels{*this};
     int _killed = 0;
+    int _total = 0;  ///< As last announced.
 
     void Tick() override {
         for (Entity entity : _waves) {
             const auto& wave = entity.Get<WavesProgression>();
             if (!wave.IsFinalWave || wave.WaveStateType == WaveStateType::Delay) continue;
             if (!entity.Has<TimerStarted>()) Begin(entity);
-            for (Entity dead : _uncounted) Count(dead, wave.TotalSpawnCountPerWave);
+            const int total = std::max(wave.TotalSpawnCountPerWave - wave.LeftOutCount, 0);
+            for (Entity dead : _uncounted) Count(dead, total);
+            if (total < _total) Shrink(total);
         }
+    }
+
+    /// Enemies that could never be sent in are no longer waited for.
+    void Shrink(int total) {
+        _total = total;
+        Broadcast(KREvents::Game__FinalWaveUnitKilled, _killed, total);
+        if (_killed >= total) Raise<MissionWinRequest>();
     }
 
     void Begin(Entity progression) {
         const int total = _levels->GetCountOfFinalWavesUnits();
         progression.Add<TimerStarted>();
         progression.Get<WavesProgression>().TotalSpawnCountPerWave = total;
+        _total = total;
         _killed = 0;
         for (Entity earlierDead : _uncounted) earlierDead.Delete<WaveUnit>();
 

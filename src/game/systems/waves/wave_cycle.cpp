@@ -1,7 +1,11 @@
+#include <algorithm>
+
+#include "engine/core/ordered_set.h"
 #include "game/ids/events.h"
 #include "game/ids/tags.h"
 #include "game/model/levels/level.h"
 #include "game/services/level/level_service.h"
+#include "game/services/level/spawn_entity.h"
 #include "game/systems/waves/wave_spawner.h"
 #include "game/systems/waves/wave_systems.h"
 #include "game/systems/waves/wave_timers.h"
@@ -84,10 +88,12 @@ class WavePreparationSystem final : public GameSystem {
 };
 KR_SYSTEM(WavePreparationSystem);
 
-/// Sends the wave's enemies in, one by one. An attempt that fails is made again in the next frame.
+/// Sends the wave's enemies in, one by one. An attempt that fails is made again in the next frame, unless it can never
+/// succeed: then the kind is reported once and left out of every wave.
 class WaveSpawnSystem final : public WaveSpawner {
     UntimedWaves _waves{*this};
     KRInject<IKRLevelService> _levels{*this};
+    OrderedSet<KRTag> _unspawnable;
 
     void Tick() override {
         for (Entity entity : _waves) {
@@ -96,11 +102,36 @@ class WaveSpawnSystem final : public WaveSpawner {
             const SpawnEnemyData* entry = NextEntry(wave);
             if (!entry) {
                 wave.WaveStateType = WaveStateType::Clear;
-            } else if (TrySpawnEnemy(*entry, wave.IsFinalWave ? Points::Final : Points::Usual)) {
+            } else if (_unspawnable.Contains(entry->enemyTag)) {
+                LeaveOut(wave, *entry);
+            } else if (const std::string fault = WhyUnspawnable(entry->enemyTag); !fault.empty()) {
+                GiveUp(wave, *entry, fault);
+            } else if (Spawn(wave, *entry)) {
                 ++wave.CurrentEnemySpawnedCountForEnemyType;
                 StartWaveTimer(entity, KRTags::Timers__SpawnTimer, SpawnDelayOf(wave));
             }
         }
+    }
+
+    bool Spawn(WavesProgression& wave, const SpawnEnemyData& entry) {
+        try {
+            return TrySpawnEnemy(entry, wave.IsFinalWave ? Points::Final : Points::Usual);
+        } catch (const ObjectSpawnException& error) {
+            GiveUp(wave, entry, error.what());  // Its template has no pool.
+        }
+    }
+
+    [[noreturn]] void GiveUp(WavesProgression& wave, const SpawnEnemyData& entry, std::string_view fault) {
+        _unspawnable.Add(entry.enemyTag);
+        LeaveOut(wave, entry);
+        Fail("The wave cannot send '{}', and leaves it out: {}", entry.enemyTag, fault);
+    }
+
+    /// The final wave then waits for fewer kills.
+    static void LeaveOut(WavesProgression& wave, const SpawnEnemyData& entry) {
+        const int left = std::max(entry.count - wave.CurrentEnemySpawnedCountForEnemyType, 0);
+        wave.CurrentEnemySpawnedCountForEnemyType = entry.count;
+        wave.LeftOutCount += left;
     }
 
     /// Passes over at most one entry that is used up. Null after the last.

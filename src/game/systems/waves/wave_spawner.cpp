@@ -43,6 +43,12 @@ bool WaveSpawner::TrySpawnEnemy(const SpawnEnemyData& entry, Points points) cons
     return true;
 }
 
+std::string WaveSpawner::WhyUnspawnable(const KRTag& enemyTag) const {
+    if (!_enemies->HasEnemy(enemyTag)) return "it has no record in databases/enemies.json";
+    if (!_enemies->GetEnemyPrefab(enemyTag).IsSet()) return "its record in databases/enemies.json names no prefab";
+    return "";
+}
+
 Ref<SceneObject> WaveSpawner::GetTargetTransform() const {
     if (_targets.IsEmpty()) return nullptr;
     int toSkip = RandomService::Range(0, _targets.Count() - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/model/battle/death.h"
 #include "game/model/player/player.h"
@@ -19,6 +20,8 @@ protected:
 
     /// False when there is nobody to go for, no such point, or no way from it to the player: try again later.
     bool TrySpawnEnemy(const SpawnEnemyData& entry, Points points) const;
+    /// Empty when the kind can be sent in; else what content lacks, so that no attempt would ever succeed.
+    std::string WhyUnspawnable(const KRTag& enemyTag) const;
 
 private:
     Ref<SceneObject> GetTargetTransform() const;

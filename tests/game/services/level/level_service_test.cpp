@@ -7,11 +7,10 @@
 #include "game/services/core/save_service.h"
 #include "game/services/level/factories.h"
 #include "game/services/level/level_stats_service.h"
+#include "support/campaign.h"
 
 namespace game {
 namespace {
-
-constexpr int kLastIndex = 37;
 
 class LevelServiceTest : public GameTest {
 protected:
@@ -54,17 +53,20 @@ TEST_F(LevelServiceTest, MissionsGoOnAfterTheLastLevelEvenFromALongerCampaignsSa
     Restart([] { Preferences::Get().SetInt("CurrentLevel", 99); });
     FinishSelected(true);
     FinishSelected(true);
-    EXPECT_EQ(Progress(), std::pair(kLastIndex, 40));
+    const int last = test::CampaignLength() - 1;
+    EXPECT_EQ(Progress(), std::pair(last, last + 3));  // missions count on from the last level
 }
 
 TEST_F(LevelServiceTest, AStretchOfTheMapEndsAtTheNextBoss) {
+    const int bruiser = test::CampaignIndexOf("Bruiser"), cardsharp = test::CampaignIndexOf("Cardsharp");
+    const int last = test::CampaignLength() - 1;
     const struct {
         int index, bossLevel, lastOfSegment;
         KRTag boss;
-    } cases[] = {{0, 9, 9, KRTags::Enemies__boss_01},
-                 {9, 9, 9, KRTags::Enemies__boss_01},
-                 {10, 19, 19, KRTags::Enemies__boss_02},
-                 {20, -1, kLastIndex, {}}};
+    } cases[] = {{0, bruiser, bruiser, KRTags::Enemies__boss_01},
+                 {bruiser, bruiser, bruiser, KRTags::Enemies__boss_01},
+                 {bruiser + 1, cardsharp, cardsharp, KRTags::Enemies__boss_02},
+                 {cardsharp + 1, -1, last, {}}};
     for (const auto& [index, bossLevel, lastOfSegment, boss] : cases) {
         EXPECT_EQ(Levels().GetNearestBossLevel(index), bossLevel);
         EXPECT_EQ(Levels().GetLastSegmentLevel(index), lastOfSegment);

@@ -15,14 +15,14 @@
 namespace game {
 namespace {
 
-constexpr int kBruiser = 9;  // the place of the boss levels in the sequence
-constexpr int kCardsharp = 19;
+constexpr const char* kBruiser = "Bruiser";  // the boss levels
+constexpr const char* kCardsharp = "Cardsharp";
 
 /// The real boss levels, with the flow's own steps and the boss's own data; the test plays the preview's part.
 class BossFightTest : public MissionTest {
 protected:
-    void Enter(int level) {
-        Levels().SelectLevelIndex(level);
+    void Enter(const char* level) {
+        SelectLevel(level);
         EnterLevel();
         RunUntil([] { return CountOf<BossFightProgression>() == 1 && CountOf<Boss, Character, Spawned>() == 1; });
     }

@@ -10,8 +10,7 @@ namespace {
 class AlarmTest : public MissionTest {
 protected:
     AlarmTest() {
-        constexpr int kBombLevel = 5;
-        Levels().SelectLevelIndex(kBombLevel);
+        SelectLevel("Bomb Tutorial");
         Place(R"("_Spawned": {})").Add<Bomb>();
         Send(KREvents::Game__StartMission);
         SecondsLeft() = 2;

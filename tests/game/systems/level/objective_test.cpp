@@ -1,3 +1,4 @@
+#include "game/ids/levels.h"
 #include "game/ids/tags.h"
 #include "game/model/levels/alarm.h"
 #include "game/model/levels/level.h"
@@ -35,8 +36,7 @@ TEST_F(ObjectiveTest, CountsWhatWasThereAtTheStartAndCompletesOnce) {
 }
 
 TEST_F(ObjectiveTest, AStartForgetsTheMissionBefore) {
-    constexpr int kBombLevel = 5;
-    Levels().SelectLevelIndex(kBombLevel);
+    SelectLevel("Bomb Tutorial");
     Send(KREvents::Game__StartMission);
     EXPECT_TRUE(The<LevelController>().Has<AlarmTimer>());
     Deliver(1);
@@ -44,13 +44,13 @@ TEST_F(ObjectiveTest, AStartForgetsTheMissionBefore) {
     RunFrames();
     ASSERT_TRUE(Levels().IsLevelCompleted());
 
-    Levels().SelectLevelIndex(0);
+    SelectLevel("Tutorial");
     Send(KREvents::Game__StartMission);
     EXPECT_FALSE(The<LevelController>().Has<AlarmTimer>());
     EXPECT_TRUE(The<LevelController>().Has<DropDisable>());
     EXPECT_FALSE(The<MissionItemController>().Has<MissionItemCompleted>());
     EXPECT_FALSE(Levels().IsLevelCompleted());
-    EXPECT_TRUE(Levels().IsLevelCompleted(Levels().GetKRLevel(kBombLevel)));
+    EXPECT_TRUE(Levels().IsLevelCompleted(KRLevels::Bomb_Tutorial));
 }
 
 TEST_F(ObjectiveTest, KeysAreKeptByTheirFirstTagUntilTheLevelEnds) {

@@ -22,12 +22,12 @@ namespace {
 /// The second level's map, on a level that unlocks a comrade, with the tutorial behind the player.
 class WholeMissionTest : public MissionTest {
 protected:
-    static constexpr int kLevelWithComrade = 3;
+    static constexpr const char* kLevelWithComrade = "Level 4";
 
     WholeMissionTest() {
         Levels().SetLevelComplete(true);
         Levels().AdvanceAfterWin();
-        Levels().SelectLevelIndex(kLevelWithComrade);
+        SelectLevel(kLevelWithComrade);
         LevelData().scene = Levels().GetLevelScene(Levels().GetKRLevel(1));
     }
 
@@ -73,9 +73,8 @@ TEST_F(WholeMissionTest, WavesComeUnseenThenTheHelicopterTheFinalWaveAndTheWin) 
 }
 
 TEST_F(WholeMissionTest, TheAlarmWaitsForTheOpeningAndItsExpiryIsRecordedAsTheLoss) {
-    constexpr int kBombLevel = 5;
     const KRScene map = LevelData().scene;
-    Levels().SelectLevelIndex(kBombLevel);
+    SelectLevel("Bomb Tutorial");
     LevelData().scene = map;
     Place(R"("_Spawned": {})").Add<Bomb>();
     Enter();

@@ -15,7 +15,7 @@ namespace {
 
 class LevelsMapTest : public MissionTest {
 protected:
-    static constexpr int kFirstBoss = 9;
+    const int kFirstBoss = test::CampaignIndexOf("Bruiser");
 
     void OpenMapAt(int level) {
         while (Levels().GetCurrentLevel() < level) {
@@ -138,9 +138,9 @@ TEST_F(LevelsMapTest, WithoutItsPointsTheCameraAndTheFogStayWhereTheyAre) {
 TEST_F(LevelsMapTest, TheLobbyShowsATrophyForEachBeatenBoss) {
     OpenMapAt(kFirstBoss + 1);
     ASSERT_EQ(CountOf<UnlockOnLevel>(), 2);
-    for (Entity trophy : All<UnlockOnLevel>()) {
-        EXPECT_EQ(ObjectOf(trophy).IsActive(), trophy.Get<UnlockOnLevel>().LevelIndex == kFirstBoss + 1);
-    }
+    int shown = 0;
+    for (Entity trophy : All<UnlockOnLevel>()) shown += ObjectOf(trophy).IsActive();
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ TEST_F(PlayerTest, ARevivedPlayerStandsWhereItFellAndWalksOn) {
 }
 
 TEST_F(PlayerTest, ABossLevelWidensItsReach) {
-    constexpr int kBossLevel = 9;
-    Levels().SelectLevelIndex(kBossLevel);
+    SelectLevel("Bruiser");
     const Entity player = Deploy();
     EXPECT_EQ(player.Get<Range>().value, 50);
     EXPECT_EQ(player.Get<FindTargetRange>().radius, 50);

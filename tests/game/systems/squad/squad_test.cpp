@@ -58,7 +58,7 @@ TEST_F(SquadTest, ASlotBehindAWallIsPulledIn) {
 
 TEST_F(SquadInLevelTest, ItFollowsThePlayerThroughDoorwaysAndRoundFurniture) {
     FillDeck(kFullDeck);
-    Levels().SelectLevelIndex(1);
+    SelectLevel("Level 2");
     EnterLevel();
     const Entity player = The<Player, Character, Spawned>();
     for (Entity member : All<WaveTarget, Spawned>()) member.Delete<CanAttackedTarget>();

@@ -9,11 +9,13 @@
 #include "game/services/core/trackable_timers_service.h"
 #include "game/systems/mission_test.h"
 #include "korvane/core/extensions.h"
+#include "support/expected_errors.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 /// The waves go for a dummy at the origin, so nobody fights.
@@ -107,6 +109,25 @@ TEST_F(WavesTest, TheObjectiveBringsTheFinalWaveAndOnlyItsDeadWin) {
     EXPECT_THAT(kills, ElementsAre(Pair(0, 2), Pair(1, 2), Pair(2, 2)));
     EXPECT_EQ(wins, 1);
     EXPECT_TRUE(Levels().IsLevelCompleted(Levels().GetSelectedKRLevel()));
+}
+
+/// A tag without an enemy's record, as content that names the wrong one would give.
+TEST_F(WavesTest, AKindThatCanNeverBeSentInIsReportedOnceAndTheFinalWaveEndsWithoutIt) {
+    LevelData().finalWave = Wave({{KRTags::Items__Cash, 3, 0}, Thugs(1, 3)});
+    const Progress& kills = ProgressOf(KREvents::Game__FinalWaveUnitKilled);
+    const int& wins = Times(KREvents::Game__MissionWon);
+    PlaceFinalPoint();
+    const test::ExpectedErrors errors;
+    Start();
+    MeetObjective();
+    const Entity thug = NextEnemy();
+    RunSeconds(2);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("The wave cannot send 'Items/Cash', and leaves it out: it "
+                                                         "has no record in databases/enemies.json")));
+    Kill(thug);
+    RunSeconds(1);
+    EXPECT_THAT(kills, ElementsAre(Pair(0, 4), Pair(0, 1), Pair(1, 1)));
+    EXPECT_EQ(wins, 1);
 }
 
 TEST_F(WavesTest, AnEmptyWaveIsPassedAndOneWithoutAPointWaitsForIt) {

@@ -122,12 +122,12 @@ protected:
 };
 
 TEST_F(AlarmFlowTest, ABombLevelShowsItsAlarmUntilItIsLeft) {
-    EnterLevel(0);
+    EnterLevel("Tutorial");
     RunSeconds(1);
     EXPECT_FALSE(IsShown(KRScreens::Popups__AlarmTimer));
     LeaveLevel();
 
-    EnterLevel(5);
+    EnterLevel("Bomb Tutorial");
     RunSeconds(1);
     EXPECT_TRUE(IsShown(KRScreens::Popups__AlarmTimer));
     RunSeconds(4);

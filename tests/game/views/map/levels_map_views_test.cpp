@@ -17,7 +17,7 @@ namespace {
 
 class LevelsMapViewsTest : public MissionTest {
 protected:
-    static constexpr int kFirstBoss = 9;
+    const int kFirstBoss = test::CampaignIndexOf("Bruiser");
 
     static void ReachLevel(int level) {
         while (Levels().GetCurrentLevel() < level) {
@@ -67,8 +67,8 @@ protected:
 
 TEST_F(LevelsMapViewsTest, MarkersShowHowFarThePlayerHasCome) {
     OpenMapAt(4);
-    for (const auto& [level, look] :
-         std::vector<std::pair<int, std::string>>{{0, "Done"}, {3, "Done"}, {4, "Here"}, {5, "Closed"}, {9, "Boss"}}) {
+    for (const auto& [level, look] : std::vector<std::pair<int, std::string>>{
+             {0, "Done"}, {3, "Done"}, {4, "Here"}, {5, "Closed"}, {kFirstBoss, "Boss"}}) {
         EXPECT_EQ(LookOf(level), look) << "level " << level;
     }
 }
@@ -85,7 +85,7 @@ TEST_F(LevelsMapViewsTest, TappingAMarkerSelectsItOnlyWhenItIsOpen) {
     EXPECT_EQ(WarningScale(), 1);
 
     RunSeconds(2);
-    Tap(12);  // Beyond the next boss: nothing at all.
+    Tap(kFirstBoss + 3);  // Beyond the next boss: nothing at all.
     EXPECT_EQ(WarningScale(), 0);
     EXPECT_EQ(Levels().GetSelectedLevelIndex(), 2);
 
