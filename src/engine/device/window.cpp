@@ -18,10 +18,11 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 namespace engine {
 namespace {
 
-constexpr int kLongestSide = 8192;      // pixels
-constexpr int kMousePointer = 0;        // Fingers count from 1.
-constexpr float kDesktopShare = 0.94f;  // Leaves room for the title bar.
-constexpr float kPointsPerInch = 200;   // As if it were a phone, whose picture a window shows at about that size.
+constexpr int kLongestSide = 8192;       // pixels
+constexpr int kMousePointer = 0;         // Fingers count from 1.
+constexpr float kDesktopShare = 0.94f;   // Leaves room for the title bar.
+constexpr float kPointsPerInch = 200;    // As if it were a phone, whose picture a window shows at about that size.
+constexpr int kUnknownRefreshRate = 60;  // frames a second
 
 class Video {
 public:
@@ -93,7 +94,7 @@ public:
           _window(OpenWindow(settings), SDL_DestroyWindow),
           _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
         if (!_context) Fail("The graphics driver does not offer OpenGL ES 3: {}", SDL_GetError());
-        SDL_GL_SetSwapInterval(1);
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // Late frames are shown at once.
         SDL_StopTextInput();  // Or holding a direction key would bring up an input method.
     }
 
@@ -111,6 +112,15 @@ public:
 
     bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(_window.get()) & flags) != 0; }
     void Present() { SDL_GL_SwapWindow(_window.get()); }
+
+    int RefreshRate() const {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(_window.get());
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+            return kUnknownRefreshRate;
+        }
+        return mode.refresh_rate;
+    }
 
 private:
     /// The mouse reports in points, of which a dense display has fewer than pixels.
@@ -185,5 +195,6 @@ Window::~Window() = default;
 bool Window::PumpEvents() { return _native->PumpEvents(); }
 bool Window::IsVisible() const { return !_native->Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
 void Window::Present() { _native->Present(); }
+int Window::RefreshRate() const { return _native->RefreshRate(); }
 
 }  // namespace engine

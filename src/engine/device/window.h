@@ -31,8 +31,10 @@ public:
 
     /// False while it is minimised, when there is no point in drawing.
     bool IsVisible() const;
-    /// Shows what has been drawn.
+    /// Shows what has been drawn; with the display's vertical sync where the driver offers it.
     void Present();
+    /// Frames a second of the display that the window is on; 60 where the display does not say.
+    int RefreshRate() const;
 
 private:
     class Native;
