@@ -4,7 +4,10 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
@@ -46,14 +49,13 @@ glm::ivec2 FittedToDesktop(glm::ivec2 size) {
     return glm::max(glm::ivec2(Vec2(size) * std::min({room.x, room.y, 1.0f})), 1);
 }
 
-SDL_Window* OpenWindow(const WindowSettings& settings) {
+SDL_Window* OpenWindow(const WindowSettings& settings, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 size = FittedToDesktop(settings.size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -90,8 +92,10 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 class Window::Native {
 public:
     explicit Native(const WindowSettings& settings)
-        : _video(settings.offscreen),
-          _window(OpenWindow(settings), SDL_DestroyWindow),
+        : _wanted(settings.size),
+          _isFullscreenAtStart(settings.fullscreen),
+          _video(settings.offscreen),
+          _window(OpenWindow(settings, FittedToDesktop(settings.size)), SDL_DestroyWindow),
           _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
         if (!_context) Fail("The graphics driver does not offer OpenGL ES 3: {}", SDL_GetError());
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // Late frames are shown at once.
@@ -108,6 +112,14 @@ public:
         }
         InputDevice::SetKeyboardStick(HeldDirection());
         return isOpen;
+    }
+
+    void SayIfShrunk() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(_window.get(), &width, &height);
+        if (!_isFullscreenAtStart && glm::ivec2(width, height) != _wanted) {
+            Log::Info("The window is {}x{}: {}x{} does not fit the display", width, height, _wanted.x, _wanted.y);
+        }
     }
 
     bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(_window.get()) & flags) != 0; }
@@ -168,8 +180,36 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& event) {
-        if (event.keysym.scancode != SDL_SCANCODE_F11 || event.repeat) return;
-        SDL_SetWindowFullscreen(_window.get(), Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (event.repeat) return;
+        if (event.keysym.scancode == SDL_SCANCODE_F11) SwitchFullscreen();
+        if (event.keysym.scancode == SDL_SCANCODE_ESCAPE) InputDevice::PressEscape();
+    }
+
+    /// A window manager puts a window that asks for the whole screen there. Without one the request goes unanswered
+    /// while the library takes it as granted, so the window itself moves and grows to cover the display.
+    void SwitchFullscreen() {
+        SDL_Window* window = _window.get();
+        if (const auto windowed = std::exchange(_windowed, {})) {
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, windowed->w, windowed->h);
+            SDL_SetWindowPosition(window, windowed->x, windowed->y);
+        } else if (Has(SDL_WINDOW_FULLSCREEN) || HasWindowManager()) {
+            SDL_SetWindowFullscreen(window, Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (SDL_Rect display; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+            SDL_Rect& kept = _windowed.emplace();
+            SDL_GetWindowPosition(window, &kept.x, &kept.y);
+            SDL_GetWindowSize(window, &kept.w, &kept.h);
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
+    }
+
+    /// It frames the window, which it has been asked to decorate.
+    bool HasWindowManager() const {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        return SDL_GetWindowBordersSize(_window.get(), &top, &left, &bottom, &right) == 0 &&
+               (top | left | bottom | right) != 0;
     }
 
     void HandleFocus(const SDL_WindowEvent& event) {
@@ -180,6 +220,8 @@ private:
         Engine::Get().SetPaused(true);
     }
 
+    glm::ivec2 _wanted;
+    bool _isFullscreenAtStart;
     Video _video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
@@ -187,6 +229,7 @@ private:
     Vec2 _mouse;
     OrderedMap<SDL_FingerID, int> _fingers;  ///< The pointer ids of those that are down.
     int _lastFinger = kMousePointer;
+    std::optional<SDL_Rect> _windowed;  ///< Where the window was before it covered the display by itself.
 };
 
 Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native>(settings)) {}
@@ -196,5 +239,6 @@ bool Window::PumpEvents() { return _native->PumpEvents(); }
 bool Window::IsVisible() const { return !_native->Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
 void Window::Present() { _native->Present(); }
 int Window::RefreshRate() const { return _native->RefreshRate(); }
+void Window::SayIfShrunk() const { _native->SayIfShrunk(); }
 
 }  // namespace engine
