@@ -42,9 +42,12 @@ public:
     ~Video() { SDL_Quit(); }
 };
 
+/// A driver that shows nothing has no desktop to fit, whatever it reports.
 glm::ivec2 FittedToDesktop(glm::ivec2 size) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((driver && std::string_view(driver) == "offscreen") || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return size;
     const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / Vec2(size);
     return glm::max(glm::ivec2(Vec2(size) * std::min({room.x, room.y, 1.0f})), 1);
 }
@@ -56,8 +59,8 @@ SDL_Window* OpenWindow(const WindowSettings& settings, glm::ivec2 size) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Full screen comes with the first events, once it is known whether a window manager will grant it.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags);
 }
@@ -111,6 +114,7 @@ public:
             Handle(event);
         }
         InputDevice::SetKeyboardStick(HeldDirection());
+        if (std::exchange(_isFullscreenDue, false)) SwitchFullscreen();
         return isOpen;
     }
 
@@ -222,6 +226,7 @@ private:
 
     glm::ivec2 _wanted;
     bool _isFullscreenAtStart;
+    bool _isFullscreenDue = _isFullscreenAtStart;
     Video _video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
