@@ -24,6 +24,7 @@ int Play(const WindowSettings& windowSettings, EngineSettings settings) {
     if (!window.PumpEvents()) return EXIT_SUCCESS;  // The game starts knowing the size of its screen.
     Audio::Get().OpenDevice();
     game::StartGame();
+    window.SayIfShrunk();  // Once the game is sure to start: what keeps it from starting is the only line.
     app::RunMainLoop(engine, window);
     return EXIT_SUCCESS;
 }

@@ -17,12 +17,16 @@ using Stopwatch = std::chrono::steady_clock;
 
 // Frames a second
 constexpr int kIdleRate = 10;
-constexpr int kHighestRate = 240;  // For a driver that does not wait for the display.
 
-Stopwatch::duration ShortestFrame(bool isIdle) {
+/// An uncapped rate is paced to the display, whether or not the driver waits for it: more frames than it shows
+/// would only keep the processor busy. A little faster than the display, whose rate is given in whole frames: where
+/// the driver waits for it, the wait has passed by then, and pacing never makes a frame miss its turn.
+Stopwatch::duration ShortestFrame(const Window& window, bool isIdle) {
+    constexpr auto kSecond = Stopwatch::duration(std::chrono::seconds(1));
     const int wanted = Device::Get().TargetFrameRate();
-    const int rate = isIdle ? kIdleRate : wanted == Device::kUncapped ? kHighestRate : wanted;
-    return Stopwatch::duration(std::chrono::seconds(1)) / rate;
+    if (isIdle) return kSecond / kIdleRate;
+    if (wanted != Device::kUncapped) return kSecond / wanted;
+    return kSecond * 20 / (window.RefreshRate() * 21);
 }
 
 }  // namespace
@@ -39,7 +43,7 @@ void RunMainLoop(Engine& engine, Window& window) {
                 painter.Show();
             });
         }
-        std::this_thread::sleep_until(frameStart + ShortestFrame(engine.IsPaused() || !window.IsVisible()));
+        std::this_thread::sleep_until(frameStart + ShortestFrame(window, engine.IsPaused() || !window.IsVisible()));
     }
 }
 

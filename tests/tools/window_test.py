@@ -15,6 +15,8 @@ QUARNEL = os.path.abspath(sys.argv.pop(1))
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 PATIENCE = 90  # seconds; a sanitized build on a busy machine loads slowly
 DESKTOP = (1280, 720)  # Lower than the game's upright window of 540x960.
+# What the game says of its window on that desktop.
+SHRUNK = "The window is 380x676: 540x960 does not fit the display\n"
 # The middle of the terms' Accept button, in fractions of the window from its top left.
 ACCEPT = (0.5, 0.78)
 
@@ -88,7 +90,44 @@ class WindowTest(unittest.TestCase):
 
         game.send_signal(signal.SIGTERM)
         _, errors = game.communicate(timeout=PATIENCE)
-        self.assertEqual((game.returncode, errors), (0, ""))
+        self.assertEqual((game.returncode, errors), (0, SHRUNK))
+
+    def geometry(self, window):
+        """Where the display shows it: x, y, width and height."""
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True,
+                              timeout=PATIENCE).stdout
+        fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+        return tuple(int(fields[name]) for name in ["Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                                     "Height"])
+
+    def await_geometry(self, window, wanted):
+        for _ in range(PATIENCE * 4):
+            if self.geometry(window) == wanted:
+                break
+            time.sleep(0.25)
+        self.assertEqual(self.geometry(window), wanted)
+
+    def test_without_a_window_manager_or_a_sound_device(self):
+        # A sound library that finds no device, on any machine.
+        (self.folder / "asound.conf").write_text("")
+        env = {**self.env, "ALSOFT_DRIVERS": "alsa", "ALSA_CONFIG_PATH": str(self.folder / "asound.conf")}
+        game = subprocess.Popen([QUARNEL, "--save-dir", self.save], env=env, cwd="/", stderr=subprocess.PIPE,
+                                text=True)
+        self.addCleanup(lambda: game.poll() is None and game.kill())
+        window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Quarnel$")[0]
+        windowed = self.geometry(window)
+
+        # F11 covers the display with the picture, and gives the window back where it was.
+        self.xdotool("windowfocus", "--sync", window)
+        self.xdotool("key", "F11")
+        self.await_geometry(window, (0, 0, *DESKTOP))
+        self.xdotool("key", "F11")
+        self.await_geometry(window, windowed)
+
+        game.send_signal(signal.SIGTERM)
+        _, errors = game.communicate(timeout=PATIENCE)
+        silent = "warning: There is no sound device; the game will be silent\n"
+        self.assertEqual((game.returncode, errors), (0, silent + SHRUNK))
 
     def test_what_keeps_it_from_starting_is_one_line(self):
         no_display = {key: value for key, value in self.env.items() if key != "DISPLAY"}

@@ -42,10 +42,12 @@ void Bot::FollowTutorial(float patience) {
             _hands.Wait(kLookAtHighlight);  // while the light closes in on it
             if (TutorialHighlight()) _hands.TapAt(*point);
             idleInScreen = 0;
+            stillSince = _frame;
             continue;
         }
         if (!IsShown(KRScreens::Screens__Lobby)) {
             _hands.ReleaseStick();
+            stillSince = _frame;  // The lobby's next goal may come only a frame after it is back.
             if (++idleInScreen > run.FramesIn(kLookAtHighlight * 4) && !CloseAScreen()) break;
             run.RunFrame();
             continue;

@@ -82,6 +82,11 @@ bool Robot::TryTap(std::string_view button) {
 
 void Robot::TapAt(Vec2 point) { Drag(point, point, 0); }
 
+void Robot::PressEscape() {
+    InputDevice::PressEscape();
+    _run.RunFrame();
+}
+
 void Robot::Drag(Vec2 from, Vec2 to, int frames) {
     const auto touch = [this](PointerPhase phase, Vec2 point) {
         InputDevice::Push({phase, point, kFinger});

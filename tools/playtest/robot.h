@@ -24,6 +24,8 @@ public:
     void Tap(std::string_view button);
     /// False, and no frame runs, when it is hidden or covered.
     bool TryTap(std::string_view button);
+    /// The Escape key, and a frame.
+    void PressEscape();
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, int frames);
 

@@ -68,6 +68,7 @@ constexpr Command kCommands[] = {
     {"wait", "SECONDS", Wait},
     {"until", "SCREEN", Until},
     {"tap", "BUTTON", [](Robot& robot, const std::string& button) { robot.Tap(button); }},
+    {"escape", "", [](Robot& robot, const std::string&) { robot.PressEscape(); }},
     {"stick", "X Y SECONDS", Stick},
     {"lobby", "", [](Robot& robot, const std::string&) { robot.ReachLobby(); }},
     {"play", "", Play},

@@ -5,7 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/error.h"
 #include "engine/math/scalar.h"
@@ -21,10 +25,26 @@ bool IsSounding(Speakers::Voice voice) {
     return state == AL_PLAYING;
 }
 
+/// The sound libraries below write their own lines to the terminal while they look for a device; the game says in
+/// one line of its own what the player needs to know.
+ALCdevice* OpenDeviceQuietly() {
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool isQuiet = terminal >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    std::fflush(stderr);
+    if (isQuiet) dup2(terminal, STDERR_FILENO);
+    for (const int file : {terminal, nowhere}) {
+        if (file >= 0) close(file);
+    }
+    return device;
+}
+
 }  // namespace
 
 struct Speakers::Connection {
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{alcOpenDevice(nullptr), alcCloseDevice};
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{OpenDeviceQuietly(), alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
 };
 

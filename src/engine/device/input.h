@@ -38,9 +38,14 @@ public:
     static Vec2 KeyboardStick() { return Get()._keyboardStick; }
     static void SetKeyboardStick(Vec2 stick) { Get()._keyboardStick = ClampLength(stick, 1); }
 
+    /// Escape, which stands in for the close button of whatever is in front, or for the pause button.
+    static void PressEscape() { ++Get()._escapes; }
+    static int TakeEscapes() { return std::exchange(Get()._escapes, 0); }
+
 private:
     std::vector<PointerInput> _pending;
     Vec2 _keyboardStick;
+    int _escapes = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
@@ -18,10 +21,11 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 namespace engine {
 namespace {
 
-constexpr int kLongestSide = 8192;      // pixels
-constexpr int kMousePointer = 0;        // Fingers count from 1.
-constexpr float kDesktopShare = 0.94f;  // Leaves room for the title bar.
-constexpr float kPointsPerInch = 200;   // As if it were a phone, whose picture a window shows at about that size.
+constexpr int kLongestSide = 8192;       // pixels
+constexpr int kMousePointer = 0;         // Fingers count from 1.
+constexpr float kDesktopShare = 0.94f;   // Leaves room for the title bar.
+constexpr float kPointsPerInch = 200;    // As if it were a phone, whose picture a window shows at about that size.
+constexpr int kUnknownRefreshRate = 60;  // frames a second
 
 class Video {
 public:
@@ -38,23 +42,25 @@ public:
     ~Video() { SDL_Quit(); }
 };
 
+/// A driver that shows nothing has no desktop to fit, whatever it reports.
 glm::ivec2 FittedToDesktop(glm::ivec2 size) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((driver && std::string_view(driver) == "offscreen") || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return size;
     const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / Vec2(size);
     return glm::max(glm::ivec2(Vec2(size) * std::min({room.x, room.y, 1.0f})), 1);
 }
 
-SDL_Window* OpenWindow(const WindowSettings& settings) {
+SDL_Window* OpenWindow(const WindowSettings& settings, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 size = FittedToDesktop(settings.size);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Full screen comes with the first events, once it is known whether a window manager will grant it.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags);
 }
@@ -89,11 +95,13 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
 class Window::Native {
 public:
     explicit Native(const WindowSettings& settings)
-        : _video(settings.offscreen),
-          _window(OpenWindow(settings), SDL_DestroyWindow),
+        : _wanted(settings.size),
+          _isFullscreenAtStart(settings.fullscreen),
+          _video(settings.offscreen),
+          _window(OpenWindow(settings, FittedToDesktop(settings.size)), SDL_DestroyWindow),
           _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
         if (!_context) Fail("The graphics driver does not offer OpenGL ES 3: {}", SDL_GetError());
-        SDL_GL_SetSwapInterval(1);
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);  // Late frames are shown at once.
         SDL_StopTextInput();  // Or holding a direction key would bring up an input method.
     }
 
@@ -106,11 +114,29 @@ public:
             Handle(event);
         }
         InputDevice::SetKeyboardStick(HeldDirection());
+        if (std::exchange(_isFullscreenDue, false)) SwitchFullscreen();
         return isOpen;
+    }
+
+    void SayIfShrunk() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(_window.get(), &width, &height);
+        if (!_isFullscreenAtStart && glm::ivec2(width, height) != _wanted) {
+            Log::Info("The window is {}x{}: {}x{} does not fit the display", width, height, _wanted.x, _wanted.y);
+        }
     }
 
     bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(_window.get()) & flags) != 0; }
     void Present() { SDL_GL_SwapWindow(_window.get()); }
+
+    int RefreshRate() const {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(_window.get());
+        if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+            return kUnknownRefreshRate;
+        }
+        return mode.refresh_rate;
+    }
 
 private:
     /// The mouse reports in points, of which a dense display has fewer than pixels.
@@ -158,8 +184,36 @@ private:
     }
 
     void HandleKey(const SDL_KeyboardEvent& event) {
-        if (event.keysym.scancode != SDL_SCANCODE_F11 || event.repeat) return;
-        SDL_SetWindowFullscreen(_window.get(), Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (event.repeat) return;
+        if (event.keysym.scancode == SDL_SCANCODE_F11) SwitchFullscreen();
+        if (event.keysym.scancode == SDL_SCANCODE_ESCAPE) InputDevice::PressEscape();
+    }
+
+    /// A window manager puts a window that asks for the whole screen there. Without one the request goes unanswered
+    /// while the library takes it as granted, so the window itself moves and grows to cover the display.
+    void SwitchFullscreen() {
+        SDL_Window* window = _window.get();
+        if (const auto windowed = std::exchange(_windowed, {})) {
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowSize(window, windowed->w, windowed->h);
+            SDL_SetWindowPosition(window, windowed->x, windowed->y);
+        } else if (Has(SDL_WINDOW_FULLSCREEN) || HasWindowManager()) {
+            SDL_SetWindowFullscreen(window, Has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else if (SDL_Rect display; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+            SDL_Rect& kept = _windowed.emplace();
+            SDL_GetWindowPosition(window, &kept.x, &kept.y);
+            SDL_GetWindowSize(window, &kept.w, &kept.h);
+            SDL_SetWindowBordered(window, SDL_FALSE);
+            SDL_SetWindowPosition(window, display.x, display.y);
+            SDL_SetWindowSize(window, display.w, display.h);
+        }
+    }
+
+    /// It frames the window, which it has been asked to decorate.
+    bool HasWindowManager() const {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        return SDL_GetWindowBordersSize(_window.get(), &top, &left, &bottom, &right) == 0 &&
+               (top | left | bottom | right) != 0;
     }
 
     void HandleFocus(const SDL_WindowEvent& event) {
@@ -170,6 +224,9 @@ private:
         Engine::Get().SetPaused(true);
     }
 
+    glm::ivec2 _wanted;
+    bool _isFullscreenAtStart;
+    bool _isFullscreenDue = _isFullscreenAtStart;
     Video _video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
@@ -177,6 +234,7 @@ private:
     Vec2 _mouse;
     OrderedMap<SDL_FingerID, int> _fingers;  ///< The pointer ids of those that are down.
     int _lastFinger = kMousePointer;
+    std::optional<SDL_Rect> _windowed;  ///< Where the window was before it covered the display by itself.
 };
 
 Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native>(settings)) {}
@@ -185,5 +243,7 @@ Window::~Window() = default;
 bool Window::PumpEvents() { return _native->PumpEvents(); }
 bool Window::IsVisible() const { return !_native->Has(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
 void Window::Present() { _native->Present(); }
+int Window::RefreshRate() const { return _native->RefreshRate(); }
+void Window::SayIfShrunk() const { _native->SayIfShrunk(); }
 
 }  // namespace engine

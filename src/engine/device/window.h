@@ -31,8 +31,12 @@ public:
 
     /// False while it is minimised, when there is no point in drawing.
     bool IsVisible() const;
-    /// Shows what has been drawn.
+    /// Shows what has been drawn; with the display's vertical sync where the driver offers it.
     void Present();
+    /// Says on the terminal when the window is smaller than was asked, to fit the display.
+    void SayIfShrunk() const;
+    /// Frames a second of the display that the window is on; 60 where the display does not say.
+    int RefreshRate() const;
 
 private:
     class Native;

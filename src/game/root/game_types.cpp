@@ -30,6 +30,7 @@
 #include "game/views/rewards/offer_views.h"
 #include "game/views/shell/ad_timer_view.h"
 #include "game/views/shell/ad_views.h"
+#include "game/views/shell/escape_key_view.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
 #include "game/views/shell/settings_views.h"
@@ -57,6 +58,7 @@ void RegisterGraphTasks(TypeRegistry& types) {
 void RegisterViews(TypeRegistry& types) {
     RegisterAdTimerView(types);
     RegisterJoystickViews(types);
+    RegisterEscapeKeyView(types);
     RegisterLoadingScreenView(types);
     RegisterObjectTimerViews(types);
     RegisterTermsViews(types);

@@ -12,6 +12,10 @@ void TutorialFadeService::Hide() {
     if (const auto view = View()) view->Hide();
 }
 
+void TutorialFadeService::HideFrom(const RectTransform& target) {
+    if (const auto view = View()) view->HideFrom(target);
+}
+
 Ref<ITutorialFadeView> TutorialFadeService::View() {
     for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
         if (!_view) _view = top->GetComponentInChildren<ITutorialFadeView>(Inactive::Include);

@@ -14,6 +14,8 @@ public:
     /// Closes in on the target over `focusTime` seconds.
     virtual void Show(RectTransform& target, float focusTime) = 0;
     virtual void Hide() = 0;
+    /// Only while it is on that target.
+    virtual void HideFrom(const RectTransform& target) = 0;
 };
 
 /// Lets any view reach the scene's one fade. Without a fade it does nothing.
@@ -21,6 +23,7 @@ class TutorialFadeService final : public IKRService {
 public:
     void ShowFade(RectTransform& target, float focusTime);
     void Hide();
+    void HideFrom(const RectTransform& target);
 
 private:
     Ref<ITutorialFadeView> View();

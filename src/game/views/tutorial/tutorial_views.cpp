@@ -48,6 +48,10 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
                      .Unscaled();
     }
 
+    void HideFrom(const RectTransform& target) override {
+        if (_currentTarget.Get() == &target) Hide();
+    }
+
     void Hide() override {
         _focus.Stop();
         _currentTarget = nullptr;
@@ -86,6 +90,11 @@ class TutorialFocusButtonView final : public ButtonView {
         _uiService->OnScreenShown.Subscribe(*this, [this](const KRScreen& screen) {
             _lastScreen = screen;
             FocusIfDue();
+        });
+        // A step may begin in the very frame that another screen is called up over this one; the fade comes back
+        // with this screen.
+        _uiService->OnCloseScreen.Subscribe(*this, [this](const KRScreen& screen) {
+            if (screen == _targetScreen) _fade->HideFrom(*_focusTransform);
         });
     }
 
