@@ -20,11 +20,11 @@ namespace game {
 
 /// Floats a number over whoever is hurt or healed. A heal shows what was offered, not what was needed.
 class HealthChangeLabelSystem final : public GameSystem {
-    // Above the health caption, so that neither hides the other.
-    static constexpr float kLift = 7.5f;                    // metres
-    static constexpr int kStrayUp = 1, kStraySideways = 3;  // metres, each way
-    static constexpr int kMostTilt = 15;                    // degrees
-    static constexpr float kStartScale = 1.7f, kLargestEndScale = 1.25f;
+    // Over the character's own height (`posY`), which content sets above the health caption.
+    static constexpr float kLift = 4;                       // metres
+    static constexpr int kStrayUp = 2, kStraySideways = 4;  // metres, each way
+    static constexpr int kMostTilt = 20;                    // degrees
+    static constexpr float kStartScale = 2, kLargestEndScale = 1.45f;
     // Seconds.
     static constexpr float kSettleDelay = 0.2f, kSettleTime = 0.7f, kFadeDelay = 0.8f, kFadeTime = 0.2f, kLifetime = 1;
 
