@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/list.h"
+#include "game/ids/events.h"
 #include "game/services/analytics/general_events.h"
 #include "game/services/core/tutorial_conditions.h"
 
@@ -68,7 +69,9 @@ void TutorialService::CheckCurrentTutorialStepStarted(World& world, IKRContainer
     if (_isStepStarted || _stepIndex < 0 || _database->tutorialSteps.empty()) return;
     const TutorialStepData& step = GetCurrentTutorialStepData();
     _isStepStarted = std::ranges::all_of(step.startedConditions, IsMetIn(world, container));
-    if (_isStepStarted) StepChanged.Raise(step.stepTag);
+    if (!_isStepStarted) return;
+    StepChanged.Raise(step.stepTag);
+    _events->Broadcast(KREvents::Tutorial__StepStarted);
 }
 
 void TutorialService::CheckCurrentTutorialStepCompleted(World& world, IKRContainer& container) {

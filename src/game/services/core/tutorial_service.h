@@ -4,6 +4,7 @@
 #include "game/services/core/save_service.h"
 #include "game/services/level/item_service.h"
 #include "korvane/analytics/analytics_service.h"
+#include "korvane/events/events_service.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class TutorialService final : public IKRService {
 public:
     static constexpr int kFinished = -1;
 
-    Signal<KRTag> StepChanged;  ///< A step has started.
+    Signal<KRTag> StepChanged;  ///< A step has started; the event Tutorial/StepStarted follows it.
 
     int GetCurrentTutorialStepIndex() const { return _stepIndex; }
     bool IsRunning() const { return _stepIndex >= 0 && !_database->tutorialSteps.empty(); }
@@ -34,6 +35,7 @@ private:
     KRInject<ISaveService> _saves{*this};
     KRInject<IItemService<int>> _wallet{*this};
     KRInject<IKRAnalyticsService> _analytics{*this};
+    KRInject<IKREventsService> _events{*this};
     int _stepIndex = 0;
     int _replayUntil = 0;  ///< The step that was saved, when a restart took the tutorial back from it.
     bool _isStepStarted = false;

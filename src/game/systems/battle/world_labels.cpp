@@ -19,6 +19,7 @@ namespace game {
 
 /// Floats a number over whoever is hurt or healed. A heal shows what was offered, not what was needed.
 class HealthChangeLabelSystem final : public GameSystem {
+    // Over the character's own height (`posY`), which content sets above the health caption.
     static constexpr float kLift = 4;                       // metres
     static constexpr int kStrayUp = 2, kStraySideways = 4;  // metres, each way
     static constexpr int kMostTilt = 20;                    // degrees

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-/// The loot of the mission, as loot boxes, then gear, then items with cash among them; read when its screen shows.
+/// The loot of the mission, as loot boxes, then gear, then items with cash among them; read when its screen shows and
+/// again when a multiplier raises it.
 class CollectedContentControllerView final : public ScrollViewControllerBase {
     KRInject<TemporaryItemService> _temporaryItems{*this};
     Ref<ScrollRectExtension> _scrollRectExtension;
@@ -25,6 +26,10 @@ class CollectedContentControllerView final : public ScrollViewControllerBase {
     void PostInit() override {
         ScrollViewControllerBase::PostInit();
         _scrollRectExtension->Initialize();
+        // A multiplier raises the cash after the screen has shown; its cell says the same as the total.
+        _temporaryItems->MultiplierSelected.Subscribe(*this, [this] {
+            if (GetDataCount() > 0) ShowScreenCallback();
+        });
     }
 
     void ShowScreenCallback() override {

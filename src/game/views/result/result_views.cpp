@@ -234,7 +234,8 @@ class OpenedLootCasesCountStatElementView final : public ElementView {
     }
 };
 
-/// The comrades still standing, of those in the squad. It keeps its text while nobody leads a squad.
+/// The comrades still standing, of those in the squad. It keeps its text while nobody leads a squad, and hides its
+/// tile while the deck is empty.
 class SquadCountStatElementView final : public KRView {
     KRInject<IKRUIService> _uiService{*this};
     KRInject<KRComradeService> _comrades{*this};
@@ -249,11 +250,13 @@ class SquadCountStatElementView final : public KRView {
         });
     }
 
-    void Refresh() const {
+    /// A mission played without a squad shows no squad's tile.
+    void Refresh() {
+        const int deck = _comrades->GetCountInCurrentSquad();
+        GetObject().SetActive(deck > 0);
         const Ref<World> world = _worlds->GetWorld(KREcsWorlds::Default);
         for (Entity leader : world->Query<With<Squad, korvane::Init>>()) {
-            _squadCountText->SetText(
-                fmt::format("{}/{}", leader.Get<Squad>().Instance.size(), _comrades->GetCountInCurrentSquad()));
+            _squadCountText->SetText(fmt::format("{}/{}", leader.Get<Squad>().Instance.size(), deck));
         }
     }
 };

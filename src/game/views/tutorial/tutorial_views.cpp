@@ -13,6 +13,7 @@
 #include "game/services/core/tutorial_service.h"
 #include "game/views/common/element_view.h"
 #include "korvane/events/events_service.h"
+#include "korvane/localization/localization_service.h"
 #include "korvane/ui/button_view.h"
 
 namespace game {
@@ -129,12 +130,13 @@ class HandTutorialTargetElementView final : public KRView {
 class TutorialVignetteTargetView final : public KRView {
     KRInject<TutorialService> _tutorial{*this};
     KRInject<IKREventsService> _events{*this};
+    KRInject<IKRLocalizationService> _localization{*this};
     KRTag _tutorialStepTag;
     KREvent _targetEvent;
     Ref<RectTransform> _target;
     float _showTime = 3;  ///< Seconds.
     Vec2 _sizeMultiplier{1, 1};
-    std::string _hintText;
+    KRLocalizationKey _hintText;
     KR_FIELDS(Required(_tutorialStepTag), Required(_targetEvent), Required(_target), _showTime, _sizeMultiplier,
               _hintText);
 
@@ -146,7 +148,8 @@ class TutorialVignetteTargetView final : public KRView {
 
     void OnTargetEvent() {
         if (_isShowed || _tutorial->GetCurrentTutorialStepData().stepTag != _tutorialStepTag) return;
-        _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, _target, _showTime, _sizeMultiplier, _hintText);
+        _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, _target, _showTime, _sizeMultiplier,
+                           _localization->GetTextByKey(_hintText));
         _isShowed = true;
     }
 };

@@ -32,6 +32,22 @@ protected:
     }
     static std::string TextOf(std::string_view path) { return Part(path)->Require<Text>().PlainText(); }
 
+    /// The texts of the loot's cells, a piece of gear as its name and level.
+    static std::vector<std::string> LootCells() {
+        std::vector<std::string> cells;
+        for (const auto& cell : Part("Loot/List")->Require<ScrollRectExtension>().ScrollContent().ContentObjects()) {
+            if (const auto stuff = cell.As<StuffElementView>()) {
+                EXPECT_EQ(stuff->GetObject().Require<Image>().GetSprite(),
+                          Get<ViewsService>().GetRarityCellBackground(Rarity::Rare));
+                cells.push_back(fmt::format("{} {}", stuff->Stuff.stuff.Name(),
+                                            stuff->GetObject().Find("Level")->Require<Text>().PlainText()));
+            } else {
+                cells.push_back(cell->RTransform().GetObject().Find("Value")->Require<Text>().PlainText());
+            }
+        }
+        return cells;
+    }
+
     void ShowResult(bool isWon, int collected, int needed) {
         Get<IKREventsService>().Broadcast(KREvents::Game__MissionItemChanged, collected, needed);
         Get<IKRLevelService>().SetLevelComplete(isWon);
@@ -84,7 +100,9 @@ TEST_F(ResultScreenTest, AMultiplierGrantedDuringTheCashRevealReplacesIt) {
     EXPECT_EQ(TextOf("Cash/Total/Count"), "");  // The first reveal has stopped, and the second waits.
     RunSeconds(3);
     EXPECT_EQ(TextOf("Cash/Total/Count"), "22");
+    EXPECT_THAT(LootCells(), ElementsAre("x22"));  // The cash's cell follows the total.
     EXPECT_EQ(TextOf("Cash/Total/Multiplier/Label"), "x1.5");
+    EXPECT_FALSE(Part("Stats/Squad")->IsActive());  // Nobody in the deck: no squad to count.
     EXPECT_FALSE(Part("Cash/Claim")->IsActive());
 
     Get<IKRUIService>().ShowScreen(kResult);  // Again, while the label is still being typed.
@@ -131,18 +149,7 @@ TEST_F(ResultScreenTest, TheLootListsBoxesThenGearThenItems) {
     ShowResult(true, 0, 0);
     RunFrames(3);
 
-    std::vector<std::string> cells;
-    for (const auto& cell : Part("Loot/List")->Require<ScrollRectExtension>().ScrollContent().ContentObjects()) {
-        if (const auto stuff = cell.As<StuffElementView>()) {
-            EXPECT_EQ(stuff->GetObject().Require<Image>().GetSprite(),
-                      Get<ViewsService>().GetRarityCellBackground(Rarity::Rare));
-            cells.push_back(fmt::format("{} {}", stuff->Stuff.stuff.Name(),
-                                        stuff->GetObject().Find("Level")->Require<Text>().PlainText()));
-        } else {
-            cells.push_back(cell->RTransform().GetObject().Find("Value")->Require<Text>().PlainText());
-        }
-    }
-    EXPECT_THAT(cells, ElementsAre("x2", "Weapons/Revolver lvl 1", "Weapons/Revolver lvl 1", "x150"));
+    EXPECT_THAT(LootCells(), ElementsAre("x2", "Weapons/Revolver lvl 1", "Weapons/Revolver lvl 1", "x150"));
 }
 
 }  // namespace
