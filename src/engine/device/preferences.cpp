@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 using Access = PreferencesFile::Access;
 
 constexpr std::string_view kFileName = "prefs.db";
+/// While the disk is full, a commit is tried again this long after the last one, not with every write.
+constexpr auto kRetryPause = std::chrono::seconds(2);
 
 /// The first of "NAME.unreadable-1", "NAME.unreadable-2" ... that is free.
 std::string AsideName(std::string_view name, const auto& isTaken) {
@@ -77,7 +79,10 @@ Preferences::Preferences(const fs::path& folder) {
     }
 }
 
-Preferences::~Preferences() { Commit(); }
+Preferences::~Preferences() {
+    _lastAttempt = {};
+    Commit();
+}
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
     const auto found = _records.find(key);
@@ -123,11 +128,16 @@ void Preferences::MoveAside(std::string_view key, std::string_view reason) {
 }
 
 void Preferences::Commit() {
-    if (!_file || _unsavedKeys.empty()) return;
+    if (!_file || _unsavedKeys.empty() || _openScopes > 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (_isFailing && now - _lastAttempt < kRetryPause) return;
+    _lastAttempt = now;
     try {
         _file->Write(_records, _unsavedKeys);
         _unsavedKeys.clear();
+        if (_isFailing) Log::Info("The game is saved again");
         _isFailing = false;
+        if (_commitWatcher) _commitWatcher();
     } catch (const Error& error) {
         if (!_isFailing) Log::Error("The game cannot be saved: {}", error.what());
         _isFailing = true;

@@ -106,23 +106,68 @@ TEST_F(PreferencesTest, MovesAnUnreadableStoreAsideAndStartsAfresh) {
 }
 
 TEST_F(PreferencesTest, KeepsAStoreOfAnotherShapeAsItWas) {
-    const test::ExpectedErrors errors;
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((saves / "prefs.db").c_str(), &database), SQLITE_OK);
-    sqlite3_exec(database, "CREATE TABLE preferences (name TEXT)", nullptr, nullptr, nullptr);
-    sqlite3_close(database);
     const auto bytesOf = [](const fs::path& file) {
         std::ostringstream bytes;
         bytes << std::ifstream(file, std::ios::binary).rdbuf();
         return bytes.str();
     };
-    const std::string before = bytesOf(saves / "prefs.db");
+    for (const char* layout : {
+             "CREATE TABLE preferences (name TEXT)",
+             "CREATE TABLE other (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)",
+             "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, since INTEGER)",
+             "CREATE TABLE preferences (key TEXT NOT NULL, kind TEXT NOT NULL, value)",
+         }) {
+        SCOPED_TRACE(layout);
+        const test::ExpectedErrors errors;
+        fs::remove_all(saves);
+        fs::create_directories(saves);
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((saves / "prefs.db").c_str(), &database), SQLITE_OK);
+        sqlite3_exec(database, layout, nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        const std::string before = bytesOf(saves / "prefs.db");
 
-    Preferences(saves).SetInt("cash", 2);
+        Preferences(saves).SetInt("cash", 2);
+        Preferences(saves).SetInt("cash", 3);
 
-    EXPECT_EQ(bytesOf(saves / "prefs.db.unreadable-1"), before);
-    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 2}}));
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("db.unreadable-1")));
+        EXPECT_EQ(bytesOf(saves / "prefs.db.unreadable-1"), before);
+        EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 3}}));
+        EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("db.unreadable-1")));
+    }
+}
+
+/// What a second reader of the store sees now.
+std::vector<std::string> KeysOnDisk(const fs::path& store) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::vector<std::string> keys;
+    const auto addKey = [](void* found, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(found)->emplace_back(values[0]);
+        return 0;
+    };
+    sqlite3_exec(database, "SELECT key FROM preferences ORDER BY key", addKey, &keys, nullptr);
+    sqlite3_close(database);
+    return keys;
+}
+
+TEST_F(PreferencesTest, CommitsTheWritesOfAScopeTogetherAtTheOutermostEnd) {
+    Preferences preferences(saves);
+    int commits = 0;
+    preferences.WatchCommits([&] { ++commits; });
+    preferences.SetInt("before", 1);
+    {
+        const Preferences::Scope action(preferences);
+        preferences.SetInt("gear", 1);
+        {
+            const Preferences::Scope inner(preferences);
+            preferences.SetInt("box", 0);
+            preferences.Remove("before");
+        }
+        EXPECT_THAT(KeysOnDisk(saves / "prefs.db"), ElementsAre("before"));
+        EXPECT_EQ(preferences.GetInt("box", 5), 0);  // Reads see the writes at once.
+    }
+    EXPECT_THAT(KeysOnDisk(saves / "prefs.db"), ElementsAre("box", "gear"));
+    EXPECT_EQ(commits, 2);
 }
 
 TEST_F(PreferencesTest, KeepsEveryCommittedWriteWhenKilled) {
@@ -163,6 +208,14 @@ TEST_F(PreferencesTest, ReportsAFullDiskOnceAndCatchesUpWhenThereIsRoom) {
     }
     EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"before", 1}, {"during", 2}, {"after", 3}}));
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(PreferencesTest, KeepsItsLogSmall) {
+    Preferences preferences(saves);
+    const std::string text(3000, 'x');
+    for (int count = 0; count < 2000; ++count)
+        preferences.SetText(fmt::format("{}", count % 50), text + fmt::format("{}", count));
+    EXPECT_LT(fs::file_size(saves / "prefs.db-wal"), 256 * 1024);
 }
 
 TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {

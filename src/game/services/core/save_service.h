@@ -17,6 +17,14 @@ namespace game {
 ///     _saves->Save(kSaveKey, _record);
 class ISaveService : public IKRService {
 public:
+    using SaveScope = Preferences::Scope;
+
+    /// What is saved while it lives lands wholly or not at all, when the outermost scope ends. Open one around each
+    /// operation that saves more than one key.
+    [[nodiscard]] SaveScope OpenScope() { return SaveScope(Store()); }
+    /// False while progress cannot be saved, as on a full disk.
+    bool IsSaving() const { return Store().IsSaving(); }
+
     bool Has(std::string_view key) const { return Store().Has(key); }
     void Remove(std::string_view key) { Store().Remove(key); }
 
@@ -36,7 +44,7 @@ public:
         }
     }
 
-    /// It is on the disk when this returns.
+    /// It is on the disk when this returns, or when the open scope ends.
     template <class T>
     void Save(std::string_view key, const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
