@@ -71,11 +71,14 @@ fs::path DefaultSaveFolder() {
 
 Preferences::Preferences(const fs::path& folder) {
     if (folder.empty()) return;
+    _path = folder / kFileName;
     try {
-        _file = OpenOrStartAfresh(folder / kFileName, _records);
+        _file = OpenOrStartAfresh(_path, _records);
     } catch (const std::runtime_error& error) {
-        Log::Error("Nothing will be saved in {}: {}", folder.string(), error.what());
-        _records = ReadWithoutWriting(folder / kFileName);
+        Log::Error("Nothing will be saved in {} for now: {}", folder.string(), error.what());
+        _records = ReadWithoutWriting(_path);
+        _isFailing = true;
+        _lastAttempt = std::chrono::steady_clock::now();
     }
 }
 
@@ -127,12 +130,19 @@ void Preferences::MoveAside(std::string_view key, std::string_view reason) {
     Remove(key);
 }
 
+/// The store that could not be opened at the start; what it holds is in memory already, with the changes since.
+std::unique_ptr<PreferencesFile> Preferences::Reopen() const {
+    Records onDisk;
+    return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk);
+}
+
 void Preferences::Commit() {
-    if (!_file || _unsavedKeys.empty() || _openScopes > 0) return;
+    if (_path.empty() || _unsavedKeys.empty() || _openScopes > 0) return;
     const auto now = std::chrono::steady_clock::now();
     if (_isFailing && now - _lastAttempt < kRetryPause) return;
     _lastAttempt = now;
     try {
+        if (!_file) _file = Reopen();
         _file->Write(_records, _unsavedKeys);
         _unsavedKeys.clear();
         if (_isFailing) Log::Info("The game is saved again");

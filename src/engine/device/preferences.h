@@ -67,7 +67,7 @@ public:
     /// that tells the reason.
     void MoveAside(std::string_view key, std::string_view reason);
 
-    /// False while the latest commit failed, as on a full disk.
+    /// False while the latest commit failed, as on a full disk, and when the store could not be opened for writing.
     bool IsSaving() const { return !_isFailing; }
     /// Called after each commit that reached the store; for tools that stop the game right there.
     void WatchCommits(std::function<void()> watcher) { _commitWatcher = std::move(watcher); }
@@ -77,10 +77,12 @@ private:
     T GetAs(std::string_view key, T fallback, std::string_view wrongKind);
     void Set(std::string_view key, Value value);
     void Commit();
+    std::unique_ptr<PreferencesFile> Reopen() const;
 
     Records _records;
     std::set<std::string> _unsavedKeys;      ///< What a failed commit leaves is tried again with the next.
-    std::unique_ptr<PreferencesFile> _file;  ///< Null when nothing can be kept.
+    std::filesystem::path _path;             ///< Empty when nothing is kept.
+    std::unique_ptr<PreferencesFile> _file;  ///< Null until the store can be written.
     bool _isFailing = false;                 ///< A run of failed commits is reported once.
     std::chrono::steady_clock::time_point _lastAttempt;
     int _openScopes = 0;

@@ -32,6 +32,7 @@
 #include "game/views/shell/ad_views.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
+#include "game/views/shell/save_notice_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
 #include "game/views/shop/animated_offer_button_view.h"
@@ -60,6 +61,7 @@ void RegisterViews(TypeRegistry& types) {
     RegisterLoadingScreenView(types);
     RegisterObjectTimerViews(types);
     RegisterTermsViews(types);
+    RegisterSaveNoticeView(types);
     RegisterScreenBoundViews(types);
     RegisterDeviceLayoutViews(types);
     RegisterTutorialViews(types);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "support/expected_errors.h"
@@ -203,11 +204,25 @@ TEST_F(PreferencesTest, ReportsAFullDiskOnceAndCatchesUpWhenThereIsRoom) {
             const FullDisk fullDisk;
             preferences.SetInt("during", 1);
             preferences.SetInt("during", 2);
+            EXPECT_FALSE(preferences.IsSaving());
         }
         preferences.SetInt("after", 3);
     }
     EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"before", 1}, {"during", 2}, {"after", 3}}));
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
+TEST_F(PreferencesTest, SavesLaterWhatAStoreThatCouldNotBeOpenedMissed) {
+    Preferences(saves).SetInt("level", 4);
+    const test::ExpectedErrors errors;
+    {
+        std::optional<ReadOnlyFolder> readOnly(std::in_place, saves);
+        Preferences preferences(saves);
+        readOnly.reset();
+        preferences.SetInt("level", preferences.GetInt("level") + 1);
+    }
+    EXPECT_EQ(Preferences(saves).GetInt("level"), 5);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("saved")));
 }
 
 TEST_F(PreferencesTest, KeepsItsLogSmall) {
@@ -223,6 +238,7 @@ TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {
     const auto winALevel = [&] {
         Preferences preferences(saves);
         preferences.SetInt("level", preferences.GetInt("level") + 1);
+        EXPECT_FALSE(preferences.IsSaving());
         return preferences.GetInt("level");
     };
     const test::ExpectedErrors errors;

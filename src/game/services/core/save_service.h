@@ -35,7 +35,7 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             return Store().GetBool(key, defaultValue);
         } else if constexpr (std::is_same_v<T, int>) {
-            return Store().GetInt(key, defaultValue);
+            return LoadInt(key, defaultValue);
         } else if constexpr (std::is_same_v<T, std::string>) {
             return Store().GetText(key, defaultValue);
         } else {
@@ -64,6 +64,8 @@ public:
 private:
     virtual Preferences& Store() const = 0;
 
+    /// A number out of range, such as the largest int, is refused: counts and levels are added to and compared.
+    int LoadInt(std::string_view key, int defaultValue);
     bool ReadRecord(std::string_view key, const Type& type, void* record);
 };
 
