@@ -91,7 +91,7 @@ void AddOptions(CLI::App& command, RunSettings& settings, SaveWatchSettings& wat
         settings.engine.startTime = DateTime::Parse(text);
         if (!settings.engine.startTime) Fail("'{}' is not a moment such as 2030-01-31T09:00", text);
     };
-    command.add_option("--seed", settings.engine.seed, "The seed of all chance (1)")->type_name("N");
+    app::AddSeedOption(command, settings.engine.seed, "The seed of all chance (1)");
     command.add_option("--save-dir", settings.engine.saveFolder, "The save's folder (a fresh one)")->type_name("DIR");
     app::AddContentOption(command, settings.engine.contentFolder);
     app::AddSizeOption(command, settings.size);

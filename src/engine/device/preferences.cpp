@@ -66,7 +66,12 @@ fs::path FolderFromEnvironment(const char* variable) {
 
 fs::path DefaultSaveFolder() {
     const fs::path dataHome = FolderFromEnvironment("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : FolderFromEnvironment("HOME") / ".local/share") / "quarnel";
+    if (dataHome.is_absolute()) return dataHome / "quarnel";
+    const fs::path home = FolderFromEnvironment("HOME");
+    // Anything else would put the save wherever the game happens to be started from.
+    if (!home.is_absolute())
+        Fail("neither XDG_DATA_HOME nor HOME names a folder for the save: give one with --save-dir");
+    return home / ".local/share/quarnel";
 }
 
 Preferences::Preferences(const fs::path& folder) {

@@ -16,7 +16,7 @@ namespace engine {
 
 class PreferencesFile;
 
-/// `$XDG_DATA_HOME/quarnel`, or `~/.local/share/quarnel`.
+/// `$XDG_DATA_HOME/quarnel`, or `~/.local/share/quarnel`. Fails when neither variable holds an absolute path.
 std::filesystem::path DefaultSaveFolder();
 
 /// Integers, booleans and texts that outlast the run, under any key.

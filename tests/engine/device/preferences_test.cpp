@@ -225,6 +225,28 @@ TEST_F(PreferencesTest, SavesLaterWhatAStoreThatCouldNotBeOpenedMissed) {
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("saved")));
 }
 
+TEST_F(PreferencesTest, TheSaveGoesOnlyWhereTheEnvironmentSays) {
+    const auto valueOf = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto home = valueOf("HOME"), dataHome = valueOf("XDG_DATA_HOME");
+    const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+
+    set("XDG_DATA_HOME", "/data");
+    EXPECT_EQ(DefaultSaveFolder(), "/data/quarnel");
+    set("XDG_DATA_HOME", "relative");
+    set("HOME", "/home/player");
+    EXPECT_EQ(DefaultSaveFolder(), "/home/player/.local/share/quarnel");
+    for (const char* badHome : {static_cast<const char*>(nullptr), "", "relative"}) {
+        set("HOME", badHome);
+        set("XDG_DATA_HOME", nullptr);
+        EXPECT_THAT([] { DefaultSaveFolder(); }, testing::ThrowsMessage<Error>(HasSubstr("--save-dir")));
+    }
+    set("HOME", home ? home->c_str() : nullptr);
+    set("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
+}
+
 TEST_F(PreferencesTest, KeepsItsLogSmall) {
     Preferences preferences(saves);
     const std::string text(3000, 'x');
