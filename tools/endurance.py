@@ -260,6 +260,10 @@ def damages(kind, value):
     yield "given the wrong type", *(("integer", 7) if kind == "text" else ("text", "seven"))
     if kind == "text" and text[:1] in "{[":
         yield "given JSON of the wrong type", kind, '"seven"' if text[0] == "{" else '{"Item1": 7}'
+    if kind == "integer":
+        yield "given the largest int", kind, 2**31 - 1
+    elif kind == "text" and re.search(r"(?<![\w.-])\d+(?![\w.-])", text):
+        yield "given the smallest int", kind, re.sub(r"(?<![\w.-])\d+(?![\w.-])", "-2147483648", text, count=1)
 
 
 def records_test(playtest, options, work):
