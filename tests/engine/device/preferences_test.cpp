@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/expected_errors.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -22,23 +23,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// No file can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
+using test::FullDisk;
 
 /// Root may write anywhere, so it acts as nobody while this lives.
 class ReadOnlyFolder {
