@@ -25,9 +25,6 @@ void ForgetRetiredIdentifiers(Json& json) {
     }
 }
 
-/// No count, level, price or index of the game comes near this, and a sum of many such values stays an int.
-constexpr double kLargestSavedNumber = 100'000'000;
-
 bool IsOutOfRange(double number) { return std::abs(number) > kLargestSavedNumber && std::floor(number) == number; }
 
 /// The first whole number in the tree that is out of range.

@@ -11,6 +11,10 @@
 
 namespace game {
 
+/// No saved count, level, price or index of the game comes near this, so a larger whole number is refused when it is
+/// read, and a sum of many such values stays an int.
+constexpr int kLargestSavedNumber = 100'000'000;
+
 /// The player's progress, by key. Integers, booleans and texts are stored as they are; anything else as JSON text.
 ///
 ///     _record = _saves->Load<WalletRecord>(kSaveKey);
