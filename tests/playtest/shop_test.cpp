@@ -66,6 +66,11 @@ protected:
         return settings;
     }
 
+    static void ReachLobbyWithGems(Robot& hands) {
+        hands.ReachLobby();
+        GameRun::Get<IItemService<int>>().Add(KRTags::Items__Gem, kStartGems);
+    }
+
     test::TemporaryFolder _save;
 };
 
@@ -76,8 +81,7 @@ TEST_F(ShopTest, WhatIsBoughtOpenedTakenAndWonByTapsIsThereAfterARestart) {
         GameRun run(Settings());
         StartGame();
         Robot hands(run);
-        hands.ReachLobby();
-        GameRun::Get<IItemService<int>>().Add(KRTags::Items__Gem, kStartGems);
+        ReachLobbyWithGems(hands);
         before = Holdings::Now();
 
         hands.Tap("Screens/Lobby/Shop");
@@ -157,8 +161,7 @@ TEST_F(ShopTest, OnAFullDiskThePlayerIsToldOnceAndWhatIsBoughtIsSavedWhenThereIs
         GameRun run(Settings());
         StartGame();
         Robot hands(run);
-        hands.ReachLobby();
-        GameRun::Get<IItemService<int>>().Add(KRTags::Items__Gem, kStartGems);
+        ReachLobbyWithGems(hands);
         hands.Tap("Screens/Lobby/Shop");
         hands.Until(KRScreens::Screens__Shop);
         hands.Wait(1);
