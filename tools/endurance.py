@@ -7,6 +7,8 @@ depends on the machine's speed.
 
   kill      SIGKILL a campaign at random moments; after each kill the game must start again, reach the lobby with
             no error and still count every mission that the store held as won at the kill.
+  commits   kill a script of lobby actions and a campaign right after each commit of the store: the restarted game
+            must hold a state that the uninterrupted run passes through between two frames, so never half an action.
   records   empty, cut short or retype each record of an advanced save in turn, and try stores of random bytes:
             the game must reach the lobby, report what it set aside, keep that under another name and keep the rest.
   content   mutate one content file at a time in a copy of content/: loading it and starting a mission must give
@@ -188,6 +190,64 @@ def kill_test(playtest, options, work):
     return tally
 
 
+# commits
+
+# What a player does, on one save in turn: the shop's free rewards, a box, the chain offer and the spin; the first
+# missions with the tutorial's upgrade and merge; the next day's start with its reset of the daily tasks.
+PHASES = (
+    ("lobby actions", [], ["script", ROOT / "tests/scripts/shop_free_rewards.txt"]),
+    ("missions", [], ["campaign", 3]),
+    ("the next day", ["--now", "2030-02-01T09:00"], ["script", "-"]),
+)
+
+
+def canonical(records):
+    return json.dumps(sorted((key, [kind, value]) for key, (kind, value) in records.items()))
+
+
+def nearest_difference(store, states):
+    """The keys in which the store differs from the state nearest to it."""
+    def differing(state):
+        return sorted(key for key in set(store) | set(state) if store.get(key) != state.get(key))
+    return min((differing(state) for state in states), key=len, default=[])
+
+
+def commits_test(playtest, options, work):
+    tally, chance, base = Tally(), random.Random(options.seed), work / "base"
+    base.mkdir()
+    for phase, settings, command in PHASES:
+        arguments = ["--seed", options.seed, *settings, "--save-dir"]
+        whole, states_file = work / "whole", work / "states.jsonl"
+        shutil.rmtree(whole, ignore_errors=True)
+        shutil.copytree(base, whole)
+        status, _, stderr = playtest.run(*arguments, whole, "--save-states", states_file, *command, script=LOBBY)
+        if status != 0:
+            sys.exit(f"the uninterrupted run of {phase} failed:\n{stderr}")
+        lines = states_file.read_text().splitlines()
+        states = [{key: tuple(pair) for key, pair in json.loads(line).items()} for line in lines]
+        passed = {canonical(state) for state in states}
+        commit = chance.randint(1, options.stride)
+        while True:
+            case, folder = f"{phase} commit {commit}", work / "killed"
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(base, folder)
+            status, _, stderr = playtest.run(*arguments, folder, "--kill-at-commit", commit, *command, script=LOBBY)
+            if status != -signal.SIGKILL:
+                if fault := fault_of_run(status, stderr) or (status and "an error"):
+                    tally.note(case, "failed", f"the run failed: {fault}\n{stderr[-3000:]}")
+                break
+            store = read_store(folder)
+            if canonical(store) not in passed:
+                keys = nearest_difference(store, states)
+                tally.note(case, "failed", f"a state between two frames was torn, in {', '.join(keys)}")
+            elif check_lobby(playtest, folder, case, tally) is not None:
+                tally.note(case, "whole")
+            commit += options.stride
+        shutil.rmtree(base)
+        shutil.copytree(whole, base)
+    return tally
+
+
 # records
 
 
@@ -200,6 +260,10 @@ def damages(kind, value):
     yield "given the wrong type", *(("integer", 7) if kind == "text" else ("text", "seven"))
     if kind == "text" and text[:1] in "{[":
         yield "given JSON of the wrong type", kind, '"seven"' if text[0] == "{" else '{"Item1": 7}'
+    if kind == "integer":
+        yield "given the largest int", kind, 2**31 - 1
+    elif kind == "text" and re.search(r"(?<![\w.-])\d+(?![\w.-])", text):
+        yield "given the smallest int", kind, re.sub(r"(?<![\w.-])\d+(?![\w.-])", "-2147483648", text, count=1)
 
 
 def records_test(playtest, options, work):
@@ -412,6 +476,8 @@ def main():
     kill.add_argument("--missions", type=int, default=5, help="the campaign's last mission (5)")
     kill.add_argument("--kills", type=int, default=20, help="how many times to kill it (20)")
     kill.add_argument("--longest", type=float, default=1.5, help="the longest run in seconds before a kill (1.5)")
+    commits = commands.add_parser("commits", help="kill lobby actions and missions right after each commit")
+    commits.add_argument("--stride", type=int, default=1, help="kill after every Nth commit only (1)")
     records = commands.add_parser("records", help="break each saved record in turn, and the whole store")
     records.add_argument("--missions", type=int, default=5, help="missions won in the save (5)")
     records.add_argument("--records", type=int, default=0, help="break only this many, chosen by the seed (all)")
@@ -425,7 +491,7 @@ def main():
     monkey.add_argument("--after", type=int, default=9, help="missions won in the advanced save, 0 for none (9)")
     options = parser.parse_args()
 
-    test = {"kill": kill_test, "records": records_test, "content": content_test, "monkey": monkey_test}
+    test = {"kill": kill_test, "commits": commits_test, "records": records_test, "content": content_test, "monkey": monkey_test}
     playtest = Playtest(options.playtest.resolve(), options.timeout)
     started = time.monotonic()
     if options.keep:

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
+#include <string>
 
 #include "engine/core/function_ref.h"
 #include "engine/device/window.h"
@@ -22,6 +26,20 @@ inline void AddContentOption(CLI::App& command, std::filesystem::path& folder) {
     command.add_option("--content", folder, "The content folder")
         ->check(CLI::ExistingDirectory.description(""))
         ->type_name("DIR");
+}
+
+/// Refuses what is not a whole number that fits, rather than taking it wrapped round or cut short.
+inline void AddSeedOption(CLI::App& command, std::uint64_t& seed, const char* help) {
+    const auto read = [&seed](const std::string& text) {
+        const char* end = text.data() + text.size();
+        const auto [stop, fault] = std::from_chars(text.data(), end, seed);
+        if (text.empty() || stop != end || fault != std::errc()) {
+            const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+            throw CLI::ValidationError("--seed", fmt::format("'{}' is not a whole number from 0 to {}", shown,
+                                                             std::numeric_limits<std::uint64_t>::max()));
+        }
+    };
+    command.add_option_function<std::string>("--seed", read, help)->type_name("N");
 }
 
 /// What goes wrong in a program is one message, after its name, and a failing exit status.

@@ -41,7 +41,7 @@ int main(int argc, char** argv) try {
     command.add_flag("--fullscreen", window.fullscreen, "Fill the screen; F11 switches");
     command.add_option("--save-dir", settings.saveFolder, "The folder that progress is kept in")->type_name("DIR");
     app::AddContentOption(command, settings.contentFolder);
-    command.add_option("--seed", settings.seed, "The seed of all chance in the game")->type_name("N");
+    app::AddSeedOption(command, settings.seed, "The seed of all chance in the game");
     return app::RunCommand(command, argc, argv, [&] { return Play(window, settings); });
 } catch (const std::exception& error) {
     return app::ReportFailure("quarnel", error);

@@ -79,6 +79,8 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float seconds) {
     Modules& m = *_modules;
+    // Whatever a frame saves (a tap's action, a mission's result, a new day's reset) lands wholly or not at all.
+    const Preferences::Scope savedTogether(m.preferences);
     m.time.BeginFrame(seconds);
     m.clock.Advance(seconds);
     m.ui.RouteInput();
@@ -104,6 +106,7 @@ void Engine::RunFrame(float seconds) {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
+    const Preferences::Scope savedTogether(_modules->preferences);
     _modules->audio.SetPaused(paused);
     if (paused) _modules->kits.notifications.ForgetOpening();
     Guarded("Application pause", [&] { PauseChanged.Raise(paused); });

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "game/ids/products.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
@@ -11,6 +14,9 @@
 #include "game/services/meta/reward_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "playtest/robot.h"
+#include "playtest/sight.h"
+#include "support/expected_errors.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace playtest {
@@ -60,6 +66,11 @@ protected:
         return settings;
     }
 
+    static void ReachLobbyWithGems(Robot& hands) {
+        hands.ReachLobby();
+        GameRun::Get<IItemService<int>>().Add(KRTags::Items__Gem, kStartGems);
+    }
+
     test::TemporaryFolder _save;
 };
 
@@ -70,8 +81,7 @@ TEST_F(ShopTest, WhatIsBoughtOpenedTakenAndWonByTapsIsThereAfterARestart) {
         GameRun run(Settings());
         StartGame();
         Robot hands(run);
-        hands.ReachLobby();
-        GameRun::Get<IItemService<int>>().Add(KRTags::Items__Gem, kStartGems);
+        ReachLobbyWithGems(hands);
         before = Holdings::Now();
 
         hands.Tap("Screens/Lobby/Shop");
@@ -140,6 +150,41 @@ TEST_F(ShopTest, WhatIsBoughtOpenedTakenAndWonByTapsIsThereAfterARestart) {
     StartGame();
     Robot(run).ReachLobby();
     EXPECT_EQ(Holdings::Now(), after);
+}
+
+TEST_F(ShopTest, OnAFullDiskThePlayerIsToldOnceAndWhatIsBoughtIsSavedWhenThereIsRoom) {
+    constexpr auto kRetry = std::chrono::milliseconds(2100);  // the store's pause between tries, and a little
+    constexpr float kNoticeTime = 9;                          // seconds; it shows for eight
+    const auto isTold = [] { return DescribeInterface().find("Progress cannot be saved") != std::string::npos; };
+    Holdings bought;
+    {
+        GameRun run(Settings());
+        StartGame();
+        Robot hands(run);
+        ReachLobbyWithGems(hands);
+        hands.Tap("Screens/Lobby/Shop");
+        hands.Until(KRScreens::Screens__Shop);
+        hands.Wait(1);
+        const test::ExpectedErrors errors;
+        {
+            const test::FullDisk fullDisk;
+            hands.Tap("Rare/Buy");
+            hands.Wait(0.5f);
+            EXPECT_TRUE(isTold());
+            hands.Wait(kNoticeTime);
+            EXPECT_FALSE(isTold());
+        }
+        std::this_thread::sleep_for(kRetry);
+        hands.Wait(0.5f);
+        bought = Holdings::Now();
+        EXPECT_EQ(bought.gems, kStartGems - kRareBoxesForGems);
+        EXPECT_FALSE(isTold());
+        EXPECT_THAT(errors.Messages(), testing::ElementsAre(testing::HasSubstr("cannot be saved")));
+    }
+    GameRun run(Settings());
+    StartGame();
+    Robot(run).ReachLobby();
+    EXPECT_EQ(Holdings::Now(), bought);
 }
 
 }  // namespace

@@ -57,6 +57,15 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual(first["hash"], again["hash"])
         self.assertNotEqual(first["hash"], other["hash"])
 
+    def test_a_seed_that_is_not_a_whole_number_that_fits_is_refused(self):
+        for seed in ["18446744073709551616", "9" * 131000, "-1", "7x", ""]:
+            with self.subTest(seed[:30]):
+                run = playtest("--seed", seed, "content")
+                self.assertEqual(run.returncode, 1)
+                self.assertIn("is not a whole number from 0 to 18446744073709551615", run.stderr)
+                self.assertLess(len(run.stderr), 500)
+        self.assertEqual(playtest("--seed", "18446744073709551615", "content").returncode, 0)
+
     def test_the_content_passes_its_checks(self):
         run = playtest("content")
         self.assertEqual((run.returncode, report_of(run)["errors"], run.stderr), (0, 0, ""))

@@ -13,6 +13,7 @@
 #include "playtest/campaign.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
+#include "playtest/save_watch.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -41,10 +42,12 @@ void Attempt(const Job& job, GameRun& run) {
     }
 }
 
-int Execute(const RunSettings& settings, const Job& job, bool reports) {
+int Execute(const RunSettings& settings, const SaveWatchSettings& watching, const Job& job, bool reports) {
     const Log::Redirect log(PrintOnce());
     std::optional<GameRun> run(std::in_place, settings);
+    std::optional<SaveWatch> watch(std::in_place, *run, watching);
     Attempt(job, *run);
+    watch.reset();
     Json report = Report(*run);
     run.reset();  // An error while shutting down counts too.
     SetVerdict(report);
@@ -96,18 +99,24 @@ void PlayMissions(Robot& robot, int last, const std::filesystem::path& shots, Sp
     PlayCampaign(robot, last, shots, spending);
 }
 
-void AddOptions(CLI::App& command, RunSettings& settings) {
+void AddOptions(CLI::App& command, RunSettings& settings, SaveWatchSettings& watching) {
     const auto readNow = [&settings](const std::string& text) {
         settings.engine.startTime = DateTime::Parse(text);
         if (!settings.engine.startTime) Fail("'{}' is not a moment such as 2030-01-31T09:00", text);
     };
-    command.add_option("--seed", settings.engine.seed, "The seed of all chance (1)")->type_name("N");
+    app::AddSeedOption(command, settings.engine.seed, "The seed of all chance (1)");
     command.add_option("--save-dir", settings.engine.saveFolder, "The save's folder (a fresh one)")->type_name("DIR");
     app::AddContentOption(command, settings.engine.contentFolder);
     app::AddSizeOption(command, settings.size);
     command.add_option("--fps", settings.framesPerSecond, "Frames in a second of play (60)")
         ->check(CLI::Range(1, 1000));
     command.add_option_function<std::string>("--now", readNow, "The wall clock at the start (2030-01-31T09:00)");
+    command
+        .add_option("--kill-at-commit", watching.killAtCommit, "Kill the game right after the Nth commit of its save")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    command.add_option("--save-states", watching.statesFile, "Write the save as each frame that saved leaves it")
+        ->type_name("FILE");
 }
 
 }  // namespace
@@ -117,7 +126,8 @@ int main(int argc, char** argv) try {
     using namespace playtest;
     CLI::App command("Drives the real game as a player would, with no window and as fast as it can.", "playtest");
     RunSettings settings;
-    AddOptions(command, settings);
+    SaveWatchSettings watching;
+    AddOptions(command, settings, watching);
     command.require_subcommand(1)->fallthrough();
 
     Job job;
@@ -148,7 +158,7 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
 
     settings.name = fmt::format("playtest {}", fmt::join(argv + 1, argv + argc, " "));
-    return app::RunCommand(command, argc, argv, [&] { return Execute(settings, job, !order->parsed()); });
+    return app::RunCommand(command, argc, argv, [&] { return Execute(settings, watching, job, !order->parsed()); });
 } catch (const std::exception& error) {
     return app::ReportFailure("playtest", error);
 }

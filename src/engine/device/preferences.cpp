@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 using Access = PreferencesFile::Access;
 
 constexpr std::string_view kFileName = "prefs.db";
+/// While the disk is full, a commit is tried again this long after the last one, not with every write.
+constexpr auto kRetryPause = std::chrono::seconds(2);
 
 /// The first of "NAME.unreadable-1", "NAME.unreadable-2" ... that is free.
 std::string AsideName(std::string_view name, const auto& isTaken) {
@@ -64,20 +66,31 @@ fs::path FolderFromEnvironment(const char* variable) {
 
 fs::path DefaultSaveFolder() {
     const fs::path dataHome = FolderFromEnvironment("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : FolderFromEnvironment("HOME") / ".local/share") / "quarnel";
+    if (dataHome.is_absolute()) return dataHome / "quarnel";
+    const fs::path home = FolderFromEnvironment("HOME");
+    // Anything else would put the save wherever the game happens to be started from.
+    if (!home.is_absolute())
+        Fail("neither XDG_DATA_HOME nor HOME names a folder for the save: give one with --save-dir");
+    return home / ".local/share/quarnel";
 }
 
 Preferences::Preferences(const fs::path& folder) {
     if (folder.empty()) return;
+    _path = folder / kFileName;
     try {
-        _file = OpenOrStartAfresh(folder / kFileName, _records);
+        _file = OpenOrStartAfresh(_path, _records);
     } catch (const std::runtime_error& error) {
-        Log::Error("Nothing will be saved in {}: {}", folder.string(), error.what());
-        _records = ReadWithoutWriting(folder / kFileName);
+        Log::Error("Nothing will be saved in {} for now: {}", folder.string(), error.what());
+        _records = ReadWithoutWriting(_path);
+        _isFailing = true;
+        _lastAttempt = std::chrono::steady_clock::now();
     }
 }
 
-Preferences::~Preferences() { Commit(); }
+Preferences::~Preferences() {
+    _lastAttempt = {};
+    Commit();
+}
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
     const auto found = _records.find(key);
@@ -122,12 +135,24 @@ void Preferences::MoveAside(std::string_view key, std::string_view reason) {
     Remove(key);
 }
 
+/// The store that could not be opened at the start; what it holds is in memory already, with the changes since.
+std::unique_ptr<PreferencesFile> Preferences::Reopen() const {
+    Records onDisk;
+    return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk);
+}
+
 void Preferences::Commit() {
-    if (!_file || _unsavedKeys.empty()) return;
+    if (_path.empty() || _unsavedKeys.empty() || _openScopes > 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (_isFailing && now - _lastAttempt < kRetryPause) return;
+    _lastAttempt = now;
     try {
+        if (!_file) _file = Reopen();
         _file->Write(_records, _unsavedKeys);
         _unsavedKeys.clear();
+        if (_isFailing) Log::Info("The game is saved again");
         _isFailing = false;
+        if (_commitWatcher) _commitWatcher();
     } catch (const Error& error) {
         if (!_isFailing) Log::Error("The game cannot be saved: {}", error.what());
         _isFailing = true;

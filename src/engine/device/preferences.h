@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,15 +16,30 @@ namespace engine {
 
 class PreferencesFile;
 
-/// `$XDG_DATA_HOME/quarnel`, or `~/.local/share/quarnel`.
+/// `$XDG_DATA_HOME/quarnel`, or `~/.local/share/quarnel`. Fails when neither variable holds an absolute path.
 std::filesystem::path DefaultSaveFolder();
 
 /// Integers, booleans and texts that outlast the run, under any key.
 ///
-/// Reads come from memory. A write is committed before it returns, so it survives the process being killed.
-/// Trouble with the disk is logged and never thrown: the game goes on with the values in memory.
+/// Reads come from memory. A write is committed before it returns, so it survives the process being killed, unless
+/// a Scope is open: then the writes wait for the outermost scope's end and are committed together.
+/// Trouble with the disk is logged and never thrown: the game goes on with the values in memory, and what is not
+/// saved is tried again with the next commit.
 class Preferences : public Module<Preferences> {
 public:
+    /// Makes the writes of one operation land wholly or not at all. Scopes inside it join it.
+    class Scope {
+    public:
+        explicit Scope(Preferences& preferences) : _preferences(preferences) { ++_preferences._openScopes; }
+        Scope(const Scope&) = delete;
+        ~Scope() {
+            if (--_preferences._openScopes == 0) _preferences.Commit();
+        }
+
+    private:
+        Preferences& _preferences;
+    };
+
     using Value = std::variant<int, bool, std::string>;
     using Records = std::map<std::string, Value, std::less<>>;
 
@@ -50,16 +67,26 @@ public:
     /// that tells the reason.
     void MoveAside(std::string_view key, std::string_view reason);
 
+    /// False while the latest commit failed, as on a full disk, and when the store could not be opened for writing.
+    bool IsSaving() const { return !_isFailing; }
+    /// Called after each commit that reached the store; for tools that stop the game right there.
+    void WatchCommits(std::function<void()> watcher) { _commitWatcher = std::move(watcher); }
+
 private:
     template <class T>
     T GetAs(std::string_view key, T fallback, std::string_view wrongKind);
     void Set(std::string_view key, Value value);
     void Commit();
+    std::unique_ptr<PreferencesFile> Reopen() const;
 
     Records _records;
     std::set<std::string> _unsavedKeys;      ///< What a failed commit leaves is tried again with the next.
-    std::unique_ptr<PreferencesFile> _file;  ///< Null when nothing can be kept.
+    std::filesystem::path _path;             ///< Empty when nothing is kept.
+    std::unique_ptr<PreferencesFile> _file;  ///< Null until the store can be written.
     bool _isFailing = false;                 ///< A run of failed commits is reported once.
+    std::chrono::steady_clock::time_point _lastAttempt;
+    int _openScopes = 0;
+    std::function<void()> _commitWatcher;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -12,11 +14,18 @@ namespace {
 constexpr int kLockPatience = 2000;  // milliseconds
 
 // A commit reaches the operating system at once, and the disk at the next checkpoint. So a killed process loses
-// nothing, a power cut at most the last writes, and no frame waits for the disk.
+// nothing, a power cut at most the last writes, and no frame waits for the disk. The log is merged into the store
+// every 16 pages (64 KB) and then cut back to 128 KB, so that it never needs much more room than the store itself.
 constexpr const char* kSetUp = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+    PRAGMA wal_autocheckpoint = 16;
+    PRAGMA journal_size_limit = 131072;
     CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value))";
+
+/// The columns of the table as `PRAGMA table_info` gives them: name, declared type, not null, place in the key.
+constexpr std::tuple<std::string_view, std::string_view, int, int> kColumns[] = {
+    {"key", "TEXT", 1, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 0, 0}};
 
 /// In the order of the alternatives of Preferences::Value.
 constexpr std::string_view kKindNames[] = {"integer", "boolean", "text"};
@@ -58,6 +67,7 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access acces
     CheckIntegrity();
     // A store of another shape is refused before anything, even the journal's mode, is written to it.
     const bool isEmpty = !Step(Prepare("SELECT 1 FROM sqlite_schema"));
+    if (!isEmpty) CheckLayout();
     records = isEmpty ? Preferences::Records() : ReadAll();
     if (access == Access::ReadWrite) Execute(kSetUp);
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -78,6 +88,22 @@ void PreferencesFile::Open(const std::filesystem::path& path, Access access) {
 void PreferencesFile::CheckIntegrity() {
     const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check) || TextAt(check.get(), 0) != "ok") throw Unreadable("it is damaged");
+}
+
+/// A table of another layout, as another version of the game might make, would take writes that it then reads
+/// otherwise, or none at all.
+void PreferencesFile::CheckLayout() {
+    const Statement columns = Prepare("PRAGMA table_info(preferences)");
+    int count = 0;
+    while (Step(columns)) {
+        const auto& [name, type, notNull, key] = kColumns[std::min<std::size_t>(count, std::size(kColumns) - 1)];
+        const bool matches = count < std::ssize(kColumns) && TextAt(columns.get(), 1) == name &&
+                             TextAt(columns.get(), 2) == type && sqlite3_column_int(columns.get(), 3) == notNull &&
+                             sqlite3_column_int(columns.get(), 5) == key;
+        if (!matches) throw Unreadable("its table is of another layout");
+        ++count;
+    }
+    if (count != std::ssize(kColumns)) throw Unreadable("its table is of another layout");
 }
 
 Preferences::Records PreferencesFile::ReadAll() {

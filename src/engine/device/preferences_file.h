@@ -36,6 +36,7 @@ private:
 
     void Open(const std::filesystem::path& path, Access access);
     void CheckIntegrity();
+    void CheckLayout();
     Preferences::Records ReadAll();
     void Store(std::string_view key, const Preferences::Value& value);
     void Erase(std::string_view key);

@@ -4,6 +4,7 @@
 #include "game/ids/tags.h"
 #include "game/services/ads/ads_service.h"
 #include "game/services/analytics/ads_events.h"
+#include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
 #include "game/services/level/enemy_service.h"
 #include "game/services/level/level_service.h"
@@ -29,8 +30,10 @@ class HandleMissionResultActionTask final : public KRActionTask {
     KRInject<IKRLevelService> _levels{*this};
     KRInject<IKRLevelStatsService> _levelStats{*this};
     KRInject<EnemyService> _enemies{*this};
+    KRInject<ISaveService> _saves{*this};
 
     void OnExecute() override {
+        const auto saved = _saves->OpenScope();  // The loot with the campaign's step: credited once, or not at all.
         CreditLoot();
         const KRLevel level = _levels->GetSelectedKRLevel();
         _levelStats->SaveLootCasesData(level);

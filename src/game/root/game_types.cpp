@@ -33,6 +33,7 @@
 #include "game/views/shell/escape_key_view.h"
 #include "game/views/shell/joystick_view.h"
 #include "game/views/shell/loading_screen_view.h"
+#include "game/views/shell/save_notice_view.h"
 #include "game/views/shell/settings_views.h"
 #include "game/views/shell/terms_views.h"
 #include "game/views/shop/animated_offer_button_view.h"
@@ -62,6 +63,7 @@ void RegisterViews(TypeRegistry& types) {
     RegisterLoadingScreenView(types);
     RegisterObjectTimerViews(types);
     RegisterTermsViews(types);
+    RegisterSaveNoticeView(types);
     RegisterScreenBoundViews(types);
     RegisterDeviceLayoutViews(types);
     RegisterTutorialViews(types);

@@ -8,9 +8,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "support/expected_errors.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -21,23 +23,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// No file can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _limit{};
-};
+using test::FullDisk;
 
 /// Root may write anywhere, so it acts as nobody while this lives.
 class ReadOnlyFolder {
@@ -106,23 +92,68 @@ TEST_F(PreferencesTest, MovesAnUnreadableStoreAsideAndStartsAfresh) {
 }
 
 TEST_F(PreferencesTest, KeepsAStoreOfAnotherShapeAsItWas) {
-    const test::ExpectedErrors errors;
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((saves / "prefs.db").c_str(), &database), SQLITE_OK);
-    sqlite3_exec(database, "CREATE TABLE preferences (name TEXT)", nullptr, nullptr, nullptr);
-    sqlite3_close(database);
     const auto bytesOf = [](const fs::path& file) {
         std::ostringstream bytes;
         bytes << std::ifstream(file, std::ios::binary).rdbuf();
         return bytes.str();
     };
-    const std::string before = bytesOf(saves / "prefs.db");
+    for (const char* layout : {
+             "CREATE TABLE preferences (name TEXT)",
+             "CREATE TABLE other (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)",
+             "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, since INTEGER)",
+             "CREATE TABLE preferences (key TEXT NOT NULL, kind TEXT NOT NULL, value)",
+         }) {
+        SCOPED_TRACE(layout);
+        const test::ExpectedErrors errors;
+        fs::remove_all(saves);
+        fs::create_directories(saves);
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((saves / "prefs.db").c_str(), &database), SQLITE_OK);
+        sqlite3_exec(database, layout, nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        const std::string before = bytesOf(saves / "prefs.db");
 
-    Preferences(saves).SetInt("cash", 2);
+        Preferences(saves).SetInt("cash", 2);
+        Preferences(saves).SetInt("cash", 3);
 
-    EXPECT_EQ(bytesOf(saves / "prefs.db.unreadable-1"), before);
-    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 2}}));
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("db.unreadable-1")));
+        EXPECT_EQ(bytesOf(saves / "prefs.db.unreadable-1"), before);
+        EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 3}}));
+        EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("db.unreadable-1")));
+    }
+}
+
+/// What a second reader of the store sees now.
+std::vector<std::string> KeysOnDisk(const fs::path& store) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::vector<std::string> keys;
+    const auto addKey = [](void* found, int, char** values, char**) {
+        static_cast<std::vector<std::string>*>(found)->emplace_back(values[0]);
+        return 0;
+    };
+    sqlite3_exec(database, "SELECT key FROM preferences ORDER BY key", addKey, &keys, nullptr);
+    sqlite3_close(database);
+    return keys;
+}
+
+TEST_F(PreferencesTest, CommitsTheWritesOfAScopeTogetherAtTheOutermostEnd) {
+    Preferences preferences(saves);
+    int commits = 0;
+    preferences.WatchCommits([&] { ++commits; });
+    preferences.SetInt("before", 1);
+    {
+        const Preferences::Scope action(preferences);
+        preferences.SetInt("gear", 1);
+        {
+            const Preferences::Scope inner(preferences);
+            preferences.SetInt("box", 0);
+            preferences.Remove("before");
+        }
+        EXPECT_THAT(KeysOnDisk(saves / "prefs.db"), ElementsAre("before"));
+        EXPECT_EQ(preferences.GetInt("box", 5), 0);  // Reads see the writes at once.
+    }
+    EXPECT_THAT(KeysOnDisk(saves / "prefs.db"), ElementsAre("box", "gear"));
+    EXPECT_EQ(commits, 2);
 }
 
 TEST_F(PreferencesTest, KeepsEveryCommittedWriteWhenKilled) {
@@ -158,6 +189,7 @@ TEST_F(PreferencesTest, ReportsAFullDiskOnceAndCatchesUpWhenThereIsRoom) {
             const FullDisk fullDisk;
             preferences.SetInt("during", 1);
             preferences.SetInt("during", 2);
+            EXPECT_FALSE(preferences.IsSaving());
         }
         preferences.SetInt("after", 3);
     }
@@ -165,11 +197,55 @@ TEST_F(PreferencesTest, ReportsAFullDiskOnceAndCatchesUpWhenThereIsRoom) {
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot be saved")));
 }
 
+TEST_F(PreferencesTest, SavesLaterWhatAStoreThatCouldNotBeOpenedMissed) {
+    Preferences(saves).SetInt("level", 4);
+    const test::ExpectedErrors errors;
+    {
+        std::optional<ReadOnlyFolder> readOnly(std::in_place, saves);
+        Preferences preferences(saves);
+        readOnly.reset();
+        preferences.SetInt("level", preferences.GetInt("level") + 1);
+    }
+    EXPECT_EQ(Preferences(saves).GetInt("level"), 5);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("saved")));
+}
+
+TEST_F(PreferencesTest, TheSaveGoesOnlyWhereTheEnvironmentSays) {
+    const auto valueOf = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto home = valueOf("HOME"), dataHome = valueOf("XDG_DATA_HOME");
+    const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+
+    set("XDG_DATA_HOME", "/data");
+    EXPECT_EQ(DefaultSaveFolder(), "/data/quarnel");
+    set("XDG_DATA_HOME", "relative");
+    set("HOME", "/home/player");
+    EXPECT_EQ(DefaultSaveFolder(), "/home/player/.local/share/quarnel");
+    for (const char* badHome : {static_cast<const char*>(nullptr), "", "relative"}) {
+        set("HOME", badHome);
+        set("XDG_DATA_HOME", nullptr);
+        EXPECT_THAT([] { DefaultSaveFolder(); }, testing::ThrowsMessage<Error>(HasSubstr("--save-dir")));
+    }
+    set("HOME", home ? home->c_str() : nullptr);
+    set("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
+}
+
+TEST_F(PreferencesTest, KeepsItsLogSmall) {
+    Preferences preferences(saves);
+    const std::string text(3000, 'x');
+    for (int count = 0; count < 2000; ++count)
+        preferences.SetText(fmt::format("{}", count % 50), text + fmt::format("{}", count));
+    EXPECT_LT(fs::file_size(saves / "prefs.db-wal"), 256 * 1024);
+}
+
 TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {
     Preferences(saves).SetInt("level", 4);
     const auto winALevel = [&] {
         Preferences preferences(saves);
         preferences.SetInt("level", preferences.GetInt("level") + 1);
+        EXPECT_FALSE(preferences.IsSaving());
         return preferences.GetInt("level");
     };
     const test::ExpectedErrors errors;

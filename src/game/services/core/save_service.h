@@ -11,12 +11,24 @@
 
 namespace game {
 
+/// No saved count, level, price or index of the game comes near this, so a larger whole number is refused when it is
+/// read, and a sum of many such values stays an int.
+constexpr int kLargestSavedNumber = 100'000'000;
+
 /// The player's progress, by key. Integers, booleans and texts are stored as they are; anything else as JSON text.
 ///
 ///     _record = _saves->Load<WalletRecord>(kSaveKey);
 ///     _saves->Save(kSaveKey, _record);
 class ISaveService : public IKRService {
 public:
+    using SaveScope = Preferences::Scope;
+
+    /// What is saved while it lives lands wholly or not at all, when the outermost scope ends. Open one around each
+    /// operation that saves more than one key.
+    [[nodiscard]] SaveScope OpenScope() { return SaveScope(Store()); }
+    /// False while progress cannot be saved, as on a full disk.
+    bool IsSaving() const { return Store().IsSaving(); }
+
     bool Has(std::string_view key) const { return Store().Has(key); }
     void Remove(std::string_view key) { Store().Remove(key); }
 
@@ -27,7 +39,7 @@ public:
         if constexpr (std::is_same_v<T, bool>) {
             return Store().GetBool(key, defaultValue);
         } else if constexpr (std::is_same_v<T, int>) {
-            return Store().GetInt(key, defaultValue);
+            return LoadInt(key, defaultValue);
         } else if constexpr (std::is_same_v<T, std::string>) {
             return Store().GetText(key, defaultValue);
         } else {
@@ -36,7 +48,7 @@ public:
         }
     }
 
-    /// It is on the disk when this returns.
+    /// It is on the disk when this returns, or when the open scope ends.
     template <class T>
     void Save(std::string_view key, const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -56,6 +68,8 @@ public:
 private:
     virtual Preferences& Store() const = 0;
 
+    /// A number out of range, such as the largest int, is refused: counts and levels are added to and compared.
+    int LoadInt(std::string_view key, int defaultValue);
     bool ReadRecord(std::string_view key, const Type& type, void* record);
 };
 

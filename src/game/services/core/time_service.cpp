@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kTimersKey = "Timers";
 constexpr std::string_view kLastResetKey = "LastDailyReset";
+constexpr std::string_view kLatestResetKey = "LatestDailyReset";
 
 DateTime Now() { return Clock::Get().Now(); }
 
@@ -16,21 +17,40 @@ DateTime Now() { return Clock::Get().Now(); }
 
 void TimeService::Init() {
     _timers = _saves->Load<decltype(_timers)>(kTimersKey);
+    RestartFutureTimers();
     CheckNewDay();
     _isInitialized = true;
 }
 
+/// A countdown that began after the present is a clock that went back, or one that was once set ahead: it begins
+/// again now, so that it neither lasts for years nor pays before its time.
+void TimeService::RestartFutureTimers() {
+    bool isChanged = false;
+    for (auto& [tag, timer] : _timers) {
+        if (timer.StartTime <= Now()) continue;
+        timer.StartTime = Now();
+        isChanged = true;
+    }
+    if (isChanged) _saves->Save(kTimersKey, _timers);
+}
+
+/// A day brings its reset once: after a clock that went back, the resets go on from the present, and the latest day
+/// that had one does not have it again.
 void TimeService::CheckNewDay() {
+    const auto saved = _saves->OpenScope();
     const DateTime today = Now().Date();
-    const DateTime savedDay = _saves->Load(kLastResetKey, today);
-    _dayUpdated = today > savedDay;
-    _lastResetDay = std::max(today, savedDay);  // Never back, or resetting the clock would bring one day twice.
-    _saves->Save(kLastResetKey, _lastResetDay);
+    const DateTime lastDay = _saves->Load(kLastResetKey, today);
+    const DateTime latestDay = std::max(_saves->Load(kLatestResetKey, lastDay), lastDay);
+    _dayUpdated = today > lastDay && today != latestDay;
+    _latestResetDay = std::max(today, latestDay);
+    _saves->Save(kLastResetKey, today);
+    _saves->Save(kLatestResetKey, _latestResetDay);
 }
 
 TimeSpan TimeService::GetUpdateDayRemainingTime() const {
     const DateTime now = Now();
-    return std::max(now.Date(), _lastResetDay).AddDays(1) - now;
+    const DateTime tomorrow = now.Date().AddDays(1);
+    return (tomorrow == _latestResetDay ? tomorrow.AddDays(1) : tomorrow) - now;
 }
 
 void TimeService::SetTimer(const KRTag& tag, int seconds) {
@@ -46,8 +66,9 @@ float TimeService::GetTimer(const KRTag& tag) const {
 std::string TimeService::GetTimeFormat(float seconds, bool wrap) const {
     const TimeSpan time = TimeSpan::FromSeconds(seconds);
     std::vector<std::string> parts;
-    if (time.Hours() > 0) parts.push_back(ToText(time.Hours()) + _views->GetHourLocalizationText());
-    if (time.Hours() > 0 || time.Minutes() > 0)
+    if (time.Days() > 0) parts.push_back(ToText(time.Days()) + _views->GetDayLocalizationText());
+    if (time.Days() > 0 || time.Hours() > 0) parts.push_back(ToText(time.Hours()) + _views->GetHourLocalizationText());
+    if (time.Days() > 0 || time.Hours() > 0 || time.Minutes() > 0)
         parts.push_back(ToText(time.Minutes(), "00") + _views->GetMinuteLocalizationText());
     parts.push_back(ToText(time.Seconds(), "00") + _views->GetSecondLocalizationText());
     return Join(parts, wrap ? "\n" : " ");

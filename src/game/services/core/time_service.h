@@ -25,7 +25,7 @@ public:
     /// The seconds left: negative once it has run out, and 0 for a tag that has no countdown.
     float GetTimer(const KRTag& tag) const;
 
-    /// "3h 05m 09s", "05m 09s" or "09s" in the current language, leaving out whole days. `wrap` gives each part a line.
+    /// "2d 3h 05m 09s", "3h 05m 09s", "05m 09s" or "09s" in the current language. `wrap` gives each part a line.
     std::string GetTimeFormat(float seconds, bool wrap) const;
 
 private:
@@ -36,13 +36,14 @@ private:
     };
 
     void Init() override;
+    void RestartFutureTimers();
     void CheckNewDay();
 
     KRInject<ISaveService> _saves{*this};
     KRInject<ViewsService> _views{*this};
 
     OrderedMap<KRTag, Countdown> _timers;
-    DateTime _lastResetDay;
+    DateTime _latestResetDay;
     bool _dayUpdated = false;
     bool _isInitialized = false;
 };

@@ -1,7 +1,7 @@
 #include "game/services/level/item_service.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstdlib>
 
 #include "engine/core/format.h"
 #include "game/model/items/items_database.h"
@@ -14,9 +14,9 @@ namespace {
 constexpr std::string_view kUnlocked = "True";
 constexpr std::string_view kLocked = "False";
 
+/// Within what a load takes back.
 int Saturated(std::int64_t count) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(count, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(count, -kLargestSavedNumber, kLargestSavedNumber));
 }
 
 std::string SavedText(int count, bool isUnlocked) { return Format("{0}_{1}", count, isUnlocked ? kUnlocked : kLocked); }
@@ -35,6 +35,10 @@ ItemService::Holding ItemService::Load(const WalletItemData& data) {
     const std::size_t separator = text.find('_');
     const std::optional<int> count = ParseInt(text.substr(0, separator));
     const std::string flag = separator == std::string::npos ? "" : text.substr(separator + 1);
+    if (count && (*count > kLargestSavedNumber || *count < -kLargestSavedNumber)) {
+        _saves->Reject(data.itemTag.Name(), Format("{0} is out of range", *count));
+        return fresh;
+    }
     if (count && (flag == kUnlocked || flag == kLocked)) return {&data, *count, flag == kUnlocked};
 
     _saves->Reject(data.itemTag.Name(), "it is not a count and a flag");

@@ -20,6 +20,12 @@ BeginnersPathService::BeginnersPathService() : _database(*this), _timeService(*t
 
 void BeginnersPathService::Init() {
     _record = _saveService->Load(kSaveKey, BeginnersPathDataContainer::StartingAt(Clock::Get().Now()));
+    if (const TimeSpan ahead = _record.FirstLaunchDate - Clock::Get().Now(); ahead > TimeSpan()) {
+        // A clock that went back: the path's days go on from the present, not from a start in the future.
+        _record.FirstLaunchDate = _record.FirstLaunchDate - ahead;
+        _record.DeadLineDate = _record.DeadLineDate - ahead;
+        Save();
+    }
     const bool isNewDay = _timeService->DayUpdated() || _record.CurrentDayIndex == -1;
     if (isNewDay) UnlockDay();
     if (!isNewDay || !IsDisabled()) TrackUnlockedDays();

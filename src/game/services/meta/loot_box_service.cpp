@@ -4,6 +4,7 @@
 #include "game/services/analytics/general_events.h"
 #include "game/services/core/event_bus.h"
 #include "game/services/core/random_service.h"
+#include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/stuff_service.h"
@@ -71,6 +72,7 @@ void LootBoxService::ChangeCount(Kind& kind, int amount) {
 
 void LootBoxService::OpenLootBox(KRTag lootBoxTag) {
     if (GetLootBoxCount(lootBoxTag) <= 0) return;
+    const auto saved = _saveService->OpenScope();  // The piece and the spent box, or neither.
     Kind& kind = _kinds.At(lootBoxTag);
     _openedLootBoxData = DrawContents(kind);
     _stuffService->AddStuff(_openedLootBoxData.stuff, _openedLootBoxData.rarity);

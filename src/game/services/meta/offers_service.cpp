@@ -2,6 +2,7 @@
 
 #include "engine/core/list.h"
 #include "game/services/analytics/general_events.h"
+#include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
 #include "game/services/level/level_service.h"
 #include "korvane/analytics/analytics_service.h"
@@ -68,9 +69,12 @@ void OffersService::Activate(const KRTag& groupTag, const KRTag& offerTag) {
     if (!IsAvailable(groupTag, offerTag)) return;
     int index = -1;
     IOffer& offer = *GetOffer(groupTag, offerTag, index);
+    // The rewards and the step of the chain are saved together, also when an advert grants them later.
     const auto onResult = [this, groupTag, index](bool isGranted) {
+        const auto saved = _saveService->OpenScope();
         if (isGranted) OnOfferTaken(groupTag, index);
     };
+    const auto saved = _saveService->OpenScope();
     offer.Activate({*this, onResult});
 }
 

@@ -39,6 +39,7 @@ bool ProductService::IsOwned(const KRProduct& product) const {
 bool ProductService::Grant(const KRProduct& product) {
     const KRProductContainer* record = Find(product);
     if (record) {
+        const auto saved = _saves->OpenScope();  // Granted once: the rewards with the mark of ownership.
         for (const auto& receiver : record->receivers) receiver->Receive();
         _saves->Save(record->Name(), true);
     }

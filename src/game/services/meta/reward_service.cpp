@@ -12,6 +12,7 @@
 #include "game/services/analytics/ads_events.h"
 #include "game/services/core/event_bus.h"
 #include "game/services/core/random_service.h"
+#include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
 #include "game/services/core/time_service.h"
 #include "game/services/level/level_service.h"
@@ -114,6 +115,7 @@ void RewardService::OnRewardedAdsHidden() {
 void RewardService::RewardedComplete() {
     const auto claim = std::exchange(_claim, std::nullopt);
     if (!claim) return;
+    const auto saved = _saveService->OpenScope();  // The cool-down with what it pays.
     SetOpenCount(claim->rewardTag, GetOpenCount(claim->rewardTag) + 1);
     RewardClaimed.Raise(claim->rewardTag);
     claim->onSuccess();

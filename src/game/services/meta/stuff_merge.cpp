@@ -1,4 +1,5 @@
 #include "game/ids/events.h"
+#include "game/services/core/save_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "korvane/core/debug.h"
 
@@ -95,6 +96,7 @@ StuffCopy KRStuffService::CopyToKeep() const {
 
 void KRStuffService::Merge() {
     if (!CanEndMerge()) return;
+    const auto saved = _saveService->OpenScope();
     const int level = GetLevelInMerge();
     const StuffCopy kept = CopyToKeep();
     KRDebug::Log("[STUFF] MERGED: {0} ({1}, {2}, {3})", kept.stuff, _mergeSlots[0], _mergeSlots[1], _mergeSlots[2]);

@@ -6,6 +6,7 @@
 #include "game/services/core/event_bus.h"
 #include "game/services/meta/stuff_service.h"
 
+#include "game/services/core/save_service.h"
 namespace game {
 namespace {
 
@@ -68,6 +69,7 @@ bool KRStuffService::CanUpgrade() const {
 void KRStuffService::Upgrade(StuffCopy copy, bool isFree) {
     const LevelPrice* price = NextPriceOf(copy);
     if (!price) return;
+    const auto saved = _saveService->OpenScope();  // The price with the level.
     if (!isFree) _itemService->Remove(KRTags::Items__Cash, price->cash);
     _itemService->Remove(BlueprintOf(copy), price->blueprints);
 

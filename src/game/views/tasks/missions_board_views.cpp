@@ -93,8 +93,10 @@ class DailyTaskTimerElementView final : public ElementView {
 
     void ShowScreenCallback() override {
         const TimeSpan left = _timeService->GetUpdateDayRemainingTime();
-        _timerText->SetText(Format("{0} {1} {2} {3} {4}", _localizationService->GetTextByKey(_timerLocalizationKey),
-                                   left.Hours(), _viewsService->GetHourLocalizationText(), left.Minutes(),
+        const std::string days =
+            left.Days() > 0 ? Format("{0} {1} ", left.Days(), _viewsService->GetDayLocalizationText()) : "";
+        _timerText->SetText(Format("{0} {1}{2} {3} {4} {5}", _localizationService->GetTextByKey(_timerLocalizationKey),
+                                   days, left.Hours(), _viewsService->GetHourLocalizationText(), left.Minutes(),
                                    _viewsService->GetMinuteLocalizationText()));
     }
 };

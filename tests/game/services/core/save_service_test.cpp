@@ -1,5 +1,7 @@
 #include "game/services/core/save_service.h"
 
+#include <limits>
+
 #include "engine/assets/identifier_catalog.h"
 #include "game/ids/kinds.h"
 #include "game/model/rarity.h"
@@ -70,7 +72,9 @@ TEST_F(SaveServiceTest, KeysThatNameNothingAreSkippedAndAnUnderscoreInANameIsHar
 TEST_F(SaveServiceTest, AnUnreadableRecordIsKeptAsideAndReportedOnce) {
     _saves.Save("other", 1);
     for (const std::string text :
-         {"", "{\"best\":", "[]", R"({"best": "Epic", "counts": 3})", R"({"best": "Shiny"})"}) {
+         {"", "{\"best\":", "[]", R"({"best": "Epic", "counts": 3})", R"({"best": "Shiny"})",
+          R"({"counts": [{"Key": "11111111-2222-3333-4444-555555555555_Weapons/Rifle", "Value": 2147483647}]})",
+          R"({"selected": {"Item1": null, "Item2": -2147483648}})"}) {
         SCOPED_TRACE(text);
         const test::ExpectedErrors errors;
         _store.SetText("locker", text);
@@ -83,6 +87,21 @@ TEST_F(SaveServiceTest, AnUnreadableRecordIsKeptAsideAndReportedOnce) {
         _store.Remove("locker.unreadable-1");
     }
     EXPECT_EQ(_saves.Load<int>("other"), 1);
+}
+
+TEST_F(SaveServiceTest, ANumberOutOfRangeIsKeptAside) {
+    for (const int extreme : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 100'000'001}) {
+        const test::ExpectedErrors errors;
+        _saves.Save("cash", extreme);
+
+        EXPECT_EQ(_saves.Load("cash", 5), 5);
+
+        EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("out of range")));
+        EXPECT_EQ(_store.GetInt("cash.unreadable-1"), extreme);
+        _store.Remove("cash.unreadable-1");
+    }
+    _saves.Save("cash", -100'000'000);
+    EXPECT_EQ(_saves.Load<int>("cash"), -100'000'000);
 }
 
 TEST_F(SaveServiceTest, AValueOfAnotherKindIsKeptAside) {

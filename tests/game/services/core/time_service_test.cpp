@@ -40,9 +40,22 @@ TEST_F(TimeServiceTest, OnlyTheFirstStartOfALaterDayResets) {
 TEST_F(TimeServiceTest, AClockSetBackAndForthBringsNoDayTwice) {
     EXPECT_TRUE(BringsNewDay(24));
     EXPECT_FALSE(BringsNewDay(-48));
-    EXPECT_EQ(Get<TimeService>().GetUpdateDayRemainingTime().Days(), 2);
     EXPECT_FALSE(BringsNewDay(48));
     EXPECT_TRUE(BringsNewDay(24));
+    EXPECT_FALSE(BringsNewDay(-24));
+    EXPECT_EQ(Get<TimeService>().GetUpdateDayRemainingTime().Days(), 1);  // The next midnight had its reset.
+}
+
+TEST_F(TimeServiceTest, AfterAStartFarAheadResetsAndCountdownsGoOnFromThePresent) {
+    constexpr double kTenYears = 24 * 3653;
+    EXPECT_TRUE(BringsNewDay(kTenYears));
+    Get<TimeService>().SetTimer(kTimer, 600);
+
+    EXPECT_FALSE(BringsNewDay(-kTenYears));
+    EXPECT_NEAR(Get<TimeService>().GetTimer(kTimer), 600, 10);
+    EXPECT_LT(Get<TimeService>().GetUpdateDayRemainingTime().TotalSeconds(), 24 * 3600);
+    EXPECT_TRUE(BringsNewDay(24));
+    EXPECT_NEAR(Get<TimeService>().GetTimer(kTimer), 600 - 24 * 3600, 10);
 }
 
 TEST_F(TimeServiceTest, TimesAreWrittenFromTheirLargestPart) {
@@ -50,7 +63,8 @@ TEST_F(TimeServiceTest, TimesAreWrittenFromTheirLargestPart) {
     EXPECT_EQ(time.GetTimeFormat(9.9f, false), "09s");
     EXPECT_EQ(time.GetTimeFormat(309, false), "05m 09s");
     EXPECT_EQ(time.GetTimeFormat(3 * 3600 + 9, true), "3h\n00m\n09s");
-    EXPECT_EQ(time.GetTimeFormat(25 * 3600, false), "1h 00m 00s");
+    EXPECT_EQ(time.GetTimeFormat(25 * 3600, false), "1d 1h 00m 00s");
+    EXPECT_EQ(time.GetTimeFormat(24 * 3600 + 9, false), "1d 0h 00m 09s");
     EXPECT_EQ(FormatTimeToMinutesAndSeconds(75), "01:15");
 }
 

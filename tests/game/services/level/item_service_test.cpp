@@ -53,11 +53,13 @@ TEST_F(ItemServiceTest, SavesBeforeItTellsItsListenersAndThenTheBus) {
     EXPECT_THAT(witness.heard, ElementsAre("5_True", "added", "bus +5", "3_True", "removed", "bus -2"));
 }
 
-TEST_F(ItemServiceTest, ACountNeverWrapsRound) {
+TEST_F(ItemServiceTest, ACountNeverWrapsRoundAndStaysWhatALoadTakesBack) {
     constexpr int kMost = std::numeric_limits<int>::max();
     Wallet().Add(kCash, kMost);
     Wallet().Add(kCash, kMost);
-    EXPECT_EQ(Wallet().Get(kCash), kMost);
+    EXPECT_EQ(Wallet().Get(kCash), kLargestSavedNumber);
+    Restart();
+    EXPECT_EQ(Wallet().Get(kCash), kLargestSavedNumber);
 }
 
 TEST_F(ItemServiceTest, RefusesATagThatIsNoItem) {
@@ -68,7 +70,8 @@ TEST_F(ItemServiceTest, RefusesATagThatIsNoItem) {
 
 TEST_F(ItemServiceTest, AnUnreadableCountIsReportedOnceAndSparesTheOthers) {
     Wallet().Add(KRTags::Items__Gem, 7);
-    for (const char* text : {"12", "x_True", "12_Maybe", "99999999999_True"}) {
+    for (const char* text :
+         {"12", "x_True", "12_Maybe", "99999999999_True", "2147483647_True", "-2147483648_False", "100000001_True"}) {
         const test::ExpectedErrors errors;
         Restart([&] { Preferences::Get().SetText("Items/Cash", text); });
         Restart();
