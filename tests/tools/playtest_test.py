@@ -94,7 +94,7 @@ class PlaytestTest(unittest.TestCase):
             "databases/stuffs.json": ('{"objectTag": "Enemies/range_02",', '{"objectTag": "None",'),
             "levels/waves/gunmen.json": ('"Enemies/range_02", "count": 1,', '"Enemies/range_02", "count": -5,'),
             "screens/game.json": ('"icon": "auto_awesome"', '"icon": "auto_awsome"'),
-            "screens/boss_preview.json": ('{"anchor": "top", "height": 40,', '{"anchor": "top", "heigth": 40,'),
+            "screens/boss_preview.json": ('{"anchor": "bottom", "height": 64,', '{"anchor": "bottom", "heigth": 64,'),
             "figures/roles/character.json": ('"_AnimatorRef": {"instance": "."},', ""),
             "levels/legend.json": ('"enemy": "Enemies/Kamikaze_01"', '"enemy": "Enemies/kamikaze_01"'),
         }
