@@ -6,6 +6,7 @@
 #include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio.h"
+#include "engine/core/error.h"
 #include "engine/core/per_run.h"
 #include "engine/core/task_scheduler.h"
 #include "engine/core/time.h"
@@ -78,6 +79,7 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float seconds) {
+    ThrowIfStopped();
     Modules& m = *_modules;
     // Whatever a frame saves (a tap's action, a mission's result, a new day's reset) lands wholly or not at all.
     const Preferences::Scope savedTogether(m.preferences);
@@ -102,6 +104,15 @@ void Engine::RunFrame(float seconds) {
     m.scenes.DestroyDoomed();
     m.ui.UpdateLayout();
     m.audio.Update();
+    ThrowIfStopped();
+}
+
+void Engine::Stop(std::string reason) {
+    if (!_stopReason) _stopReason = std::move(reason);
+}
+
+void Engine::ThrowIfStopped() const {
+    if (_stopReason) throw Error(*_stopReason);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/date_time.h"
 #include "engine/core/module.h"
@@ -26,8 +27,12 @@ public:
     explicit Engine(EngineSettings settings = {});
     ~Engine();
 
-    /// `seconds` is the real time since the last frame.
+    /// `seconds` is the real time since the last frame. Throws once the run has been stopped.
     void RunFrame(float seconds);
+
+    /// Ends a run that cannot go on, such as one whose start failed: the frame in progress runs to its end, and then
+    /// it and every later RunFrame throw an Error with the reason. The first reason stands.
+    void Stop(std::string reason);
 
     const EngineSettings& Settings() const { return _settings; }
     /// The one generator of gameplay. Drawing and sound never take from it.
@@ -41,9 +46,12 @@ public:
 private:
     struct Modules;
 
+    void ThrowIfStopped() const;
+
     EngineSettings _settings;
     Random _random;
     bool _paused = false;
+    std::optional<std::string> _stopReason;
     std::unique_ptr<Modules> _modules;
 };
 

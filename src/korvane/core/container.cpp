@@ -64,7 +64,13 @@ std::vector<Object*> KRContainer::Bindings() const {
 }
 
 void KRContainer::Inject() {
-    for (Object* object : Bindings()) Inject(object);
+    for (Object* object : Bindings()) {
+        try {
+            Inject(object);
+        } catch (const std::exception& error) {
+            Fail("{}: {}", TypeName(typeid(*object)), error.what());
+        }
+    }
 }
 
 void KRContainer::Inject(SceneObject& sceneObject, bool includeInactive) {

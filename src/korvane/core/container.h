@@ -14,7 +14,8 @@ namespace korvane {
 /// Holds every service and database of a run under a type key, and injects them where they are asked for.
 class IKRContainer : public Object {
 public:
-    /// Injects every binding, in binding order. An error ends the pass.
+    /// Injects every binding, in binding order. An error ends the pass, and is thrown again after the name of the
+    /// binding that raised it.
     virtual void Inject() = 0;
     /// Injects the components of an object and of its descendants.
     virtual void Inject(SceneObject& sceneObject, bool includeInactive) = 0;

@@ -1,6 +1,7 @@
 #include "korvane/core/context_root.h"
 
 #include "engine/core/per_run.h"
+#include "engine/engine.h"
 #include "korvane/core/debug.h"
 
 namespace korvane {
@@ -21,11 +22,19 @@ IKRContainer& KRContextRoot::Container() {
 void KRContextRoot::OnWake() {
     KRDebug::SetDebug(false);
     IKRContainer& container = *PerRun<Containers>().emplace_back(std::make_unique<KRContainer>());
-    PreInit();
-    Setup(container);
-    container.Inject();
+    try {
+        PreInit();
+        Setup(container);
+        container.Inject();
+        _isStarted = true;
+    } catch (const std::exception& error) {
+        // What was left uninjected would fail in every frame, and what waits for it would wait for ever.
+        Engine::Get().Stop(fmt::format("The game cannot start: {}", error.what()));
+    }
 }
 
-void KRContextRoot::OnFirstRun() { Init(Container()); }
+void KRContextRoot::OnFirstRun() {
+    if (_isStarted) Init(Container());
+}
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 namespace korvane {
 
 /// The start-up object. When it wakes it makes the container, has it filled, and injects all that is bound.
+/// An error in that start stops the engine with its reason.
 class KRContextRoot : public Component {
 public:
     /// That of the root that woke last. It outlives the root and every view. Throws before any root has woken.
@@ -23,6 +24,8 @@ protected:
 private:
     void OnWake() final;
     void OnFirstRun() final;
+
+    bool _isStarted = false;
 };
 
 }  // namespace korvane

@@ -23,6 +23,12 @@ struct Alarm : IKRService {
     void Init() override { ++inits; }
 };
 
+struct Snooze : Alarm {};
+
+struct Fuse : IKRService {
+    void Init() override { Fail("blown"); }
+};
+
 struct Dial : KRView {
     std::string calls;
     bool broken = false;
@@ -70,6 +76,16 @@ TEST(KRContainer, EveryInjectionFillsMembersAnewAndLeavesUnboundOnesEmpty) {
     empty.Inject(&alarm);
     EXPECT_FALSE(alarm.clock);
     EXPECT_EQ(alarm.inits, 2);
+}
+
+TEST(KRContainer, AFailingInitEndsThePassAndIsNamedInItsError) {
+    KRContainer container;
+    const Alarm& before = container.Create<Alarm>();
+    container.Create<Fuse>();
+    const Snooze& after = container.Create<Snooze>();
+    EXPECT_EQ(ThrownBy([&] { container.Inject(); }), "Fuse: blown");
+    EXPECT_EQ(before.inits, 1);
+    EXPECT_EQ(after.inits, 0);
 }
 
 using KRViewTest = KorvaneTest;
