@@ -40,7 +40,7 @@ class HandleMissionResultActionTask final : public KRActionTask {
         _levels->ResetLevelData();
         _levelStats->ResetLevelData();
         _enemies->ResetKilledCount();
-        if (_levels->IsLevelCompleted()) EnlistComradeOf(level);
+        SettleComradeOf(level);
         _comrades->DismissLockedComrades();
         _levels->AdvanceAfterWin();
         _levels->ResetSelection();  // No extra level, and the map opens on the level that comes next.
@@ -58,11 +58,12 @@ class HandleMissionResultActionTask final : public KRActionTask {
         }
     }
 
-    /// A comrade whom the level brought fights beside the player in it, and joins the squad only if the level says so.
-    void EnlistComradeOf(const KRLevel& level) const {
+    /// A comrade whom the level brought fights beside the player in it. A win unlocks him, and won or lost he stays in
+    /// the squad only if the level says so.
+    void SettleComradeOf(const KRLevel& level) const {
         const KRComrade comrade = _comrades->GetUnlockComradeOnLevel(level);
         if (!comrade.IsSet()) return;
-        _comrades->Unlock(comrade);
+        if (_levels->IsLevelCompleted()) _comrades->Unlock(comrade);
         const int slot = _comrades->GetComradeSlot(comrade, kFirstDeck);
         if (slot != KRComradeService::kNoSlot && !_comrades->CheckComradeEquipAfterUnlockOnLevel(level)) {
             _comrades->Unequip(slot);

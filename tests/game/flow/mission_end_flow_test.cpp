@@ -53,6 +53,14 @@ protected:
         RunSeconds(1);
     }
 
+    void LoseByRefusingTheRevive() {
+        Broadcast(KREvents::Game__PlayerDied);
+        RunUntilShown(KRScreens::Popups__Revive);
+        RunSeconds(0.5f);
+        Press(KRScreens::Popups__Revive, "Window/Refuse");
+        RunUntilShown(KRScreens::Screens__MissionResult);
+    }
+
     /// Whether the game loop runs, which holds the player while it is paused.
     static void ExpectInPlay(bool isInPlay) { EXPECT_EQ((GetWorld().Query<With<Player, Lock>>().IsEmpty()), isInPlay); }
 
@@ -97,13 +105,22 @@ TEST_F(MissionEndFlowTest, ARefusedReviveIsALossThatCreditsTheLootAndKeepsTheLev
 TEST_F(MissionEndFlowTest, ALostMissionTakesALockedComradeOutOfTheSquad) {
     auto& comrades = Get<KRComradeService>();
     comrades.Equip(KRComrades::Buckshot, 1);  // As the helicopter of his level does.
-    Broadcast(KREvents::Game__PlayerDied);
-    RunUntilShown(KRScreens::Popups__Revive);
-    RunSeconds(0.5f);
-    Press(KRScreens::Popups__Revive, "Window/Refuse");
-    RunUntilShown(KRScreens::Screens__MissionResult);
+    LoseByRefusingTheRevive();
     EXPECT_FALSE(comrades.IsEquip(KRComrades::Buckshot));
     EXPECT_FALSE(comrades.IsUnlock(KRComrades::Buckshot));
+}
+
+TEST_F(MissionEndFlowTest, ALostMissionTakesOutTheLevelsOwnComradeWhomItDoesNotKeep) {
+    auto& comrades = Get<KRComradeService>();
+    ASSERT_EQ(comrades.GetUnlockComradeOnLevel(Get<IKRLevelService>().GetSelectedKRLevel()), KRComrades::Rookie);
+    ASSERT_FALSE(comrades.CheckComradeEquipAfterUnlockOnLevel(Get<IKRLevelService>().GetSelectedKRLevel()));
+    for (const KRComrade& comrade : {KRComrades::Rookie, KRComrades::Buckshot}) comrades.Unlock(comrade);
+    comrades.Equip(KRComrades::Rookie, 0);
+    comrades.Equip(KRComrades::Buckshot, 1);
+    LoseByRefusingTheRevive();
+    EXPECT_FALSE(comrades.IsEquip(KRComrades::Rookie));
+    EXPECT_TRUE(comrades.IsUnlock(KRComrades::Rookie));
+    EXPECT_TRUE(comrades.IsEquip(KRComrades::Buckshot));
 }
 
 TEST_F(MissionEndFlowTest, AClaimedReviveBringsThePlayerBackAndAnOfferLeftToRunOutIsALoss) {
