@@ -85,6 +85,20 @@ TEST_F(BossFightTest, ADashGivesBackTheSpeedOfBeforeUnderTheSlowdownThatHoldsWhe
     EXPECT_FLOAT_EQ(boss.Get<MoveSpeed>().value, speed * 0.5f);
 }
 
+/// A slowdown to a standstill is not divided by: the boss stands still after its dash, rather than at no number.
+TEST_F(BossFightTest, ADashUnderASlowdownToAStandstillLeavesTheBossStill) {
+    Enter(kBruiser);
+    Activate();
+    const Entity boss = TheBoss();
+    auto& slowdown = GetWorld().NewEntity().Add<StartSlowdownRequest>();
+    slowdown.TargetPackedEntity = boss.Pack();
+    slowdown.Coefficient = 0;
+    slowdown.Duration = 30;
+    RunUntil([&] { return boss.Has<DashActivated>(); });
+    RunUntil([&] { return !boss.Has<DashActivated>(); });
+    EXPECT_EQ(boss.Get<MoveSpeed>().value, 0);
+}
+
 TEST_F(BossFightTest, APhaseChangeWhileThePhantomsKeepTheBossAwayBringsItBackInSight) {
     Enter(kCardsharp);
     Activate();

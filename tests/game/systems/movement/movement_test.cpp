@@ -88,5 +88,20 @@ TEST_F(MovementTest, AnAgentJumpsALinkInAnArcAndWalksOn) {
     EXPECT_TRUE(AgentOf(jumper).IsStopped()) << "a switched-off agent is left alone";
 }
 
+/// Where no time passes, as in a pause, a jump that takes none would otherwise be no number of the way across.
+TEST_F(MovementTest, AJumpThatTakesNoTimeLandsAtOnceEvenInAPause) {
+    BuildWall({0, 1, 10}, {120, 2, 1});
+    PlaceObject(R"({"position": [0, 0, 7], "components": {"NavMeshLink": {"end": [0, 0, 6]}}})");
+    const Entity jumper = Place(R"("NavMeshAgent": {}, "_NavMeshAgentRef": {"instance": "."},
+                                   "_OffMeshLinkMovement": {"JumpHeight": 3, "JumpDuration": 0})");
+    RunFrames();
+    AgentOf(jumper).SetDestination({0, 0, 20});
+    RunUntil([&] { return jumper.Get<OffMeshLinkMovement>().IsJumping; });
+    Time::SetScale(0);
+    RunFrames();
+    EXPECT_FALSE(jumper.Get<OffMeshLinkMovement>().IsJumping);
+    EXPECT_TRUE(std::isfinite(PositionOf(jumper).y));
+}
+
 }  // namespace
 }  // namespace game

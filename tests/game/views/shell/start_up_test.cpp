@@ -95,6 +95,17 @@ TEST_F(StartUpTest, TheSliderFillsAThirdInASecondThenFollowsTheServicesAndIsFull
     EXPECT_LT(frames.size(), 3 * 60);  // The waits take two seconds, and the rest of the start-up at most one more.
 }
 
+/// The context scene has loaded a frame before its services are first asked how far they are.
+TEST_F(StartUpTest, TheSliderHoldsItsThirdForAFrameAndTheFirstSample) {
+    Start([] { Preferences::Get().SetInt(TermsAndATTView::TermsAcceptedKey, 1); });
+    const Ref<Slider> slider = _boot->GetComponentInChildren<Slider>();
+    for (int frame = 0; slider->Value() < 0.3f && frame < 120; ++frame) RunFrames();
+    const float third = slider->Value();
+    int held = 0;
+    for (; slider->Value() == third && held < 120; RunFrames()) ++held;
+    EXPECT_EQ(held, 33);  // The wait after the load adds one frame to those before the first sample, of 0.5 s.
+}
+
 TEST_F(StartUpTest, TheSliderOnlyRisesAndAnAdKitThatFailsOrHasNoKeyDoesNotHoldItUp) {
     const auto failing = [] { LocalKits::Get().ads.SimulateFailure(LocalAdKit::Failure::Initialization); };
     const auto withoutKey = [] { Provide("databases/service_settings", R"({"type": "ServiceSettingsDatabase"})"); };
