@@ -1,3 +1,5 @@
+#include "engine/assets/content_files.h"
+#include "engine/assets/type_registry.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/local/local_kits.h"
@@ -9,13 +11,28 @@
 #include "game/ids/screens.h"
 #include "game/root/start.h"
 #include "game/services/ads/ads_service.h"
+#include "game/services/core/performance_service.h"
+#include "game/services/core/save_service.h"
 #include "game/views/shell/terms_views.h"
+#include "korvane/analytics/analytics_service.h"
 #include "korvane/ui/ui_service.h"
 
 namespace game {
 namespace {
 
 using ConsentFailure = LocalConsentKit::Failure;
+
+/// A start without any service that loads over several frames: only what the loading screen reports to.
+struct BareRoot final : KRContextRoot {
+    void PreInit() override {}
+    void Setup(IKRContainer& container) override {
+        container.Create<ISaveService, SaveService>();
+        container.Create<SettingsService>();
+        container.Create<IKRAnalyticsService, KRAnalyticsService>();
+        container.Create<PerformanceService>();
+    }
+    void Init(IKRContainer&) override {}
+};
 
 /// The game from its boot scene on.
 class StartUpTest : public test::EngineTest {
@@ -104,6 +121,24 @@ TEST_F(StartUpTest, TheSliderHoldsItsThirdForAFrameAndTheFirstSample) {
     int held = 0;
     for (; slider->Value() == third && held < 120; RunFrames()) ++held;
     EXPECT_EQ(held, 33);  // The wait after the load adds one frame to those before the first sample, of 0.5 s.
+}
+
+TEST_F(StartUpTest, WithNothingToLoadTheSliderStillOnlyRisesAndTheBootEnds) {
+    Start([] {
+        Preferences::Get().SetInt(TermsAndATTView::TermsAcceptedKey, 1);
+        TypeRegistry::Get().Add<BareRoot>();
+        Provide("scenes/bare", R"({"components": {"BareRoot": {}}})");
+        Json boot = ContentFiles::Get().Read(kBootScene);
+        boot.Find("components")->Find("LoadingScreenView")->Set("contextScene", "scenes/bare");
+        Provide(kBootScene, boot.Dump());
+    });
+    Scope listener;
+    std::vector<float> values;
+    _boot->GetComponentInChildren<Slider>()->ValueChanged.Subscribe(listener, [&](float v) { values.push_back(v); });
+    for (int frame = 0; _boot && frame < 300; ++frame) RunFrames();
+    EXPECT_FALSE(_boot);
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_EQ(values.back(), 1);
 }
 
 TEST_F(StartUpTest, TheSliderOnlyRisesAndAnAdKitThatFailsOrHasNoKeyDoesNotHoldItUp) {
