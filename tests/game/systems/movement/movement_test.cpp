@@ -8,7 +8,17 @@
 namespace game {
 namespace {
 
-using MovementTest = FieldTest;
+class MovementTest : public FieldTest {
+protected:
+    /// An agent in front of a wall, with a link over it.
+    Entity PlaceJumper(std::string_view jumpDuration) {
+        BuildWall({0, 1, 10}, {120, 2, 1});
+        PlaceObject(R"({"position": [0, 0, 7], "components": {"NavMeshLink": {"end": [0, 0, 6]}}})");
+        return Place(R"("NavMeshAgent": {}, "_NavMeshAgentRef": {"instance": "."},
+                        "_OffMeshLinkMovement": {"JumpHeight": 3, "JumpDuration": )" +
+                     std::string(jumpDuration) + "}");
+    }
+};
 
 TEST_F(MovementTest, AnyDeflectionRunsAtFullSpeedAndThePlayerCoastsToAStop) {
     const Entity player = Deploy();
@@ -66,10 +76,7 @@ TEST_F(MovementTest, ASpinIsAboutTheWorldsAxes) {
 }
 
 TEST_F(MovementTest, AnAgentJumpsALinkInAnArcAndWalksOn) {
-    BuildWall({0, 1, 10}, {120, 2, 1});
-    PlaceObject(R"({"position": [0, 0, 7], "components": {"NavMeshLink": {"end": [0, 0, 6]}}})");
-    const Entity jumper = Place(R"("NavMeshAgent": {}, "_NavMeshAgentRef": {"instance": "."},
-                                   "_OffMeshLinkMovement": {"JumpHeight": 3, "JumpDuration": 0.5})");
+    const Entity jumper = PlaceJumper("0.5");
     RunFrames();
     AgentOf(jumper).SetDestination({0, 0, 20});
     float highest = 0;
@@ -90,10 +97,7 @@ TEST_F(MovementTest, AnAgentJumpsALinkInAnArcAndWalksOn) {
 
 /// Where no time passes, as in a pause, a jump that takes none would otherwise be no number of the way across.
 TEST_F(MovementTest, AJumpThatTakesNoTimeLandsAtOnceEvenInAPause) {
-    BuildWall({0, 1, 10}, {120, 2, 1});
-    PlaceObject(R"({"position": [0, 0, 7], "components": {"NavMeshLink": {"end": [0, 0, 6]}}})");
-    const Entity jumper = Place(R"("NavMeshAgent": {}, "_NavMeshAgentRef": {"instance": "."},
-                                   "_OffMeshLinkMovement": {"JumpHeight": 3, "JumpDuration": 0})");
+    const Entity jumper = PlaceJumper("0");
     RunFrames();
     AgentOf(jumper).SetDestination({0, 0, 20});
     RunUntil([&] { return jumper.Get<OffMeshLinkMovement>().IsJumping; });
