@@ -111,8 +111,8 @@ class PlaytestTest(unittest.TestCase):
         game = line_of(content / "screens/game.json", "auto_awsome")
         preview = line_of(content / "screens/boss_preview.json", "heigth")
         for fault in (
-            f"levels/waves/veterans.json:{veterans}: 'Enemies/range_04' has no enemy record in databases/enemies",
-            ": 'Enemies/range_02' has no drop record (dropChance) in databases/stuffs",
+            f"levels/waves/veterans.json:{veterans}: 'Enemies/range_04' has no enemy record in databases/enemies.json:",
+            ": 'Enemies/range_02' has no drop record (dropChance) in databases/stuffs.json:",
             f"levels/waves/gunmen.json:{gunmen}: a wave cannot send -5 enemies",
             f"screens/game.json:{game}: there is no icon 'auto_awsome'",
             f"screens/boss_preview.json:{preview}: RectTransform has no field 'heigth' (did you mean 'height'?)",
@@ -202,14 +202,14 @@ class PlaytestTest(unittest.TestCase):
             (content / name).write_text(original.replace(text, replacement))
         run = playtest("--content", content, "content")
         for fault in (
-            "the code's KRPrefabs::Other__C4: 'Other/C4' has no pooled template in databases/pools",
-            "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio",
-            "'Comrade Pack' has no product data in databases/products",
-            "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context",
-            "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen",
+            "the code's KRPrefabs::Other__C4: 'Other/C4' has no pooled template in databases/pools.json:",
+            "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio.json:3 (by tag in audioData)",
+            "'Comrade Pack' has no product data in databases/products.json:",
+            "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context.json",
+            "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen of scenes/context.json",
 #Content that names them is refused where it does, too.
-            "templates/zones/key_door.json:7: 'Audio/Beep' has no sound in databases/audio",
-            "screens/shop/shop.json:106: 'Comrade Pack' has no product data in databases/products",
+            "templates/zones/key_door.json:7: 'Audio/Beep' has no sound in databases/audio.json:3 (by tag in audioData)",
+            "screens/shop/shop.json:106: 'Comrade Pack' has no product data in databases/products.json:",
         ):
             self.assertIn(fault, run.stderr)
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 7), run.stderr)
