@@ -248,6 +248,18 @@ class PlaytestTest(unittest.TestCase):
         )
         self.assertEqual(run.returncode, 1)
 
+    def test_loot_cases_announced_for_a_level_and_not_on_its_map_are_refused_where_they_are_announced(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        levels = content / "databases/levels.json"
+        levels.write_text(levels.read_text().replace('"cash": 120}', '"cash": 120, "cases": 3}', 1))
+        run, line = playtest("--content", content, "content"), line_of(levels, '{"name": "Level 2"')
+        self.assertIn(
+            f"databases/levels.json:{line}: the level 'Level 2' announces 3 loot "
+            "cases 'LootCases/Small' (its 'cases'), and its map places 1",
+            run.stderr,
+        )
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 1), run.stderr)
+
     def test_a_shot_is_a_picture(self):
         run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")
         self.assertEqual(run.returncode, 0, run.stderr)
