@@ -218,7 +218,7 @@ class PlaytestTest(unittest.TestCase):
 #The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
         content = shutil.copytree(CONTENT, self.folder / "content")
         wall = "+---" * 4 + "+"
-        for name, rooms in {"level_02": "|.P  S   F  |.HO|", "level_04": "|.P  S   F  G.HO|", "level_05": "|.PK S   F  G.HO|"}.items():
+        for name, rooms in {"level_02": "|.P  S   F  |.Ho|", "level_04": "|.P  S   F  G.Ho|", "level_05": "|.PK S   F  G.Ho|"}.items():
             plan = {"theme": "levels/themes/office", "map": [wall, rooms, wall]}
             scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
             (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
