@@ -21,6 +21,8 @@ namespace game {
 namespace {
 
 constexpr const char* kContextScene = "scenes/context";
+constexpr const char* kNoScreen = "screen object in scenes/context.json";
+constexpr const char* kNoButton = "ButtonView on any screen of scenes/context.json";
 
 /// A tag of one of these groups is only worth something with a record of its database that names it.
 struct TagRecords {
@@ -123,7 +125,7 @@ const Json* ListIn(const Json& database, std::string_view list) {
 
 /// Where a record that names an identifier by `field` belongs: "databases/audio.json:2 (by tag in audioData)".
 std::string ListPlace(const Json& database, std::string_view list, std::string_view field) {
-    const Json* found = database.IsObject() ? database.Find(list) : nullptr;
+    const Json* found = ListIn(database, list);
     return fmt::format("{} (by {} in {})", (found ? *found : database).Place(), field, list);
 }
 
@@ -155,10 +157,11 @@ void ForEachMember(const Json& json, std::string_view name, const Visit& visit) 
 void CheckReference(const CrossReference& reference, OrderedSet<std::string>& faults) {
     OrderedSet<std::string> records;
     const Json target = ContentFiles::Get().Read(std::string(reference.target));
-    const Json* list = ListIn(target, reference.list);
-    for (const Json& record : list ? list->Items() : std::vector<Json>{}) {
-        const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
-        if (value && value->IsString()) records.Add(value->AsString());
+    if (const Json* list = ListIn(target, reference.list)) {
+        for (const Json& record : list->Items()) {
+            const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
+            if (value && value->IsString()) records.Add(value->AsString());
+        }
     }
     const std::string lack =
         fmt::format("{} in {}", reference.what, ListPlace(target, reference.list, reference.targetField));
@@ -193,11 +196,8 @@ private:
 
     /// Empty when the identifier has what it needs.
     std::string LackOf(const std::type_info& kind, const Identifier& identifier) {
-        if (kind == typeid(KRScreen))
-            return _screens.Contains(identifier) ? "" : fmt::format("screen object in {}.json", kContextScene);
-        if (kind == typeid(KRButton))
-            return _buttons.Contains(identifier) ? ""
-                                                 : fmt::format("ButtonView on any screen of {}.json", kContextScene);
+        if (kind == typeid(KRScreen)) return _screens.Contains(identifier) ? "" : kNoScreen;
+        if (kind == typeid(KRButton)) return _buttons.Contains(identifier) ? "" : kNoButton;
         if (kind == typeid(KRTag)) return TagLack(identifier);
         const auto* field = std::ranges::find_if(kRecordFields, [&](const RecordField& f) { return *f.kind == kind; });
         if (field == std::end(kRecordFields)) return "";

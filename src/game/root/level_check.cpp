@@ -100,11 +100,12 @@ std::vector<std::string> FindCaseMismatches(const KRLevelData& level, const Scen
 std::string RecordPlace(const std::string& name) {
     const Json database = ContentFiles::Get().Read("databases/levels");
     const Json* records = database.IsObject() ? database.Find("levels") : nullptr;
-    for (const Json& record : records && records->IsArray() ? records->Items() : std::vector<Json>{}) {
+    if (!records || !records->IsArray()) return database.Place();
+    for (const Json& record : records->Items()) {
         const Json* own = record.IsObject() ? record.Find("name") : nullptr;
         if (own && own->IsString() && own->AsString() == name) return record.Place();
     }
-    return "databases/levels.json";
+    return database.Place();
 }
 
 /// The rows of a level's map, to tell where an object stands on it.
