@@ -414,6 +414,8 @@ def content_test(playtest, options, work):
         name = chance.choice(files)
         original = (content / name).read_text()
         mutated, how = mutate(original, chance)
+        if options.only and number not in options.only:
+            continue
         (content / name).write_text(mutated)
         case = f"{number} {name} {how}"
         outcomes = []
@@ -484,6 +486,7 @@ def main():
     content = commands.add_parser("content", help="mutate the content files at random")
     content.add_argument("--content", type=Path, default=ROOT / "content", help="the content to copy (content/)")
     content.add_argument("--mutations", type=int, default=100, help="how many (100)")
+    content.add_argument("--only", type=int, nargs="+", help="run only the mutations of these numbers (all)")
     content.add_argument("--lenient", action="store_true", help="take an error that names no file as clear")
     monkey = commands.add_parser("monkey", help="long monkey runs, then the lobby")
     monkey.add_argument("--frames", type=int, default=200000, help="(200000)")

@@ -81,7 +81,9 @@ Engine::~Engine() {
 void Engine::RunFrame(float seconds) {
     ThrowIfStopped();
     Modules& m = *_modules;
-    // Whatever a frame saves (a tap's action, a mission's result, a new day's reset) lands wholly or not at all.
+    // Whatever a frame saves (a tap's action, a mission's result, a new day's reset) lands wholly or not at all. The
+    // reset of a day is made by several services as they start, and one kill counts in several lists of tasks, so
+    // no one service's scope holds them.
     const Preferences::Scope savedTogether(m.preferences);
     m.time.BeginFrame(seconds);
     m.clock.Advance(seconds);

@@ -111,8 +111,8 @@ class PlaytestTest(unittest.TestCase):
         game = line_of(content / "screens/game.json", "auto_awsome")
         preview = line_of(content / "screens/boss_preview.json", "heigth")
         for fault in (
-            f"levels/waves/veterans.json:{veterans}: 'Enemies/range_04' has no enemy record in databases/enemies",
-            ": 'Enemies/range_02' has no drop record (dropChance) in databases/stuffs",
+            f"levels/waves/veterans.json:{veterans}: 'Enemies/range_04' has no enemy record in databases/enemies.json:",
+            ": 'Enemies/range_02' has no drop record (dropChance) in databases/stuffs.json:",
             f"levels/waves/gunmen.json:{gunmen}: a wave cannot send -5 enemies",
             f"screens/game.json:{game}: there is no icon 'auto_awsome'",
             f"screens/boss_preview.json:{preview}: RectTransform has no field 'heigth' (did you mean 'height'?)",
@@ -202,14 +202,14 @@ class PlaytestTest(unittest.TestCase):
             (content / name).write_text(original.replace(text, replacement))
         run = playtest("--content", content, "content")
         for fault in (
-            "the code's KRPrefabs::Other__C4: 'Other/C4' has no pooled template in databases/pools",
-            "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio",
-            "'Comrade Pack' has no product data in databases/products",
-            "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context",
-            "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen",
+            "the code's KRPrefabs::Other__C4: 'Other/C4' has no pooled template in databases/pools.json:",
+            "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio.json:3 (by tag in audioData)",
+            "'Comrade Pack' has no product data in databases/products.json:",
+            "graphs/lobby.json:6: 'Screens/Loading' has no screen object in scenes/context.json",
+            "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen of scenes/context.json",
 #Content that names them is refused where it does, too.
-            "templates/zones/key_door.json:7: 'Audio/Beep' has no sound in databases/audio",
-            "screens/shop/shop.json:106: 'Comrade Pack' has no product data in databases/products",
+            "templates/zones/key_door.json:7: 'Audio/Beep' has no sound in databases/audio.json:3 (by tag in audioData)",
+            "screens/shop/shop.json:106: 'Comrade Pack' has no product data in databases/products.json:",
         ):
             self.assertIn(fault, run.stderr)
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 7), run.stderr)
@@ -218,7 +218,7 @@ class PlaytestTest(unittest.TestCase):
 #The fourth room is walled off, or shut by a key door whose key lies in the first room or nowhere.
         content = shutil.copytree(CONTENT, self.folder / "content")
         wall = "+---" * 4 + "+"
-        for name, rooms in {"level_02": "|.P  S   F  |.HO|", "level_04": "|.P  S   F  G.HO|", "level_05": "|.PK S   F  G.HO|"}.items():
+        for name, rooms in {"level_02": "|.P  S   F  |.Ho|", "level_04": "|.P  S   F  G.Ho|", "level_05": "|.PK S   F  G.Ho|"}.items():
             plan = {"theme": "levels/themes/office", "map": [wall, rooms, wall]}
             scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
             (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
@@ -247,6 +247,18 @@ class PlaytestTest(unittest.TestCase):
             run.stderr,
         )
         self.assertEqual(run.returncode, 1)
+
+    def test_loot_cases_announced_for_a_level_and_not_on_its_map_are_refused_where_they_are_announced(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        levels = content / "databases/levels.json"
+        levels.write_text(levels.read_text().replace('"cash": 120}', '"cash": 120, "cases": 3}', 1))
+        run, line = playtest("--content", content, "content"), line_of(levels, '{"name": "Level 2"')
+        self.assertIn(
+            f"databases/levels.json:{line}: the level 'Level 2' announces 3 loot "
+            "cases 'LootCases/Small' (its 'cases'), and its map places 1",
+            run.stderr,
+        )
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 1), run.stderr)
 
     def test_a_shot_is_a_picture(self):
         run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")

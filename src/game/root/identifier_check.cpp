@@ -21,6 +21,8 @@ namespace game {
 namespace {
 
 constexpr const char* kContextScene = "scenes/context";
+constexpr const char* kNoScreen = "screen object in scenes/context.json";
+constexpr const char* kNoButton = "ButtonView on any screen of scenes/context.json";
 
 /// A tag of one of these groups is only worth something with a record of its database that names it.
 struct TagRecords {
@@ -116,6 +118,25 @@ const Json* FindRecord(const Json& json, std::string_view id) {
     return nullptr;
 }
 
+const Json* ListIn(const Json& database, std::string_view list) {
+    const Json* found = database.IsObject() ? database.Find(list) : nullptr;
+    return found && found->IsArray() ? found : nullptr;
+}
+
+/// Where a record that names an identifier by `field` belongs: "databases/audio.json:2 (by tag in audioData)".
+std::string ListPlace(const Json& database, std::string_view list, std::string_view field) {
+    const Json* found = ListIn(database, list);
+    return fmt::format("{} (by {} in {})", (found ? *found : database).Place(), field, list);
+}
+
+/// Where the field that an identifier's record lacks belongs: "databases/pools.json:40
+/// (prefabData.prefabAssetReference)".
+std::string RecordPlace(const Json& database, const Json* record, const std::vector<std::string_view>& path) {
+    const std::string fields = fmt::format("{}", fmt::join(path, "."));
+    if (!record) return fmt::format("{} (no record with its id and {})", database.Place(), fields);
+    return fmt::format("{} ({})", record->Place(), fields);
+}
+
 const Json* Follow(const Json* json, const std::vector<std::string_view>& path) {
     for (const std::string_view key : path) json = json && json->IsObject() ? json->Find(key) : nullptr;
     return json;
@@ -136,16 +157,17 @@ void ForEachMember(const Json& json, std::string_view name, const Visit& visit) 
 void CheckReference(const CrossReference& reference, OrderedSet<std::string>& faults) {
     OrderedSet<std::string> records;
     const Json target = ContentFiles::Get().Read(std::string(reference.target));
-    if (const Json* list = target.IsObject() ? target.Find(reference.list) : nullptr; list && list->IsArray()) {
+    if (const Json* list = ListIn(target, reference.list)) {
         for (const Json& record : list->Items()) {
             const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
             if (value && value->IsString()) records.Add(value->AsString());
         }
     }
+    const std::string lack =
+        fmt::format("{} in {}", reference.what, ListPlace(target, reference.list, reference.targetField));
     ForEachMember(ContentFiles::Get().Read(std::string(reference.database)), reference.field, [&](const Json& value) {
         if (!value.IsString() || value.AsString() == "None" || records.Contains(value.AsString())) return;
-        faults.Add(
-            fmt::format("{}: '{}' has no {} in {}", value.Place(), value.AsString(), reference.what, reference.target));
+        faults.Add(fmt::format("{}: '{}' has no {}", value.Place(), value.AsString(), lack));
     });
 }
 
@@ -174,13 +196,15 @@ private:
 
     /// Empty when the identifier has what it needs.
     std::string LackOf(const std::type_info& kind, const Identifier& identifier) {
-        if (kind == typeid(KRScreen)) return _screens.Contains(identifier) ? "" : "screen object in scenes/context";
-        if (kind == typeid(KRButton)) return _buttons.Contains(identifier) ? "" : "ButtonView on any screen";
+        if (kind == typeid(KRScreen)) return _screens.Contains(identifier) ? "" : kNoScreen;
+        if (kind == typeid(KRButton)) return _buttons.Contains(identifier) ? "" : kNoButton;
         if (kind == typeid(KRTag)) return TagLack(identifier);
         const auto* field = std::ranges::find_if(kRecordFields, [&](const RecordField& f) { return *f.kind == kind; });
         if (field == std::end(kRecordFields)) return "";
-        const Json* value = Follow(FindRecord(Database(field->database), identifier.Id()), field->path);
-        if (!HasValue(value)) return fmt::format("{} in {}", field->what, field->database);
+        const Json& database = Database(field->database);
+        const Json* record = FindRecord(database, identifier.Id());
+        const Json* value = Follow(record, field->path);
+        if (!HasValue(value)) return fmt::format("{} in {}", field->what, RecordPlace(database, record, field->path));
         return kind == typeid(KRLevel) ? LackOf(typeid(KRScene), SceneNamed(*value)) : "";
     }
 
@@ -189,12 +213,13 @@ private:
         const auto* records =
             std::ranges::find_if(kTagRecords, [&](const TagRecords& r) { return path.starts_with(r.group); });
         if (records == std::end(kTagRecords)) return "";
-        const Json* list = Database(records->database).Find(records->list);
+        const Json& database = Database(records->database);
+        const Json* list = ListIn(database, records->list);
         const bool found = list && std::ranges::any_of(list->Items(), [&](const Json& record) {
                                const Json* value = record.IsObject() ? record.Find(records->field) : nullptr;
                                return value && value->IsString() && value->AsString() == path;
                            });
-        return found ? "" : fmt::format("{} in {}", records->what, records->database);
+        return found ? "" : fmt::format("{} in {}", records->what, ListPlace(database, records->list, records->field));
     }
 
     static Identifier SceneNamed(const Json& path) {

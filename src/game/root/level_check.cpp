@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "game/ids/tags.h"
 #include "game/model/levels/level_database.h"
+#include "game/model/objectives/loot.h"
 #include "game/model/player/player.h"
 #include "game/model/spawning/spawn_points.h"
 #include "game/model/waves/waves.h"
@@ -75,6 +76,36 @@ std::vector<Ref<SceneObject>> FindStrandedEnemyPoints(const SceneObject& root, V
         return ground && Navigation::StatusOfPath(*ground, start) == PathStatus::Complete;
     });
     return points;
+}
+
+/// The loot cases of each kind that the campaign's map announces for a level and that its map does not place: a
+/// count such as "0/2" that no play can complete.
+std::vector<std::string> FindCaseMismatches(const KRLevelData& level, const SceneObject& root) {
+    std::vector<std::string> mismatches;
+    const auto cases = root.GetComponentsInChildren<KRComponent<LootCase>>(Inactive::Include);
+    for (const ItemData& reward : level.rewards) {
+        if (!reward.ItemTag.IsSet() || !reward.ItemTag.Name().starts_with("LootCases/")) continue;
+        const auto placed = std::ranges::count_if(cases, [&](const auto& mark) {
+            const auto tags = mark->GetObject().template GetComponent<KRComponent<TagRef>>();
+            return tags && !tags->Value().tags.empty() && tags->Value().tags.front() == reward.ItemTag;
+        });
+        if (placed == reward.Value) continue;
+        mismatches.push_back(fmt::format("announces {} loot cases '{}' (its 'cases'), and its map places {}",
+                                         reward.Value, reward.ItemTag.Name(), placed));
+    }
+    return mismatches;
+}
+
+/// "databases/levels.json:32", where the record of the level is written.
+std::string RecordPlace(const std::string& name) {
+    const Json database = ContentFiles::Get().Read("databases/levels");
+    const Json* records = database.IsObject() ? database.Find("levels") : nullptr;
+    if (!records || !records->IsArray()) return database.Place();
+    for (const Json& record : records->Items()) {
+        const Json* own = record.IsObject() ? record.Find("name") : nullptr;
+        if (own && own->IsString() && own->AsString() == name) return record.Place();
+    }
+    return database.Place();
 }
 
 /// The rows of a level's map, to tell where an object stands on it.
@@ -147,6 +178,9 @@ void CheckLevels() {
         SceneObject& root = *scenes.RootOf(scenes.LoadNow(file.key));
         for (const auto& [place, lack] : FindLacks(record.levelData, root, file.key)) {
             faults.push_back(fmt::format("{}: the level '{}' has no {}", place, record.Name(), lack));
+        }
+        for (const std::string& mismatch : FindCaseMismatches(record.levelData, root)) {
+            faults.push_back(fmt::format("{}: the level '{}' {}", RecordPlace(record.Name()), record.Name(), mismatch));
         }
         root.Destroy();
         scenes.DestroyDoomed();

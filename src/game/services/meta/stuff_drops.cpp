@@ -45,7 +45,7 @@ bool KRStuffService::IsStuffCapReached() const {
 
 const ItemChanceDrop& KRStuffService::ChancesOf(const KRTag& objectTag) const {
     const ItemChanceDrop* chances = FindBy(_database->dropChance, &ItemChanceDrop::objectTag, objectTag);
-    if (!chances) Fail("The gear database has no dropChance for '{}'", objectTag);
+    if (!chances) Fail("databases/stuffs.json has no dropChance record for '{}'", objectTag);
     return *chances;
 }
 

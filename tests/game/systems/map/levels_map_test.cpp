@@ -17,12 +17,16 @@ class LevelsMapTest : public MissionTest {
 protected:
     const int kFirstBoss = test::CampaignIndexOf("Bruiser");
 
-    void OpenMapAt(int level) {
+    static void WinUpTo(int level) {
         while (Levels().GetCurrentLevel() < level) {
             Levels().SetLevelComplete(true);
             Levels().AdvanceAfterWin();
             Levels().ResetSelection();
         }
+    }
+
+    void OpenMapAt(int level) {
+        WinUpTo(level);
         Scenes::Get().LoadNow("scenes/lobby");
         RunFrames(2);
         Send(KREvents::Game__EnableLevelsMap);
@@ -135,12 +139,22 @@ TEST_F(LevelsMapTest, WithoutItsPointsTheCameraAndTheFogStayWhereTheyAre) {
     EXPECT_EQ(PositionOf(The<FogOfWar>()), fog);
 }
 
-TEST_F(LevelsMapTest, TheLobbyShowsATrophyForEachBeatenBoss) {
-    OpenMapAt(kFirstBoss + 1);
-    ASSERT_EQ(CountOf<UnlockOnLevel>(), 2);
-    int shown = 0;
-    for (Entity trophy : All<UnlockOnLevel>()) shown += ObjectOf(trophy).IsActive();
-    EXPECT_EQ(shown, 1);
+TEST_F(LevelsMapTest, TheLobbyShowsABossTrophyFromTheLevelAfterTheBossOn) {
+    OpenMapAt(0);
+    for (const std::string boss : {"Bruiser", "Cardsharp"}) {
+        const int index = test::CampaignIndexOf(boss);
+        for (const bool isBeaten : {false, true}) {
+            WinUpTo(index + isBeaten);
+            RunFrames(2);
+            std::optional<bool> shown;
+            for (Entity trophy : All<UnlockOnLevel>()) {
+                if (ObjectOf(trophy).Name() == boss) shown = ObjectOf(trophy).IsActive();
+            }
+            ASSERT_TRUE(shown.has_value()) << "scenes/lobby.json has no trophy named " << boss;
+            EXPECT_EQ(*shown, isBeaten) << "the trophy of " << boss << " shows from its level in scenes/lobby.json, "
+                                        << "which should be " << index + 1;
+        }
+    }
 }
 
 }  // namespace
