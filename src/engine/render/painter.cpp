@@ -24,8 +24,9 @@ public:
         _stats = {};
         _textures.DropOrphans();
         _ui.Prepare();
+        // A camera that draws for the interface is drawn only while the interface shows its picture.
         for (const Camera* camera : Stage::Get().cameras.All()) {
-            if (camera->Target()) DrawView(camera, TargetOf(*camera->Target()));
+            if (camera->Target() && _ui.Shows(*camera->Target())) DrawView(camera, TargetOf(*camera->Target()));
         }
         RenderTarget& screen = Fitted(_screen, glm::ivec2(Screen::Width(), Screen::Height()), false);
         _drewWorld = !_ui.CoversScreen();
