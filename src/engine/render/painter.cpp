@@ -93,7 +93,7 @@ Painter::Painter(Window& window) : _window(window), _passes(std::make_unique<Pas
 Painter::~Painter() = default;
 
 DrawStats Painter::Draw() {
-    _drawStart = Clock::now();
+    _drawStart = Start{Clock::now(), std::clock()};
     return _passes->DrawFrame(_detail);
 }
 
@@ -112,10 +112,11 @@ Picture Painter::Capture() {
 }
 
 void Painter::NoteFinished() {
-    const std::optional<Clock::time_point> start = std::exchange(_drawStart, std::nullopt);
+    const std::optional<Start> start = std::exchange(_drawStart, std::nullopt);
     if (!start || !_passes->DrewWorld()) return;
-    _detail.Note(std::chrono::duration<float>(Clock::now() - *start).count(),
-                 glm::ivec2(Screen::Width(), Screen::Height()));
+    const float wall = std::chrono::duration<float>(Clock::now() - start->wall).count();
+    const float processor = static_cast<float>(std::clock() - start->processor) / CLOCKS_PER_SEC;
+    _detail.Note(std::max(wall, processor / kDrawingCores), glm::ivec2(Screen::Width(), Screen::Height()));
 }
 
 }  // namespace engine

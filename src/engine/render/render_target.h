@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A texture to draw into, with depth and stencil. Its colours are premultiplied.
+/// A texture to draw into, with depth. Its colours are premultiplied.
 class RenderTarget {
 public:
     /// It starts clear, and whatever was bound for drawing stays so.
