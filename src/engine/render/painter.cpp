@@ -28,7 +28,9 @@ public:
         for (const Camera* camera : Stage::Get().cameras.All()) {
             if (camera->Target() && _ui.Shows(*camera->Target())) DrawView(camera, TargetOf(*camera->Target()));
         }
-        RenderTarget& screen = Fitted(_screen, glm::ivec2(Screen::Width(), Screen::Height()), false);
+        const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
+        if (!_screen || _screen->Size() != screenSize) _screen.emplace(screenSize, false);
+        RenderTarget& screen = *_screen;
         _drewWorld = !_ui.CoversScreen();
         if (_drewWorld) DrawWorld(screen, detail);
         screen.BeginOverlay();
@@ -45,12 +47,14 @@ public:
     }
 
 private:
-    /// Straight onto the screen when it has the screen's size and no smooth edges; otherwise through a view of its own.
+    /// Straight onto the screen when it has the screen's size, its samples averaged into it; otherwise through a
+    /// view of its own, scaled.
     void DrawWorld(RenderTarget& screen, const ViewDetail& detail) {
         const Camera* camera = Stage::Get().ScreenCamera().Get();
         const glm::ivec2 size = detail.ViewSize(screen.Size());
         const bool smoothEdges = Stage::Get().quality.smoothEdges && detail.SmoothEdges();
-        if (size == screen.Size() && !smoothEdges) {
+        screen.UseSamples(smoothEdges && size == screen.Size());
+        if (size == screen.Size()) {
             _view.reset();
             DrawView(camera, screen);
             return;

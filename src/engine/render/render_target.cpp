@@ -38,8 +38,22 @@ void RenderTarget::Allocate(bool smoothEdges) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
     RequireComplete(size);
     glClearBufferfv(GL_COLOR, 0, &kClear.r);
-    if (!smoothEdges) return;
+    if (smoothEdges) AllocateSamples();
+}
 
+void RenderTarget::UseSamples(bool smoothEdges) {
+    if (!smoothEdges) {
+        _smooth.reset();
+    } else if (!_smooth) {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        AllocateSamples();
+        glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    }
+}
+
+void RenderTarget::AllocateSamples() {
+    const glm::ivec2 size = Size();
     glBindFramebuffer(GL_FRAMEBUFFER, _smooth.emplace().framebuffer);
     Attach(_smooth->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
     Attach(_smooth->depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size, kSamples);
