@@ -120,7 +120,7 @@ void Painter::NoteFinished() {
     if (!start || !_passes->DrewWorld()) return;
     const float wall = std::chrono::duration<float>(Clock::now() - start->wall).count();
     const float processor = static_cast<float>(std::clock() - start->processor) / CLOCKS_PER_SEC;
-    _detail.Note(std::max(wall, processor / kDrawingCores), glm::ivec2(Screen::Width(), Screen::Height()));
+    _detail.Note(wall, glm::ivec2(Screen::Width(), Screen::Height()), processor / kDrawingCores);
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ class Painter {
 public:
     static constexpr float kFrameBudget = 1.0f / 60;  // seconds of drawing, at first
     /// A software rasteriser spreads a frame over every core, so that a frame on time can still keep them all busy.
-    /// Drawing counts as late, too, when it takes more processor time than this many cores have in the budget.
+    /// The world gives up its smooth edges, too, when drawing takes more processor time than this many cores have in
+    /// the budget.
     static constexpr float kDrawingCores = 1.5f;
     /// The window gives it the context, and must outlive it.
     explicit Painter(Window& window);
