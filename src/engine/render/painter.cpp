@@ -24,10 +24,13 @@ public:
         _stats = {};
         _textures.DropOrphans();
         _ui.Prepare();
+        // A camera that draws for the interface is drawn only while the interface shows its picture.
         for (const Camera* camera : Stage::Get().cameras.All()) {
-            if (camera->Target()) DrawView(camera, TargetOf(*camera->Target()));
+            if (camera->Target() && _ui.Shows(*camera->Target())) DrawView(camera, TargetOf(*camera->Target()));
         }
-        RenderTarget& screen = Fitted(_screen, glm::ivec2(Screen::Width(), Screen::Height()), false);
+        const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
+        if (!_screen || _screen->Size() != screenSize) _screen.emplace(screenSize, false);
+        RenderTarget& screen = *_screen;
         _drewWorld = !_ui.CoversScreen();
         if (_drewWorld) DrawWorld(screen, detail);
         screen.BeginOverlay();
@@ -44,12 +47,14 @@ public:
     }
 
 private:
-    /// Straight onto the screen when it has the screen's size and no smooth edges; otherwise through a view of its own.
+    /// Straight onto the screen when it has the screen's size, its samples averaged into it; otherwise through a
+    /// view of its own, scaled.
     void DrawWorld(RenderTarget& screen, const ViewDetail& detail) {
         const Camera* camera = Stage::Get().ScreenCamera().Get();
         const glm::ivec2 size = detail.ViewSize(screen.Size());
         const bool smoothEdges = Stage::Get().quality.smoothEdges && detail.SmoothEdges();
-        if (size == screen.Size() && !smoothEdges) {
+        screen.UseSamples(smoothEdges && size == screen.Size());
+        if (size == screen.Size()) {
             _view.reset();
             DrawView(camera, screen);
             return;
@@ -92,7 +97,7 @@ Painter::Painter(Window& window) : _window(window), _passes(std::make_unique<Pas
 Painter::~Painter() = default;
 
 DrawStats Painter::Draw() {
-    _drawStart = Clock::now();
+    _drawStart = Start{Clock::now(), std::clock()};
     return _passes->DrawFrame(_detail);
 }
 
@@ -111,10 +116,11 @@ Picture Painter::Capture() {
 }
 
 void Painter::NoteFinished() {
-    const std::optional<Clock::time_point> start = std::exchange(_drawStart, std::nullopt);
+    const std::optional<Start> start = std::exchange(_drawStart, std::nullopt);
     if (!start || !_passes->DrewWorld()) return;
-    _detail.Note(std::chrono::duration<float>(Clock::now() - *start).count(),
-                 glm::ivec2(Screen::Width(), Screen::Height()));
+    const float wall = std::chrono::duration<float>(Clock::now() - start->wall).count();
+    const float processor = static_cast<float>(std::clock() - start->processor) / CLOCKS_PER_SEC;
+    _detail.Note(wall, glm::ivec2(Screen::Width(), Screen::Height()), processor / kDrawingCores);
 }
 
 }  // namespace engine

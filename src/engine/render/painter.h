@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,10 @@ class Window;
 class Painter {
 public:
     static constexpr float kFrameBudget = 1.0f / 60;  // seconds of drawing, at first
+    /// A software rasteriser spreads a frame over every core, so that a frame on time can still keep them all busy.
+    /// The world gives up its smooth edges, too, when drawing takes more processor time than this many cores have in
+    /// the budget.
+    static constexpr float kDrawingCores = 1.5f;
     /// The window gives it the context, and must outlive it.
     explicit Painter(Window& window);
     ~Painter();
@@ -34,6 +39,10 @@ public:
 private:
     class Passes;
     using Clock = std::chrono::steady_clock;
+    struct Start {
+        Clock::time_point wall;
+        std::clock_t processor;  ///< Of all the process's threads, the driver's among them.
+    };
 
     /// Once the frame has been shown or read.
     void NoteFinished();
@@ -41,7 +50,7 @@ private:
     Window& _window;
     std::unique_ptr<Passes> _passes;
     ViewDetail _detail;
-    std::optional<Clock::time_point> _drawStart;
+    std::optional<Start> _drawStart;
 };
 
 }  // namespace engine

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kSamples = 4;
 
+/// Nothing is drawn with a stencil, and depth alone is the cheaper to clear and test on a software rasteriser.
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
+
 /// To the bound framebuffer.
 void Attach(GLuint buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -35,11 +38,25 @@ void RenderTarget::Allocate(bool smoothEdges) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
     RequireComplete(size);
     glClearBufferfv(GL_COLOR, 0, &kClear.r);
-    if (!smoothEdges) return;
+    if (smoothEdges) AllocateSamples();
+}
 
+void RenderTarget::UseSamples(bool smoothEdges) {
+    if (!smoothEdges) {
+        _smooth.reset();
+    } else if (!_smooth) {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        AllocateSamples();
+        glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    }
+}
+
+void RenderTarget::AllocateSamples() {
+    const glm::ivec2 size = Size();
     glBindFramebuffer(GL_FRAMEBUFFER, _smooth.emplace().framebuffer);
     Attach(_smooth->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, kSamples);
-    Attach(_smooth->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, kSamples);
+    Attach(_smooth->depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size, kSamples);
     RequireComplete(size);
 }
 
@@ -47,14 +64,14 @@ void RenderTarget::BeginView(Color background) {
     glBindFramebuffer(GL_FRAMEBUFFER, _smooth ? _smooth->framebuffer : _framebuffer);
     // Only a view drawn straight into the texture needs depth beside it; an interface drawn over it does not.
     if (!_smooth && !_depth) {
-        Attach(_depth.emplace(), GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, Size(), 0);
+        Attach(_depth.emplace(), GL_DEPTH_ATTACHMENT, kDepthFormat, Size(), 0);
         RequireComplete(Size());
     }
     glViewport(0, 0, Size().x, Size().y);
     gl::State{.writesDepth = true}.Apply();
     const Color color = background * background.a;
     glClearColor(color.r, color.g, color.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void RenderTarget::EndView() {

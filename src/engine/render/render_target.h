@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A texture to draw into, with depth and stencil. Its colours are premultiplied.
+/// A texture to draw into, with depth. Its colours are premultiplied.
 class RenderTarget {
 public:
     /// It starts clear, and whatever was bound for drawing stays so.
@@ -34,6 +34,8 @@ public:
 
     /// Frees the samples of smooth edges, once the view is finished and will not be drawn again.
     void DropSamples() { _smooth.reset(); }
+    /// Gives it the samples of smooth edges for the views to come, or frees them; the texture stays as it is.
+    void UseSamples(bool smoothEdges);
 
 private:
     /// Several samples a pixel, which EndView averages.
@@ -44,6 +46,7 @@ private:
     };
 
     void Allocate(bool smoothEdges);
+    void AllocateSamples();
     void Copy(GLuint from, GLuint to) const;
 
     gl::Texture _texture;

@@ -20,6 +20,7 @@ public:
     void Prepare();
     /// Whether the prepared interface hides all of the world.
     bool CoversScreen() const { return _list.CoversScreen(); }
+    bool Shows(const RenderTexture& texture) const { return _list.Shows(texture); }
     void Draw(TextureFinder textureOf);
 
 private:

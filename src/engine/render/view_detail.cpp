@@ -24,16 +24,22 @@ void ViewDetail::SetBudget(float seconds) {
     if (seconds <= 0) *this = {};
 }
 
-void ViewDetail::Note(float seconds, glm::ivec2 screen) {
+void ViewDetail::Note(float seconds, glm::ivec2 screen, float processorSeconds) {
     if (_budget <= 0) return;
-    _average = _framesSinceChange == 0 ? seconds : _average + (seconds - _average) * kSmoothing;
+    const auto smoothed = [&](float average, float value) {
+        return _framesSinceChange == 0 ? value : average + (value - average) * kSmoothing;
+    };
+    _average = smoothed(_average, seconds);
+    _processorAverage = smoothed(_processorAverage, processorSeconds);
     if (++_framesSinceChange < kSettleFrames) return;
+    const float withSamples = std::max(_average, _processorAverage);
+    const float spent = _level <= 1 ? withSamples : _average;
     const bool canCoarsen = _level == 0 || (_level < kLastLevel && Scale(_level + 1, screen) < Scale(_level, screen));
-    if (_average > _budget && canCoarsen) {
+    if ((_level == 0 ? withSamples : _average) > _budget && canCoarsen) {
         // A finer level that was late at once is tried again only after a longer while.
         if (_lastWasFiner) _patience = std::min(std::max(kSettleFrames, _patience * 2), kMostPatience);
         Change(CoarserFitting(screen) - _level);
-    } else if (_average < _budget * kRoom && _level > 0 && _framesSinceChange >= _patience) {
+    } else if (spent < _budget * kRoom && _level > 0 && _framesSinceChange >= _patience) {
         Change(-1);
     }
 }

@@ -13,8 +13,10 @@ public:
     void SetBudget(float seconds);
     float Budget() const { return _budget; }
 
-    /// After each frame: the seconds that drawing it on a screen of `screen` pixels took, until it was shown or read.
-    void Note(float seconds, glm::ivec2 screen);
+    /// After each frame: the seconds that drawing it on a screen of `screen` pixels took, until it was shown or read,
+    /// and the processor time that it took over the budget's cores, in seconds. Processor time weighs only on smooth
+    /// edges: a software rasteriser spends most of it on their samples, and fewer pixels save it little of the rest.
+    void Note(float seconds, glm::ivec2 screen, float processorSeconds = 0);
 
     /// The size of the world's picture for a screen of `screen` pixels.
     glm::ivec2 ViewSize(glm::ivec2 screen) const;
@@ -30,6 +32,7 @@ private:
     float _budget = 0;
     int _level = 0;
     float _average = 0;  // seconds, of the frames since the last change
+    float _processorAverage = 0;
     int _framesSinceChange = 0;
     int _patience = 0;  // frames to wait before a finer level is tried again
     bool _lastWasFiner = false;

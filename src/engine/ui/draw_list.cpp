@@ -1,5 +1,7 @@
 #include "engine/ui/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/stage.h"
@@ -73,6 +75,10 @@ void UiDrawList::DropAllBehind() {
     _vertices.clear();
     _batches.clear();
     _coversScreen = true;
+}
+
+bool UiDrawList::Shows(const RenderTexture& texture) const {
+    return std::ranges::any_of(_batches, [&](const Batch& batch) { return batch.texture.view == &texture; });
 }
 
 void UiDrawList::Add(const std::array<UiVertex, 4>& quad, Shading shading, UiTexture texture) {

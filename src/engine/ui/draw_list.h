@@ -57,6 +57,8 @@ public:
 
     /// Nothing of the world shows through.
     bool CoversScreen() const { return _coversScreen; }
+    /// Whether some quad of this frame shows the picture that a camera draws into `texture`.
+    bool Shows(const RenderTexture& texture) const;
 
     /// Four for each quad, going round it.
     const std::vector<UiVertex>& Vertices() const { return _vertices; }

@@ -144,12 +144,20 @@ TEST_F(PainterTest, ACameraDrawsItsOwnLayersIntoTheInterface) {
     Build(R"({"layer": 9, "children": [
         {"components": {"Camera": {"layers": [9], "target": "portrait"}}},
         {"position": [0, 2, 5], "components": {"ModelRenderer": {"model": {"size": [9, 3, 1], "color": "#00FF00", "glow": 1}}}}]})");
-    Build(R"({"components": {"RectTransform": {}, "Canvas": {}, "RawImage": {"texture": "portrait"}}})");
+    SceneObject& canvas =
+        Build(R"({"components": {"RectTransform": {}, "Canvas": {}, "RawImage": {"texture": "portrait"}}})");
     Add("SpriteRenderer", R"("size": 30, "materials": [{"color": "#FF0000"}])");
     RunFrames();
 
     EXPECT_THAT(GroundAt(0, 6), Shows(kGreen));
     EXPECT_THAT(GroundAt(0, -6), Shows(kRed));
+
+    // While nothing shows its picture, the camera costs nothing; shown again, it is drawn in that very frame.
+    canvas.SetActive(false);
+    EXPECT_THAT(GroundAt(0, 6), Shows(kRed));
+    EXPECT_EQ(_painter.Stats().drawCalls, 1) << "the sprite alone";
+    canvas.SetActive(true);
+    EXPECT_THAT(GroundAt(0, 6), Shows(kGreen));
 }
 
 TEST_F(PainterTest, TheSampleSceneIsDrawnAtAnySizeAndSaved) {

@@ -47,5 +47,16 @@ TEST(ViewDetailTest, WithoutABudgetOrOnASmallScreenTheWorldKeepsItsPixels) {
     EXPECT_FALSE(detail.SmoothEdges());
 }
 
+TEST(ViewDetailTest, ProcessorTimeOverTheBudgetCostsSmoothEdgesAlone) {
+    ViewDetail detail;
+    detail.SetBudget(kBudget);
+    for (int frame = 0; frame < 200; ++frame) detail.Note(kBudget * 0.5f, kPhone, kBudget * 3);
+    EXPECT_FALSE(detail.SmoothEdges());
+    EXPECT_EQ(detail.ViewSize(kPhone), kPhone);
+
+    for (int frame = 0; frame < 2000; ++frame) detail.Note(kBudget * 0.5f, kPhone, kBudget * 0.5f);
+    EXPECT_TRUE(detail.SmoothEdges());
+}
+
 }  // namespace
 }  // namespace engine
