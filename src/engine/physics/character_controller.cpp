@@ -90,7 +90,7 @@ struct Walk {
     /// length of the remaining way, so that the walker is not held there but slides round it.
     void RoundCorner(Vec3 way) {
         constexpr int kTries = 6;
-        constexpr float kReach = 1.5f;  // radii, to the side
+        constexpr float kReach = 1.0f;  // radii, to the side
         const float length = Length(way);
         const Vec3 heading = way / length;
         const Vec3 side = Normalized(engine::Cross(kUp, heading));

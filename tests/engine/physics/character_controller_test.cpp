@@ -46,7 +46,7 @@ TEST_F(CharacterControllerTest, ItIsNotHeldAtTheJambOfADoorwayThatItWalksStraigh
     const struct {
         float x;
         bool passes;
-    } cases[] = {{0, true}, {2.8f, true}, {3.9f, true}, {4.6f, true}, {5.5f, false}, {-4.6f, true}, {-5.5f, false}};
+    } cases[] = {{0, true}, {2.8f, true}, {3.9f, true}, {4.2f, true}, {5, false}, {-4.2f, true}, {-5, false}};
     for (const auto& [x, passes] : cases) {
         SCOPED_TRACE(fmt::format("from {}", x));
         _player.SetPosition({x, 0, 0});
