@@ -201,6 +201,7 @@ class PlaytestTest(unittest.TestCase):
             self.assertIn(text, original)
             (content / name).write_text(original.replace(text, replacement))
         run = playtest("--content", content, "content")
+        pack = line_of(content / "screens/shop/shop.json", '"product": "Comrade Pack"')
         for fault in (
             "the code's KRPrefabs::Other__C4: 'Other/C4' has no pooled template in databases/pools.json:",
             "the code's KRTags::Audio__Beep: 'Audio/Beep' has no sound in databases/audio.json:3 (by tag in audioData)",
@@ -209,7 +210,7 @@ class PlaytestTest(unittest.TestCase):
             "graphs/pause.json:11: 'Popups/Pause/Close' has no ButtonView on any screen of scenes/context.json",
 #Content that names them is refused where it does, too.
             "templates/zones/key_door.json:7: 'Audio/Beep' has no sound in databases/audio.json:3 (by tag in audioData)",
-            "screens/shop/shop.json:106: 'Comrade Pack' has no product data in databases/products.json:",
+            f"screens/shop/shop.json:{pack}: 'Comrade Pack' has no product data in databases/products.json:",
         ):
             self.assertIn(fault, run.stderr)
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 7), run.stderr)

@@ -71,10 +71,46 @@ struct Walk {
             const std::optional<Impact> impact = Advance(way);
             if (!impact) break;
             met = true;
+            if (IsHeadOn(*impact, way)) {
+                RoundCorner(way);
+                break;
+            }
             // What is too steep counts as an upright wall, so that it is never climbed.
             way = ProjectOnPlane(way, impact->normal.y >= leastUp ? impact->normal : Flat(impact->normal));
         }
         return met;
+    }
+
+    bool IsHeadOn(const Impact& impact, Vec3 way) const {
+        constexpr float kSquarely = 0.96f;  // cosine of the angle between the way and the wall's normal
+        return impact.normal.y < leastUp && Dot(Normalized(Flat(impact.normal)), Normalized(way)) < -kSquarely;
+    }
+
+    /// Of a wall met head on that ends a little to one side, such as a doorway's jamb, steps towards its end by the
+    /// length of the remaining way, so that the walker is not held there but slides round it.
+    void RoundCorner(Vec3 way) {
+        constexpr int kTries = 6;
+        constexpr float kReach = 1.0f;  // radii, to the side
+        const float length = Length(way);
+        const Vec3 heading = way / length;
+        const Vec3 side = Normalized(engine::Cross(kUp, heading));
+        for (int i = 1; i <= kTries; ++i) {
+            for (const float sign : {1.0f, -1.0f}) {
+                const Vec3 shift = side * (sign * kReach * controller->Radius() * float(i) / kTries);
+                if (!CanSlideOnFrom(shift, heading * length)) continue;
+                Vec3 step = Normalized(shift) * std::min(length, Length(shift));
+                Advance(step);
+                return;
+            }
+        }
+    }
+
+    /// Whether, moved aside by `shift`, it could go on along `way` or at least slide along what it meets.
+    bool CanSlideOnFrom(Vec3 shift, Vec3 way) const {
+        Walk probe = *this;
+        if (probe.Advance(shift)) return false;
+        const std::optional<Impact> impact = probe.Advance(way);
+        return !impact || !IsHeadOn(*impact, way);
     }
 
     /// Returns how far it got.

@@ -39,6 +39,24 @@ TEST_F(CharacterControllerTest, ItSlidesAlongAWallOfPiecesIntoTheCorner) {
     EXPECT_THAT(Walk({50, 0, 0}, 1), IsWithin(0.01f, Vec3(2, 0, 19)));
 }
 
+TEST_F(CharacterControllerTest, ItIsNotHeldAtTheJambOfADoorwayThatItWalksStraightInto) {
+    // A wall across the way, with a doorway 7 wide in the middle.
+    Block({-7, 2, 5}, {7, 4, 1});
+    Block({7, 2, 5}, {7, 4, 1});
+    const struct {
+        float x;
+        bool passes;
+    } cases[] = {{0, true}, {2.8f, true}, {3.9f, true}, {4.2f, true}, {5, false}, {-4.2f, true}, {-5, false}};
+    for (const auto& [x, passes] : cases) {
+        SCOPED_TRACE(fmt::format("from {}", x));
+        _player.SetPosition({x, 0, 0});
+        const Vec3 end = Walk(kForward * 0.2f, 60);
+        EXPECT_EQ(end.z > 8, passes) << end.z;
+        if (passes) EXPECT_LT(std::abs(end.x), 2.6f) << end.x;
+        if (!passes) EXPECT_NEAR(end.x, x, 0.01f);
+    }
+}
+
 TEST_F(CharacterControllerTest, ItClimbsKerbsAndRampsButNothingHigherOrSteeper) {
     const struct {
         float top, tilt;

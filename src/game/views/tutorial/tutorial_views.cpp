@@ -1,5 +1,6 @@
 #include "game/views/tutorial/tutorial_views.h"
 
+#include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
@@ -126,11 +127,11 @@ class HandTutorialTargetElementView final : public KRView {
     }
 };
 
-/// Calls up the vignette over its rectangle, once, when its event comes during its step.
+/// Calls up the vignette over its rectangle, once, when its event comes during its step. The hint goes as its key's
+/// path, so that the vignette can write it anew in another language.
 class TutorialVignetteTargetView final : public KRView {
     KRInject<TutorialService> _tutorial{*this};
     KRInject<IKREventsService> _events{*this};
-    KRInject<IKRLocalizationService> _localization{*this};
     KRTag _tutorialStepTag;
     KREvent _targetEvent;
     Ref<RectTransform> _target;
@@ -149,7 +150,7 @@ class TutorialVignetteTargetView final : public KRView {
     void OnTargetEvent() {
         if (_isShowed || _tutorial->GetCurrentTutorialStepData().stepTag != _tutorialStepTag) return;
         _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, _target, _showTime, _sizeMultiplier,
-                           _localization->GetTextByKey(_hintText));
+                           std::string(_hintText.Name()));
         _isShowed = true;
     }
 };
@@ -226,6 +227,7 @@ class TutorialVignetteView final : public KRView {
     static constexpr float kFirstAlpha = 0.2f;
 
     KRInject<IKREventsService> _events{*this};
+    KRInject<IKRLocalizationService> _localization{*this};
     Ref<SceneObject> _vignetteRoot;
     Ref<CanvasGroup> _vignetteCanvasGroup;
     Ref<TutorialMaskElementView> _tutorialMaskElementView;
@@ -237,18 +239,21 @@ class TutorialVignetteView final : public KRView {
     bool _isFadingOut = false;
     float _showTime = 0;
     float _currentShowTime = 0;
+    std::string _hint;  ///< The path of a localization key, or a text to show as it stands.
     Tween _fade;
 
     void PostInit() override {
         Disable();
         _events->AddListener<Ref<RectTransform>, float, Vec2, std::string>(KREvents::Tutorial__VignetteTargetShowed,
                                                                            *this, &TutorialVignetteView::OnShowed);
+        _localization->OnSwitchLanguage.Subscribe(*this, [this](KRLanguage) { WriteHint(); });
     }
 
     void OnShowed(const KREvent&, Ref<RectTransform> target, float showTime, Vec2 size, std::string hint) {
         _showTime = showTime;
         _currentShowTime = 0;
-        _hintText->SetText(hint);
+        _hint = std::move(hint);
+        WriteHint();
         if (!_vignetteDisabled) return;
         _vignetteRoot->SetActive(true);
         _fade.Stop();
@@ -260,6 +265,11 @@ class TutorialVignetteView final : public KRView {
                     .Unscaled();
         _tutorialMaskElementView->SetFitTarget(target, size.x, size.y, false);
         _vignetteDisabled = false;
+    }
+
+    void WriteHint() {
+        const Identifier key = IdentifierCatalog::Get().Find(typeid(KRLocalizationKey), _hint);
+        _hintText->SetText(key.IsSet() ? _localization->GetTextByKey(KRLocalizationKey(key.Id(), key.Name())) : _hint);
     }
 
     void OnUpdate() override {

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "game/game_test.h"
+#include "game/ids/events.h"
 #include "game/ids/screens.h"
 #include "game/sent_events.h"
 #include "game/services/core/localization_service.h"
 #include "game/services/core/review_service.h"
 #include "game/services/core/save_service.h"
 #include "game/services/core/settings_service.h"
+#include "korvane/events/events_service.h"
 #include "korvane/ui/ui_service.h"
 
 namespace game {
@@ -58,6 +62,22 @@ TEST_F(SettingsViewsTest, TheLanguageButtonsGoRoundAndTheFlagFollows) {
     Click("Window/Language/Back");
     RunFrames();
     EXPECT_EQ(Get<IKRLocalizationService>().GetCurrentLanguage(), KRLanguage::English);
+}
+
+TEST_F(SettingsViewsTest, TheTutorialsHintOnScreenIsWrittenAnewInTheLanguageChosen) {
+    Ref<SceneObject> hint;
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        if (!hint) hint = top->Find("Screens/Tutorial/Vignette/Root/Hint/Text");
+    }
+    ASSERT_TRUE(hint);
+    const Ref<RectTransform> target = &RectTransform::Of(Part("Window"));
+    Get<IKREventsService>().Broadcast(KREvents::Tutorial__VignetteTargetShowed, target, 10.0f, Vec2(1, 1),
+                                      std::string("Tutorial/Play"));
+    RunFrames();
+    EXPECT_EQ(hint->Require<Text>().GetText(), "Tap Play to start your first mission");
+    Click("Window/Language/Next");
+    RunFrames();
+    EXPECT_EQ(hint->Require<Text>().GetText(), "Toca Jugar para empezar tu primera misión");
 }
 
 TEST_F(SettingsViewsTest, TheRateUsScreenCountsAsSeenOnceItShowsAndADeclineSendsOnlyCancel) {
