@@ -52,8 +52,11 @@ TEST_F(CharacterControllerTest, ItIsNotHeldAtTheJambOfADoorwayThatItWalksStraigh
         _player.SetPosition({x, 0, 0});
         const Vec3 end = Walk(kForward * 0.2f, 60);
         EXPECT_EQ(end.z > 8, passes) << end.z;
-        if (passes) EXPECT_LT(std::abs(end.x), 2.6f) << end.x;
-        if (!passes) EXPECT_NEAR(end.x, x, 0.01f);
+        if (passes) {
+            EXPECT_LT(std::abs(end.x), 2.6f) << end.x;
+        } else {
+            EXPECT_NEAR(end.x, x, 0.01f);
+        }
     }
 }
 
