@@ -147,7 +147,7 @@ int main(int argc, char** argv) try {
     std::filesystem::path shots;
     bool keepsGear = false;
 
-    add("content", "Load and validate all content", CheckContent);
+    add("content", "Load and validate all content, then start the game up to the lobby", CheckContent);
     const CLI::App* order = add("order", "Print the running game's steps", PrintOrder);
     add("script", "Run the lines of a file", [&](Robot& robot) { PlayScript(robot, file); })
         ->add_option("FILE", file, "- for the standard input")
