@@ -87,6 +87,21 @@ class PlaytestTest(unittest.TestCase):
             self.assertIn(f"{name}:1", check.stderr)
         self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
 
+    def test_content_that_keeps_a_service_from_starting_is_refused_where_it_was_written_and_the_game_refuses_it_alike(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        stuffs = content / "databases/stuffs.json"
+        table = '"levelToBlueprintCount": [{"level": 2, "count": 1}, {"level": 11, "count": 2}, {"level": 18, "count": 3}]'
+        self.assertIn(table, stuffs.read_text())
+        stuffs.write_text(stuffs.read_text().replace(table, '"levelToBlueprintCount": []'))
+        check, start = (playtest("--content", content, command) for command in ("content", "order"))
+        self.assertEqual(
+            check.stderr,
+            "error: The game cannot start: KRStuffService: databases/stuffs.json:"
+            f"{line_of(stuffs, 'levelToBlueprintCount')} (levelToBlueprintCount): a price table of the gear database "
+            "is empty\n",
+        )
+        self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
+
     def test_what_the_game_follows_is_checked_where_it_was_written_and_the_game_refuses_it_alike(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         edits = {  # file: (text, replacement)

@@ -55,7 +55,13 @@ int Execute(const RunSettings& settings, const SaveWatchSettings& watching, cons
     return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-void CheckContent(Robot&) {
+/// The game as a player starts it, up to the lobby: what keeps a service from starting shows only here.
+void StartServices(Robot& robot) {
+    StartLoadedGame();
+    robot.ReachLobby();
+}
+
+void CheckContent(Robot& robot) {
     IdentifierCatalog::Get().KeepUses(true);  // For the identifiers that the graphs name.
     OrderedSet<std::string> faults, seen;
     const auto attempt = [&](void (*check)()) {
@@ -70,9 +76,10 @@ void CheckContent(Robot&) {
     // What the references name is checked even when some file failed, so that one run names all that it can.
     attempt(LoadGameContent);
     attempt(CheckIdentifiers);
-    // The levels are built, which needs all the rest.
+    // The levels are built, and then the services started, which needs all the rest.
     if (faults.empty()) attempt(CheckLevels);
     if (!faults.empty()) throw ContentError({faults.begin(), faults.end()});
+    StartServices(robot);
 }
 
 void PrintOrder(Robot& robot) {
@@ -140,7 +147,7 @@ int main(int argc, char** argv) try {
     std::filesystem::path shots;
     bool keepsGear = false;
 
-    add("content", "Load and validate all content", CheckContent);
+    add("content", "Load and validate all content, then start the game up to the lobby", CheckContent);
     const CLI::App* order = add("order", "Print the running game's steps", PrintOrder);
     add("script", "Run the lines of a file", [&](Robot& robot) { PlayScript(robot, file); })
         ->add_option("FILE", file, "- for the standard input")

@@ -200,4 +200,9 @@ void Json::Throw(fmt::string_view format, fmt::format_args args) const {
     throw JsonError(Place() + ": " + fmt::vformat(format, args));
 }
 
+const Json* Follow(const Json* json, const std::vector<std::string_view>& path) {
+    for (const std::string_view key : path) json = json && json->IsObject() ? json->Find(key) : nullptr;
+    return json;
+}
+
 }  // namespace engine

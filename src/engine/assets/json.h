@@ -102,6 +102,9 @@ struct Json::Member {
     Json value;
 };
 
+/// The value at the end of the members' names from `json`, or null where one is missing or `json` is null.
+const Json* Follow(const Json* json, const std::vector<std::string_view>& path);
+
 // Defined here, where a member is complete, since each of them also makes the empty list of members.
 inline Json::Json(bool value) : _kind(Kind::Bool), _integer(value) {}
 inline Json::Json(int value) : Json(std::int64_t{value}) {}

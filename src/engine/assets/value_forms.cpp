@@ -36,13 +36,6 @@ const Json* FindRecord(const Json& json, const std::vector<std::string_view>& pa
     return nullptr;
 }
 
-/// A value that a file holds at the path of members, as a text file holds a text's key.
-const Json* FindMember(const Json& json, const std::vector<std::string_view>& path) {
-    const Json* at = &json;
-    for (const std::string_view step : path) at = at && at->IsObject() ? at->Find(step) : nullptr;
-    return at;
-}
-
 /// For an identifier that a file of the content folder has and the build does not: a record that was added without
 /// building again, or a file that nothing lists.
 std::string UnbuiltHint(const std::string& text) {
@@ -65,7 +58,7 @@ std::string UnbuiltHint(const std::string& text) {
                         "record (cmake --build build)",
                         record->Place());
                 }
-            } else if (const Json* member = key.starts_with("text/") ? FindMember(file, path) : nullptr;
+            } else if (const Json* member = key.starts_with("text/") ? Follow(&file, path) : nullptr;
                        member && member->IsObject()) {
                 return fmt::format(
                     ": {} has it, but no file that is read lists {}.json (the texts are listed in "

@@ -52,6 +52,11 @@ Task<> Scenes::Unload(SceneHandle scene) {
     co_await WaitUntil([&] { return !IsLoaded(scene); });
 }
 
+void Scenes::UnloadNow(SceneHandle scene) {
+    if (const Scene* loaded = Find(scene)) loaded->holder->Destroy();
+    DestroyDoomed();
+}
+
 const Scenes::Scene* Scenes::Find(SceneHandle scene) const {
     return FindFirst(_scenes, [&](const Scene& s) { return s.handle == scene; });
 }

@@ -30,6 +30,8 @@ public:
     SceneHandle LoadNow(const std::string& key);
     /// Ends once the scene's objects are gone. Harmless for a scene that is not loaded.
     Task<> Unload(SceneHandle scene);
+    /// Destroys the scene's objects at once, such as one loaded by LoadNow only to be looked at.
+    void UnloadNow(SceneHandle scene);
 
     bool IsLoaded(SceneHandle scene) const { return Find(scene) != nullptr; }
     /// The copy that was loaded first.

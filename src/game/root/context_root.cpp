@@ -32,8 +32,13 @@ void ContextRoot::Init(IKRContainer& container) {
 }
 
 void ContextRoot::Build(Group& group, void (*fill)(KRSystemGroup&)) {
-    World& world = *Container().Require<IKRWorldsService>().GetWorld(_defaultWorld);
-    fill(group.emplace(world, Container()));
+    const Ref<World> world = Container().Require<IKRWorldsService>().GetWorld(_defaultWorld);
+    if (!world) {
+        Fail(
+            "{}: there is no world '{}' with the id that the build knows, which the context scene takes as its default",
+            Container().Require<KREcsWorldsDatabase>().Place("containers"), _defaultWorld);
+    }
+    fill(group.emplace(*world, Container()));
     group->Init();
 }
 

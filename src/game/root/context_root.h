@@ -26,7 +26,10 @@ private:
 
     struct DatabaseFile {
         std::shared_ptr<KRDatabase> database;
-        void ReadJson(const Json& key, Reader&) { database = Assets::Get().Load<KRDatabase>(key.AsString()); }
+        void ReadJson(const Json& key, Reader&) {
+            database = Assets::Get().Load<KRDatabase>(key.AsString());
+            database->SetSource(key.AsString());
+        }
     };
 
     void PreInit() override;

@@ -10,6 +10,7 @@
 #include "engine/scene/tree_builder.h"
 #include "game/ids/code_identifiers.h"
 #include "game/ids/kinds.h"
+#include "korvane/core/database.h"
 #include "korvane/pools/prefab.h"
 #include "korvane/scenes/scene_ids.h"
 #include "korvane/tags/tag.h"
@@ -104,20 +105,6 @@ bool HasValue(const Json* value) {
     return value && !value->IsNull() && !(value->IsString() && value->AsString().empty());
 }
 
-const Json* FindRecord(const Json& json, std::string_view id) {
-    if (json.IsArray()) {
-        for (const Json& item : json.Items()) {
-            if (const Json* record = FindRecord(item, id)) return record;
-        }
-    } else if (json.IsObject()) {
-        if (const Json* own = json.Find("id"); own && own->IsString() && own->AsString() == id) return &json;
-        for (const auto& [name, value] : json.Members()) {
-            if (const Json* record = FindRecord(value, id)) return record;
-        }
-    }
-    return nullptr;
-}
-
 const Json* ListIn(const Json& database, std::string_view list) {
     const Json* found = database.IsObject() ? database.Find(list) : nullptr;
     return found && found->IsArray() ? found : nullptr;
@@ -135,11 +122,6 @@ std::string RecordPlace(const Json& database, const Json* record, const std::vec
     const std::string fields = fmt::format("{}", fmt::join(path, "."));
     if (!record) return fmt::format("{} (no record with its id and {})", database.Place(), fields);
     return fmt::format("{} ({})", record->Place(), fields);
-}
-
-const Json* Follow(const Json* json, const std::vector<std::string_view>& path) {
-    for (const std::string_view key : path) json = json && json->IsObject() ? json->Find(key) : nullptr;
-    return json;
 }
 
 template <class Visit>

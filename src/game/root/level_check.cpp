@@ -175,15 +175,15 @@ void CheckLevels() {
     for (const KRLevelContainer& record : LoadDatabase<KRLevelDatabase>("databases/levels").levels) {
         const ContentKey file = FileOf(record.levelData.scene);
         if (file.IsEmpty()) continue;
-        SceneObject& root = *scenes.RootOf(scenes.LoadNow(file.key));
+        const SceneHandle scene = scenes.LoadNow(file.key);
+        SceneObject& root = *scenes.RootOf(scene);
         for (const auto& [place, lack] : FindLacks(record.levelData, root, file.key)) {
             faults.push_back(fmt::format("{}: the level '{}' has no {}", place, record.Name(), lack));
         }
         for (const std::string& mismatch : FindCaseMismatches(record.levelData, root)) {
             faults.push_back(fmt::format("{}: the level '{}' {}", RecordPlace(record.Name()), record.Name(), mismatch));
         }
-        root.Destroy();
-        scenes.DestroyDoomed();
+        scenes.UnloadNow(scene);  // The game's own scenes start after it.
     }
     if (!faults.empty()) throw ContentError(std::move(faults));
 }

@@ -10,6 +10,11 @@ namespace game {
 void StartGame() {
     KRDebug::SetDebug(false);
     LoadGameContent();
+    StartLoadedGame();
+}
+
+void StartLoadedGame() {
+    KRDebug::SetDebug(false);
     Scenes::Get().LoadNow(kBootScene);
 }
 

@@ -1,5 +1,6 @@
 #include "korvane/core/context_root.h"
 
+#include "engine/core/function_ref.h"
 #include "engine/core/per_run.h"
 #include "engine/engine.h"
 #include "korvane/core/debug.h"
@@ -9,6 +10,18 @@ namespace {
 
 /// One that has been replaced stays, since what it injected still points into it.
 using Containers = std::vector<std::unique_ptr<KRContainer>>;
+
+/// False when the step failed. What it left undone would fail in every frame, and what waits for it would wait for
+/// ever, so the engine is stopped.
+bool StartOrStop(FunctionRef<void()> step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Engine::Get().Stop(fmt::format("The game cannot start: {}", error.what()));
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -22,19 +35,15 @@ IKRContainer& KRContextRoot::Container() {
 void KRContextRoot::OnWake() {
     KRDebug::SetDebug(false);
     IKRContainer& container = *PerRun<Containers>().emplace_back(std::make_unique<KRContainer>());
-    try {
+    _isStarted = StartOrStop([&] {
         PreInit();
         Setup(container);
         container.Inject();
-        _isStarted = true;
-    } catch (const std::exception& error) {
-        // What was left uninjected would fail in every frame, and what waits for it would wait for ever.
-        Engine::Get().Stop(fmt::format("The game cannot start: {}", error.what()));
-    }
+    });
 }
 
 void KRContextRoot::OnFirstRun() {
-    if (_isStarted) Init(Container());
+    if (_isStarted) StartOrStop([this] { Init(Container()); });
 }
 
 }  // namespace korvane

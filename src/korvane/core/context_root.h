@@ -6,7 +6,7 @@
 namespace korvane {
 
 /// The start-up object. When it wakes it makes the container, has it filled, and injects all that is bound.
-/// An error in that start stops the engine with its reason.
+/// An error in that start, or in its Init, stops the engine with its reason.
 class KRContextRoot : public Component {
 public:
     /// That of the root that woke last. It outlives the root and every view. Throws before any root has woken.

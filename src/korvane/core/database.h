@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/assets/json.h"
 #include "engine/core/object.h"
 #include "engine/core/ordered_map.h"
 #include "korvane/core/type.h"
@@ -48,10 +50,23 @@ public:
     /// Overwrites the fields that the JSON text has; the others keep their values.
     virtual void UpdateRemoteData(const std::string& jsonData);
 
+    /// The content file that it was loaded from, such as "databases/comrades".
+    void SetSource(std::string key) { _source = std::move(key); }
+    /// Where a field was written, for a fault that content caused: "databases/comrades.json:44 (levelToCardsCount)".
+    /// A dotted `field` goes into members, from the record of `recordId` when one is given. Where the file does not
+    /// have it, the nearest place that it has; without a file, the title.
+    std::string Place(std::string_view field, std::string_view recordId = {}) const;
+
 protected:
     /// The identifier tables that it defines.
     virtual std::vector<KRGenerationData> Generate() const { return {}; }
+
+private:
+    std::string _source;
 };
+
+/// The object of a content file whose "id" is `id`, however deep; null when there is none.
+const Json* FindRecord(const Json& json, std::string_view id);
 
 /// The base of the definitions of single things, such as one level or one comrade.
 class KRData : public Object {};

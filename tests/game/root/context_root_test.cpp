@@ -31,17 +31,39 @@ TEST_F(ContextRootTest, ItsSystemsEndWithItAndTheServicesStay) {
     EXPECT_TRUE(Container().Resolve<IKREventsService>());
 }
 
-/// Rather than a loading screen that never ends, or a lobby of services that were never injected.
-TEST_F(ContextRootTest, AServiceThatContentKeepsFromStartingStopsTheGameWithItsReason) {
-    const std::string thrown = ThrownBy([&] {
-        Restart([] {
-            Json comrades = ContentFiles::Get().Read("databases/comrades");
-            comrades.Set("levelToCardsCount", Json::Array());
-            Provide("databases/comrades", comrades.Dump());
+struct StartFault {
+    const char* file;
+    void (*breakIt)(Json& file);
+    const char* reason;
+};
+
+/// Rather than a loading screen that never ends, or a lobby of services that were never injected. The reason names
+/// where the content went wrong.
+TEST_F(ContextRootTest, ContentThatKeepsTheGameFromStartingStopsItWithItsReasonAndPlace) {
+    const StartFault faults[] = {
+        {"databases/comrades", [](Json& file) { file.Set("levelToCardsCount", Json::Array()); },
+         "KRComradeService: databases/comrades.json:1 (levelToCardsCount): the comrades' table of cards is shorter "
+         "than that of cash"},
+        {"databases/stuffs", [](Json& file) { file.Set("levelToCashCount", Json::Array()); },
+         "KRStuffService: databases/stuffs.json:1 (levelToCashCount): a price table of the gear database is empty"},
+        {"databases/daily_tasks", [](Json& file) { file.Set("dailyTasks", Json::Array()); },
+         "DailyTasksService: databases/daily_tasks.json:1 (dailyTasks): there are no days of tasks"},
+        {"databases/ecs_worlds",
+         [](Json& file) { file.Find("containers")->Items().front().Set("id", "00000000-0000-4000-8000-000000000000"); },
+         "databases/ecs_worlds.json:1 (containers): there is no world 'Default' with the id that the build knows, "
+         "which the context scene takes as its default"},
+    };
+    for (const StartFault& fault : faults) {
+        SCOPED_TRACE(fault.file);
+        const std::string thrown = ThrownBy([&] {
+            Restart([&] {
+                Json file = ContentFiles::Get().Read(fault.file);
+                fault.breakIt(file);
+                Provide(fault.file, file.Dump());
+            });
         });
-    });
-    EXPECT_EQ(thrown,
-              "The game cannot start: KRComradeService: The comrades' table of cards is shorter than that of cash");
+        EXPECT_EQ(thrown, fmt::format("The game cannot start: {}", fault.reason));
+    }
 }
 
 }  // namespace

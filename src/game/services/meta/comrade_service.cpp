@@ -43,7 +43,7 @@ void KRComradeService::Init() {
     for (const KRComradeContainer& entry : _database->comrades) Enlist(entry);
     LoadDecks();
     if (_database->levelToCardsCount.size() < _database->levelToCashCount.size()) {
-        Fail("The comrades' table of cards is shorter than that of cash");
+        Fail("{}: the comrades' table of cards is shorter than that of cash", _database->Place("levelToCardsCount"));
     }
     SetSortMethod(LoadSortMethod());
     _isInitialized = true;
@@ -56,7 +56,8 @@ void KRComradeService::Enlist(const KRComradeContainer& entry) {
     _roster.Add(comrade, {&data, _saveService->Load<ComradeRuntimeDataContainer>(comrade.Id())});
     for (const auto& parameter : data.upgrades) {
         const KRTag tag = parameter->ParameterTag();
-        if (GetParameter(comrade, tag) != parameter.get()) Fail("The comrade '{}' repeats '{}'", comrade, tag);
+        if (GetParameter(comrade, tag) == parameter.get()) continue;
+        Fail("{}: the comrade '{}' repeats '{}'", _database->Place("comradeData.upgrades", comrade.Id()), comrade, tag);
     }
     if (data.canUnlockOnLevel.IsSet()) _unlockedByLevel.Add(data.canUnlockOnLevel, comrade);
 }

@@ -15,6 +15,7 @@ DailyTasksService::DailyTasksService() : _database(*this), _timeService(*this) {
 
 void DailyTasksService::Init() {
     const std::vector<DayTasks>& sets = _database->dailyTasks;
+    if (sets.empty()) Fail("{}: there are no days of tasks", _database->Place("dailyTasks"));
     _record = _saveService->Load<DailyTasksDataContainer>(kSaveKey);
     if (!HasIndex(sets, _record.CurrentDayIndex)) {
         StartDay(0);

@@ -10,8 +10,9 @@
 namespace game {
 namespace {
 
-int HighestLevel(const std::vector<LevelToCount>& prices) {
-    if (prices.empty()) Fail("A price table of the gear database is empty");
+/// `field` names the table of `database` in a fault.
+int HighestLevel(const std::vector<LevelToCount>& prices, const KRDatabase& database, std::string_view field) {
+    if (prices.empty()) Fail("{}: a price table of the gear database is empty", database.Place(field));
     return std::ranges::max(prices, {}, &LevelToCount::level).level;
 }
 
@@ -23,7 +24,8 @@ int PriceAt(const std::vector<LevelToCount>& prices, int level, int previous) {
 }  // namespace
 
 void KRStuffService::BuildPriceTable() {
-    const int top = std::max(HighestLevel(_database->levelToBlueprintCount), HighestLevel(_database->levelToCashCount));
+    const int top = std::max(HighestLevel(_database->levelToBlueprintCount, *_database, "levelToBlueprintCount"),
+                             HighestLevel(_database->levelToCashCount, *_database, "levelToCashCount"));
     LevelPrice price;
     for (int level = 1; level <= top; ++level) {
         price.blueprints = PriceAt(_database->levelToBlueprintCount, level, price.blueprints);
