@@ -80,16 +80,16 @@ public:
 private:
     template <class...>
     friend class ComponentWalk;
+    friend class EntitySet;
+    friend class World;
+
+    Entity(EntityStore& store, PackedEntity packed) : _store(&store), _packed(packed) {}
 
     /// For a component that is absent and that the caller assigns at once, so that it is not made twice.
     template <class T>
     T& AddToOverwrite() const {
         return *static_cast<T*>(_store->AddToOverwrite(_packed, ComponentType::Of<T>()));
     }
-    friend class EntitySet;
-    friend class World;
-
-    Entity(EntityStore& store, PackedEntity packed) : _store(&store), _packed(packed) {}
 
     EntityStore* _store;
     PackedEntity _packed;

@@ -178,7 +178,7 @@ MatchList& EntityStore::NewMatchList(const Composition& composition) {
     return *list;
 }
 
-void EntityStore::RequireAlive(PackedEntity entity) const {
+inline void EntityStore::RequireAlive(PackedEntity entity) const {
     if (!IsAlive(entity)) Fail("Entity {} was used after it had ended", entity.id);
 }
 

@@ -10,8 +10,8 @@ constexpr int kEnded = PackedEntity{}.generation;
 
 }  // namespace
 
-// No room is reserved for members: most lists of a game hold a few at a time, and lists that lie close together are
-// quicker to run through for the systems that find nothing in them.
+// No room is reserved for members: most lists of a game hold a few at a time, and room for hundreds would put 4 KB
+// beside each of its hundreds of lists.
 MatchList::MatchList(EntityStore& store, const Composition& composition)
     : _store(store), _composition(composition), _required(static_cast<int>(composition.with.size())) {
     for (ComponentType type : composition.with) _columns.push_back(&store.Column(type));
@@ -50,16 +50,9 @@ bool MatchList::IsFor(const Composition& composition) const {
 bool MatchList::Holds(int id) const { return id < std::ssize(_places) && _places[id] != kNowhere; }
 
 bool MatchList::Matches(int id) const {
-    void* const* const* const* column = _columns.data();
-    void* const* const* const* const excluded = column + _required;
-    void* const* const* const* const end = column + _columns.size();
-    for (; column != excluded; ++column) {
-        if (!(**column)[id]) return false;
-    }
-    for (; column != end; ++column) {
-        if ((**column)[id]) return false;
-    }
-    return true;
+    const auto has = [id](void* const* const* column) { return (*column)[id] != nullptr; };
+    const std::span columns(_columns);
+    return std::ranges::all_of(columns.first(_required), has) && std::ranges::none_of(columns.subspan(_required), has);
 }
 
 void MatchList::Append(int id) {
