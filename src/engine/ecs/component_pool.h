@@ -1,26 +1,27 @@
 #pragma once
 
-#include <memory_resource>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/ecs/component_type.h"
 
 namespace engine {
 
-/// The memory of one component type in one world. A slot never moves, and holds a valid value even while it is free,
-/// so a reference kept past its component's deletion does not dangle.
+/// The memory of one component type in one world: a slot for each entity id, in pages made when first needed, so that
+/// the components of neighbouring ids lie side by side. A slot never moves, and holds a valid value even while it is
+/// free, so a reference kept past its component's deletion does not dangle.
 class ComponentPool {
 public:
-    explicit ComponentPool(ComponentType type) : _record(*type._record) {}
+    explicit ComponentPool(ComponentType type);
     ComponentPool(const ComponentPool&) = delete;
     ~ComponentPool();
 
-    /// A slot that holds the default value.
-    void* Take() {
-        if (_free.empty()) return NewSlot();
-        void* slot = _free.back();
-        _free.pop_back();
-        if (!_record.autoReset) Remake(slot);  // It may have been written through a stale reference.
+    /// The id's slot. With `reset` it holds the default value; without, whatever value it was left with, which the
+    /// caller overwrites at once.
+    void* Take(int id, bool reset) {
+        void* slot = SlotOf(id);
+        if (reset && !_record.autoReset) Remake(slot);  // It may have been written through a stale reference.
         return slot;
     }
 
@@ -31,21 +32,32 @@ public:
         } else if (_record.destroy) {
             Remake(slot);
         }
-        _free.push_back(slot);
     }
 
 private:
-    void* NewSlot();
+    void* SlotOf(int id) {
+        const std::size_t page = static_cast<std::size_t>(id) >> _pageShift;
+        if (page >= _pages.size() || !_pages[page]) [[unlikely]]
+            NewPage(page);
+        return _pages[page].get() + (static_cast<std::size_t>(id) & _pageMask) * _stride;
+    }
+    void NewPage(std::size_t page);
 
     void Remake(void* slot) const {
         if (_record.destroy) _record.destroy(slot);
         _record.construct(slot);
     }
 
+    struct FreePage {
+        std::size_t alignment;
+        void operator()(std::byte* page) const { ::operator delete[](page, std::align_val_t(alignment)); }
+    };
+
     const detail::ComponentRecord& _record;
-    std::pmr::monotonic_buffer_resource _memory;
-    std::vector<void*> _slots;
-    std::vector<void*> _free;
+    std::size_t _stride;
+    int _pageShift;
+    std::size_t _pageMask;
+    std::vector<std::unique_ptr<std::byte[], FreePage>> _pages;  ///< By id / the slots of a page; null until used.
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ public:
 
     template <class T>
     T& Add(T value) const {
-        return Has<T>() ? Add<T>() : Add<T>() = std::move(value);
+        return Has<T>() ? Add<T>() : AddToOverwrite<T>() = std::move(value);
     }
 
     template <class T>
@@ -54,7 +54,8 @@ public:
     /// Adds the component, or overwrites the present one.
     template <class T>
     T& Set(T value) const {
-        return GetOrAdd<T>() = std::move(value);
+        T* present = TryGet<T>();
+        return (present ? *present : AddToOverwrite<T>()) = std::move(value);
     }
 
     /// Does nothing when the component is absent. The entity ends with its last component.
@@ -83,6 +84,12 @@ private:
     friend class World;
 
     Entity(EntityStore& store, PackedEntity packed) : _store(&store), _packed(packed) {}
+
+    /// For a component that is absent and that the caller assigns at once, so that it is not made twice.
+    template <class T>
+    T& AddToOverwrite() const {
+        return *static_cast<T*>(_store->AddToOverwrite(_packed, ComponentType::Of<T>()));
+    }
 
     EntityStore* _store;
     PackedEntity _packed;

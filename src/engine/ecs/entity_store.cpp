@@ -101,9 +101,9 @@ void* EntityStore::GetOrAdd(PackedEntity entity, ComponentType type) {
     return present ? present : Attach(entity.id, type);
 }
 
-void* EntityStore::Attach(int id, ComponentType type) {
+void* EntityStore::Attach(int id, ComponentType type, bool reset) {
     Table& table = TableOf(type);
-    void* component = table.pool.Take();
+    void* component = table.pool.Take(id, reset);
     table.column[id] = component;
     _tablesOf[id].push_back(&table);
     MatchList::Consider(table.requiredBy, id);

@@ -51,6 +51,11 @@ public:
     void* const* const& Column(ComponentType type);
 
     void* Add(PackedEntity entity, ComponentType type);
+    /// For a component that the entity lacks and that the caller overwrites at once: its slot is not made anew.
+    void* AddToOverwrite(PackedEntity entity, ComponentType type) {
+        if (!IsAlive(entity)) FailEnded(entity.id, type);
+        return Attach(entity.id, type, false);
+    }
     void* GetOrAdd(PackedEntity entity, ComponentType type);
     void Delete(PackedEntity entity, ComponentType type);
     void DeleteTransient(PackedEntity entity);
@@ -74,7 +79,7 @@ private:
     void GrowColumns();
     Table& TableOf(ComponentType type);
     Table& NewTable(ComponentType type);
-    void* Attach(int id, ComponentType type);
+    void* Attach(int id, ComponentType type, bool reset = true);
     void Detach(int id, Table& table);
     MatchList& NewMatchList(const Composition& composition);
 

@@ -5,16 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kInitialMembers = 512;
 constexpr int kNowhere = -1;
 constexpr int kEnded = PackedEntity{}.generation;
 
 }  // namespace
 
-MatchList::MatchList(EntityStore& store, const Composition& composition) : _store(store), _composition(composition) {
-    _members.reserve(kInitialMembers);
-    for (ComponentType type : composition.with) _required.push_back(&store.Column(type));
-    for (ComponentType type : composition.without) _excluded.push_back(&store.Column(type));
+// No room is reserved for members: most lists of a game hold a few at a time, and room for hundreds would put 4 KB
+// beside each of its hundreds of lists.
+MatchList::MatchList(EntityStore& store, const Composition& composition)
+    : _store(store), _composition(composition), _required(static_cast<int>(composition.with.size())) {
+    for (ComponentType type : composition.with) _columns.push_back(&store.Column(type));
+    for (ComponentType type : composition.without) _columns.push_back(&store.Column(type));
 }
 
 bool MatchList::IsFor(const Composition& composition) const {
@@ -50,7 +51,8 @@ bool MatchList::Holds(int id) const { return id < std::ssize(_places) && _places
 
 bool MatchList::Matches(int id) const {
     const auto has = [id](void* const* const* column) { return (*column)[id] != nullptr; };
-    return std::ranges::all_of(_required, has) && std::ranges::none_of(_excluded, has);
+    const std::span columns(_columns);
+    return std::ranges::all_of(columns.first(_required), has) && std::ranges::none_of(columns.subspan(_required), has);
 }
 
 void MatchList::Append(int id) {

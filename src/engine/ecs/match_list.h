@@ -38,15 +38,17 @@ private:
     void Remove(int id);
     void CatchUp();
 
+    // What a walk reads comes first, so that a walk of an empty list reads one line of memory.
     std::vector<PackedEntity> _members;
+    EntityStore& _store;
     int _walks = 0;
     std::vector<int> _deferred;  ///< The ids to look at again when the outermost walk ends.
-    EntityStore& _store;
     Composition _composition;
     std::vector<int> _places;  ///< In `_members`, by id; as long as the highest id ever held needs.
-    /// Where the store keeps the columns of the composition's types: testing an id then takes one read less per type.
-    std::vector<void* const* const*> _required;
-    std::vector<void* const* const*> _excluded;
+    /// Where the store keeps the columns of the types, first those that are required, then those that exclude: testing
+    /// an id then takes one read less per type.
+    std::vector<void* const* const*> _columns;
+    int _required = 0;
 };
 
 }  // namespace engine

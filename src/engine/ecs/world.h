@@ -21,7 +21,7 @@ public:
     template <class T>
     Entity Create(T component) {
         const Entity entity = NewEntity();
-        entity.Add<T>() = std::move(component);
+        entity.Add<T>(std::move(component));
         return entity;
     }
 

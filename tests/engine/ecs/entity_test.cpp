@@ -170,6 +170,27 @@ TEST(Components, ArriveWithTheirDefaultsInAReusedSlot) {
     EXPECT_EQ(entity.Add<Health>().points, 100);
 }
 
+struct Counted {
+    static inline int made = 0;
+    Counted() { ++made; }
+};
+
+TEST(Components, AddedWithAValueAreMadeOnlyAsThatValue) {
+    World world;
+    const Entity entity = world.Create(Counted{});
+    entity.Add<Health>();
+    entity.Delete<Counted>();
+    Counted::made = 0;
+    entity.Add(Counted{});
+    entity.Delete<Counted>();
+    entity.Set(Counted{});
+    world.Create(Counted{});
+    EXPECT_EQ(Counted::made, 3);
+    entity.Delete<Counted>();
+    entity.Add<Counted>();
+    EXPECT_EQ(Counted::made, 4);
+}
+
 TEST(Components, AutoResetRunsOnANewSlotAndAtDeletionAndKeepsMemory) {
     World world;
     const Entity entity = world.Create(Health{});
