@@ -20,7 +20,7 @@ struct SunView {
 /// How far the sunlight gets.
 class ShadowMap {
 public:
-    static constexpr int kSide = 1024;  ///< As in kShadowedFragment.
+    static constexpr int kSide = 1024;
     /// All but a rim, which stays clear so that whatever is outside the box is lit.
     static constexpr int kDrawnSide = kSide - 2;
 
