@@ -39,6 +39,7 @@ public:
         bool onTop;
         float depth;
         int firstRow;
+        Bounds bounds;
 
         int RowCount() const { return kMaterialRows + 3 * static_cast<int>(model->Joints().size()); }
         bool SharesDrawWith(const Instance& o) const { return model == o.model && slot == o.slot && onTop == o.onTop; }

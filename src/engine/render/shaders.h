@@ -88,11 +88,8 @@ uniform highp sampler2DShadow shadowMap;
 in vec3 shade, sunlight, inShadowMap;
 out vec4 pixel;
 
-void main() {
-    const vec3 halfTexel = vec3(0.5, 0.5, 0.0) / 1024.0;
-    float sun = 0.5 * (texture(shadowMap, inShadowMap + halfTexel) + texture(shadowMap, inShadowMap - halfTexel));
-    pixel = vec4(shade + sunlight * sun, 1.0);
-}
+// The map is filtered, so one look-up weighs the four nearest of its pixels.
+void main() { pixel = vec4(shade + sunlight * texture(shadowMap, inShadowMap), 1.0); }
 )";
 
 inline constexpr std::string_view kUnshadowedFragment = R"(

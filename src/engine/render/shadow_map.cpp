@@ -54,6 +54,8 @@ ShadowMap::ShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, _stillFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _stillDepth.Id(), 0);
 }
 
 Mat4 ShadowMap::ToTexture(const SunView& sun) {
@@ -61,10 +63,40 @@ Mat4 ShadowMap::ToTexture(const SunView& sun) {
     return Compose(Vec3(0.5f), kIdentity, {kDrawnHalf, kDrawnHalf, 0.5f}) * sun.viewProjection;
 }
 
-void ShadowMap::Begin() {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+void ShadowMap::Begin() { Begin(_framebuffer); }
+
+glm::ivec4 ShadowMap::AreaOf(const Bounds& box, const SunView& sun) {
+    Vec2 low(kSide), high(0);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 seen = sun.viewProjection * Vec4(box.center + box.extents * sign, 1);
+        const Vec2 pixel = 1.0f + (Vec2(seen) * 0.5f + 0.5f) * static_cast<float>(kDrawnSide);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // A pixel beyond, since rasterising reaches the pixels that a box's edge only touches.
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - 2, 0, kSide);
+    const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(high)) + 2, 0, kSide);
+    return {first, end};
+}
+
+void ShadowMap::BeginStill() { Begin(_stillFramebuffer); }
+
+void ShadowMap::Begin(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl::State{.writesDepth = true}.Apply();
     glClear(GL_DEPTH_BUFFER_BIT);
+    glViewport(1, 1, kDrawnSide, kDrawnSide);
+}
+
+void ShadowMap::BeginFromStill(glm::ivec4 area) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+    if (area.x < area.z && area.y < area.w) {
+        glBlitFramebuffer(area.x, area.y, area.z, area.w, area.x, area.y, area.z, area.w, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(1, 1, kDrawnSide, kDrawnSide);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/render/world_pass.h"
 
+#include <bit>
+#include <cstring>
+
 #include "engine/core/list.h"
 #include "engine/render/camera.h"
 #include "engine/render/shaders.h"
@@ -56,11 +59,74 @@ void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
 }
 
 void WorldPass::DrawCasters(const SunView& sun) {
-    _shadowMap.Begin();
-    kSolid.Apply();
-    _caster.Use();
-    _caster.Set("viewProjection", sun.viewProjection);
-    DrawInstances(_caster, _queue.casters);
+    FindStillCasters(sun);
+    const Instances all = _queue.casters;
+    const bool anyStill = std::ranges::find(_still, true) != _still.end();
+    const auto drawWhere = [&](bool still) {
+        kSolid.Apply();
+        _caster.Use();
+        _caster.Set("viewProjection", sun.viewProjection);
+        for (std::size_t i = 0; i < all.size();) {
+            std::size_t end = i + 1;
+            while (end < all.size() && _still[end] == _still[i]) ++end;
+            if (_still[i] == still) DrawInstances(_caster, all.subspan(i, end - i));
+            i = end;
+        }
+    };
+    if (!anyStill) {
+        _inStillMap.clear();
+        _shadowMap.Begin();
+        drawWhere(false);
+        return;
+    }
+    // Where the casters that move were and are; elsewhere the map already holds what the still map does.
+    glm::ivec4 moved{ShadowMap::kSide, ShadowMap::kSide, 0, 0};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (_still[i]) continue;
+        const glm::ivec4 area = ShadowMap::AreaOf(all[i].bounds, sun);
+        moved = {glm::min(glm::ivec2(moved), glm::ivec2(area)),
+                 glm::max(glm::ivec2(moved.z, moved.w), glm::ivec2(area.z, area.w))};
+    }
+    if (_still != _inStillMap) {
+        _shadowMap.BeginStill();
+        drawWhere(true);
+        _inStillMap = _still;
+        _shadowMap.BeginFromStill();
+    } else {
+        const glm::ivec4 both(glm::min(glm::ivec2(moved), glm::ivec2(_movedArea)),
+                              glm::max(glm::ivec2(moved.z, moved.w), glm::ivec2(_movedArea.z, _movedArea.w)));
+        _shadowMap.BeginFromStill(both);
+    }
+    _movedArea = moved;
+    drawWhere(false);
+}
+
+void WorldPass::FindStillCasters(const SunView& sun) {
+    _casters.assign(&sun.viewProjection[0], &sun.viewProjection[0] + 4);
+    _casterStarts.clear();
+    for (const DrawQueue::Instance& caster : _queue.casters) {
+        _casterStarts.push_back(Count(_casters));
+        const auto address = std::bit_cast<std::array<float, 2>>(caster.model);
+        const int indices = Count(caster.model->Sections()[caster.slot].indices);
+        _casters.emplace_back(address[0], address[1], std::bit_cast<float>(caster.model->Revision()),
+                              std::bit_cast<float>(caster.slot));
+        _casters.emplace_back(std::bit_cast<float>(indices), 0, 0, 0);
+        const auto rows = _queue.rows.begin() + caster.firstRow;
+        _casters.insert(_casters.end(), rows + DrawQueue::kMaterialRows, rows + caster.RowCount());
+    }
+    _casterStarts.push_back(Count(_casters));
+    // Compared bit by bit, so that any change at all counts as a move.
+    const auto same = [&](int first, int end) {
+        return end <= Count(_lastCasters) &&
+               std::memcmp(&_casters[first], &_lastCasters[first], (end - first) * sizeof(Vec4)) == 0;
+    };
+    const int count = Count(_queue.casters);
+    const bool sameSun = same(0, 4);
+    _still.assign(count, false);
+    for (int i = 0; i < count && sameSun; ++i) _still[i] = same(_casterStarts[i], _casterStarts[i + 1]);
+    // Casters that came, went or changed their number of joints shift all that follow them.
+    if (_casters.size() != _lastCasters.size()) _still.assign(count, false);
+    std::swap(_casters, _lastCasters);
 }
 
 void WorldPass::DrawSolids(const SunView* sun) {

@@ -26,7 +26,10 @@ private:
         std::vector<gl::Geometry> sections;
     };
 
+    /// The casters that stand still are drawn into a map of their own, which is reused while they stay still.
     void DrawCasters(const SunView& sun);
+    /// Whether each caster is as it was in the last frame, seen by the same sun; none is if any came or went.
+    void FindStillCasters(const SunView& sun);
     void DrawSolids(const SunView* sun);
     void DrawOutlines();
     void DrawTranslucents(bool onTop);
@@ -42,6 +45,12 @@ private:
     gl::Buffer _instanceRows{GL_UNIFORM_BUFFER};
     gl::Geometry _quads{3, 4, 4, 4, 4, 2};
     ShadowMap _shadowMap;
+    // The casters of the last frame: the sun's view, then each caster's model, slot and joints.
+    std::vector<Vec4> _lastCasters, _casters;
+    std::vector<int> _casterStarts;  // where each caster begins in _casters
+    std::vector<bool> _still;        // of each caster of this frame
+    std::vector<bool> _inStillMap;   // of the casters of the frame in which the still map was drawn
+    glm::ivec4 _movedArea{0};        // of the map, where the casters that moved were drawn over the still ones
     GpuCache<UploadedModel> _models;
 
     // Of the view being drawn

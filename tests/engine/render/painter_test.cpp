@@ -50,6 +50,34 @@ TEST_F(PainterTest, ASunlitFloorShowsItsOwnColourAndAShadowFallsAwayFromTheSun) 
     EXPECT_THAT(GroundAt(4, 0), Shows(kGray));
 }
 
+/// The shadows of what stands still are kept from frame to frame, and only those of what moves are drawn anew.
+TEST_F(PainterTest, AShadowFollowsWhatMovesAndStaysWithWhatStandsStill) {
+    Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
+    SceneObject& still = Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [0, 4, -5]})").GetObject();
+    SceneObject& mover = Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [0, 4, 0]})").GetObject();
+    Build(
+        R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
+    const auto shootAt = [&](float x, float z) {
+        mover.SetPosition({x, 0, z});
+        return _painter.Shoot();
+    };
+    Picture drawnAtOnce = shootAt(-6, 5);
+
+    for (int frame = 0; frame < 3; ++frame) shootAt(0, 5);
+    for (const float x : {-1.0f, -2.0f, -4.0f}) shootAt(x, 5);
+    Picture drawnInSteps = shootAt(-6, 5);
+    EXPECT_TRUE(std::ranges::equal(drawnAtOnce.Pixels(), drawnInSteps.Pixels()));
+    EXPECT_THAT(GroundAt(4, 5), Shows(kGray));
+    EXPECT_THAT(GroundAt(-2, 5), Shows(Color{0.25f, 0.25f, 0.25f}));
+    EXPECT_THAT(GroundAt(4, -5), Shows(Color{0.25f, 0.25f, 0.25f}));
+
+    // Once the still one moves too, its shadow goes with it.
+    still.SetPosition({-8, 0, 0});
+    EXPECT_THAT(GroundAt(4, -5), Shows(kGray));
+    EXPECT_THAT(GroundAt(-4, -5), Shows(Color{0.25f, 0.25f, 0.25f}));
+    EXPECT_THAT(GroundAt(-2, 5), Shows(Color{0.25f, 0.25f, 0.25f}));
+}
+
 TEST_F(PainterTest, AWorldDrawnWithLessDetailForLateFramesStillFillsTheScreen) {
     constexpr int kLateFrames = 25;
     Screen::SetSize(1000, 1000);
