@@ -62,7 +62,10 @@ void SceneObject::UpdateWorld() const {
 void SceneObject::InvalidateWorld() {
     if (_worldIsStale) return;
     _worldIsStale = true;
-    for (const auto& child : _children) child->InvalidateWorld();
+    // A stale child's descendants are stale already.
+    for (const auto& child : _children) {
+        if (!child->_worldIsStale) child->InvalidateWorld();
+    }
     if (!_hasPoseWatcher) return;
     for (const auto& component : _components) {
         if (component->_watchesPose) component->OnMoved();
