@@ -66,9 +66,15 @@ void SceneObject::InvalidateWorld() {
     for (const auto& child : _children) {
         if (!child->_worldIsStale) child->InvalidateWorld();
     }
-    if (!_hasPoseWatcher) return;
-    for (const auto& component : _components) {
-        if (component->_watchesPose) component->OnMoved();
+    // By index, as a watcher may start another one watching.
+    for (std::size_t i = 0; i < _poseWatchers.size(); ++i) _poseWatchers[i]->OnMoved();
+}
+
+void SceneObject::AddPoseWatcher(Component& component) {
+    component._watchesPose = true;
+    _poseWatchers.clear();
+    for (const auto& each : _components) {
+        if (each->_watchesPose) _poseWatchers.push_back(each.get());
     }
 }
 
