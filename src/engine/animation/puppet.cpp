@@ -1,5 +1,7 @@
 #include "engine/animation/puppet.h"
 
+#include <cstring>
+
 #include "engine/core/list.h"
 
 namespace engine {
@@ -91,16 +93,25 @@ void Puppet::Write() {
     }
 }
 
-void Puppet::Write(const Channel& channel) const {
+void Puppet::Write(Channel& channel) const {
     SceneObject& object = *channel.object;
     const Vec3 change(channel.value);
     switch (channel.property) {
         case Position: return object.SetLocalPosition(channel.restVector + change);
-        case Rotation: return object.SetLocalRotation(channel.restRotation * FromEuler(change));
+        case Rotation: return object.SetLocalRotation(channel.restRotation * TurnOf(channel, change));
         case Scale: return object.SetLocalScale(channel.restVector * (kOne + change));
         case Active: return object.SetActive(change.x >= 0.5f);
         case Clip::Property::Field: return _fields[channel.field].field.write(channel.value);
     }
+}
+
+Quat Puppet::TurnOf(Channel& channel, Vec3 degrees) {
+    // Bit for bit, so that a zero of either sign, or a value that is not a number, is worked out anew.
+    if (std::memcmp(&channel.turnedBy, &degrees, sizeof(Vec3)) != 0) {
+        channel.turnedBy = degrees;
+        channel.turn = FromEuler(degrees);
+    }
+    return channel.turn;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -56,6 +57,9 @@ private:
         Vec3 restVector = kZero;
         Quat restRotation = kIdentity;
         int field = -1;
+        /// A held pose keys the same angles frame after frame.
+        Vec3 turnedBy{std::numeric_limits<float>::quiet_NaN()};
+        Quat turn = kIdentity;
     };
 
     struct NamedField {
@@ -65,7 +69,8 @@ private:
 
     int ChannelOf(SceneObject& object, const Clip::Track& track);
     void TakeRest(Channel& channel) const;
-    void Write(const Channel& channel) const;
+    void Write(Channel& channel) const;
+    static Quat TurnOf(Channel& channel, Vec3 degrees);
 
     std::vector<Channel> _channels;
     std::vector<NamedField> _fields;

@@ -13,8 +13,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::WatchPose() {
-    _watchesPose = true;
-    _object->_hasPoseWatcher = true;
+    if (!_watchesPose) _object->AddPoseWatcher(*this);
 }
 
 void Component::Call(void (Component::*handler)()) {

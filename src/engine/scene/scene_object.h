@@ -192,6 +192,7 @@ private:
     const Pose& ParentWorld() const;
     void UpdateWorld() const;
     void InvalidateWorld();
+    void AddPoseWatcher(Component& component);
     template <class Part>
     void SetLocal(Part& part, const Part& value);
 
@@ -202,14 +203,16 @@ private:
     bool _activeInHierarchy = false;
     bool _doomed = false;
     bool _isHolder = false;  ///< The unseen parent of a scene's top objects.
-    bool _hasPoseWatcher = false;
-    mutable bool _worldIsStale = true;  ///< When it is, so are all descendants'.
     Pose _local;
     mutable Pose _world;
     SceneObject* _parent = nullptr;
     Ref<SceneObject> _home;  ///< The holder of the scene that it was loaded with.
+    // Side by side, as invalidating a tree reads them of each object.
+    mutable bool _worldIsStale = true;  ///< When it is, so are all descendants'.
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    /// Of its components, in their order, so that the others are not read; emptied first when it is destroyed.
+    std::vector<Component*> _poseWatchers;
 };
 
 }  // namespace engine

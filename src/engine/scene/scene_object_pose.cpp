@@ -62,10 +62,19 @@ void SceneObject::UpdateWorld() const {
 void SceneObject::InvalidateWorld() {
     if (_worldIsStale) return;
     _worldIsStale = true;
-    for (const auto& child : _children) child->InvalidateWorld();
-    if (!_hasPoseWatcher) return;
-    for (const auto& component : _components) {
-        if (component->_watchesPose) component->OnMoved();
+    // A stale child's descendants are stale already.
+    for (const auto& child : _children) {
+        if (!child->_worldIsStale) child->InvalidateWorld();
+    }
+    // By index, as a watcher may start another one watching.
+    for (std::size_t i = 0; i < _poseWatchers.size(); ++i) _poseWatchers[i]->OnMoved();
+}
+
+void SceneObject::AddPoseWatcher(Component& component) {
+    component._watchesPose = true;
+    _poseWatchers.clear();
+    for (const auto& each : _components) {
+        if (each->_watchesPose) _poseWatchers.push_back(each.get());
     }
 }
 

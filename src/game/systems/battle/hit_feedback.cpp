@@ -19,16 +19,35 @@ namespace {
 template <class Part>
 class OutfitSystem : public GameSystem {
 protected:
-    void ForCharacterAndGear(Entity character, FunctionRef<void(Entity)> change) const {
+    /// At the start of each tick, as gear may have been put on or taken off since the last.
+    void ForgetGear() { _isGearSorted = false; }
+
+    void ForCharacterAndGear(Entity character, FunctionRef<void(Entity)> change) {
         if (character.Has<Part>()) change(character);
-        for (Entity gear : _gear) {
-            const Ref<SceneObject>& wearer = gear.Get<ParentLink>().Parent;
-            if (wearer && EntityOf(*wearer) == character) change(gear);
-        }
+        if (!std::exchange(_isGearSorted, true)) SortGear();
+        const auto worn = std::ranges::equal_range(_worn, character.Pack(), {}, &Worn::wearer);
+        for (const Worn& piece : worn) change(piece.gear);
     }
 
 private:
+    struct Worn {
+        PackedEntity wearer;
+        Entity gear;
+    };
+
+    /// By wearer once, rather than every wearer's look for each piece of gear that anybody wears.
+    void SortGear() {
+        _worn.clear();
+        for (Entity gear : _gear) {
+            const Ref<SceneObject>& wearer = gear.Get<ParentLink>().Parent;
+            if (const auto entity = wearer ? EntityOf(*wearer) : std::nullopt) _worn.push_back({entity->Pack(), gear});
+        }
+        std::ranges::stable_sort(_worn, {}, &Worn::wearer);
+    }
+
     Filter<With<StuffRef, Part, ParentLink>> _gear{*this};
+    std::vector<Worn> _worn;  ///< In the filter's order for each wearer.
+    bool _isGearSorted = false;
 };
 
 }  // namespace
@@ -57,6 +76,7 @@ class GlowEffectSystem final : public OutfitSystem<RendererRef> {
     Filter<With<GlowEffect>> _glowing{*this};
 
     void Tick() override {
+        ForgetGear();
         for (Entity character : _glowing) {
             auto& glow = character.Get<GlowEffect>();
             glow.Timer += Time::Delta();
@@ -80,6 +100,7 @@ class ChangeMaterialSystem final : public OutfitSystem<MaterialTypeRef> {
     Filter<With<ChangeMaterialRequest>> _requests{*this};
 
     void Tick() override {
+        ForgetGear();
         for (Entity request : _requests) {
             const KRTag& type = request.Get<ChangeMaterialRequest>().MaterialType;
             if (const auto character = TargetOf<ChangeMaterialRequest>(request)) {

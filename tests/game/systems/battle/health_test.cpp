@@ -8,6 +8,7 @@
 #include "game/model/effects/motion.h"
 #include "game/model/effects/sounds.h"
 #include "game/model/effects/vfx.h"
+#include "game/model/objects/engine_refs.h"
 #include "game/model/timelines/timelines.h"
 #include "game/services/core/settings_service.h"
 #include "game/services/level/enemy_service.h"
@@ -71,6 +72,38 @@ TEST_F(HealthTest, EvenAnIgnoredHitPutsOffRegeneration) {
     EXPECT_EQ(HealthOf(entity), 50);
     RunSeconds(1.3f);
     EXPECT_EQ(HealthOf(entity), 60);
+}
+
+/// Gear is matched to its wearer through the object that it hangs on, whichever order the two came in.
+TEST_F(HealthTest, AHitLightsTheGearOfTheOneHitAndOfNobodyElse) {
+    Provide("lit",
+            R"({"extends": "dummy", "components": {"SpriteRenderer": {}, "_RendererRef": {"instances": ["."]}}})");
+    Provide(
+        "gear",
+        R"({"components": {"KREntity": {}, "SpriteRenderer": {}, "_RendererRef": {"instances": ["."]}, "_StuffRef": {},
+        "_ParentLink": {"Parent": "."}}})");
+    const auto wear = [&](Entity wearer) {
+        const Entity gear = Place("gear", kZero);
+        gear.Get<ParentLink>().Parent = ObjectOf(wearer);
+        return &ObjectOf(gear).Require<Renderer>().GetMaterial();
+    };
+    const Entity first = Place("lit", kZero);
+    const Material* before = wear(first);
+    const Entity second = Place("lit", {5, 0, 0});
+    const Material* theirs = wear(second);
+    const Material* after = wear(first);
+    RunFrames();
+
+    Hit(first, 10);
+    Hit(second, 10);
+    RunFrames(2);
+    for (const Material* lit : {before, after, theirs}) EXPECT_GT(lit->emission.r, 0.3f);
+    RunSeconds(0.5f);
+    Hit(first, 10);
+    RunFrames(2);
+    EXPECT_GT(before->emission.r, 0.3f);
+    EXPECT_GT(after->emission.r, 0.3f);
+    EXPECT_EQ(theirs->emission, kBlack);
 }
 
 TEST_F(HealthTest, AHitShowsOnTheBarAndAsAGlowThatFades) {
