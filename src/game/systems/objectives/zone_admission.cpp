@@ -108,7 +108,9 @@ class InteractionZoneTimerSystem final : public GameSystem {
 };
 KR_SYSTEM(InteractionZoneTimerSystem);
 
-/// Runs the one visible countdown of a trackable zone. Only entering starts it, and any leaving resets the zone.
+/// Runs the one visible countdown of a trackable zone. Entering starts it, and so does standing in an idle zone: one
+/// that began to work while the entrant was inside, or whose cancelled countdown was still there when it came back.
+/// Any leaving resets the zone.
 class TrackableInteractionZoneSystem final : public GameSystem {
     Filter<With<InteractionZone, Trackable>> _zones{*this};
 
@@ -116,7 +118,10 @@ class TrackableInteractionZoneSystem final : public GameSystem {
         for (Entity zone : _zones) {
             if (zone.Has<CanWork>()) {
                 for (Entity entrant : Entrants<KRTrigger3D_Enter>(zone)) Start(zone, entrant);
-                for (Entity entrant : Entrants<KRTrigger3D_Stay>(zone)) Continue(zone, entrant);
+                for (Entity entrant : Entrants<KRTrigger3D_Stay>(zone)) {
+                    Start(zone, entrant);
+                    Continue(zone, entrant);
+                }
             }
             for (Entity leaver : Entrants<KRTrigger3D_Exit>(zone)) {
                 if (SeeOff(zone, leaver)) Reset(zone);

@@ -100,7 +100,12 @@ class TutorialFocusButtonView final : public ButtonView {
         });
     }
 
-    bool IsStepCurrent() const { return _tutorial->GetCurrentTutorialStepData().stepTag == _targetTutorialTag; }
+    // A step that waits to start again elsewhere (a lobby step while a mission runs) lights nothing: the screen may
+    // be up for another reason, as the offer screen is for every reward.
+    bool IsStepCurrent() const {
+        return _tutorial->IsCurrentTutorialStepStarted() &&
+               _tutorial->GetCurrentTutorialStepData().stepTag == _targetTutorialTag;
+    }
 
     void FocusIfDue() {
         if (_lastScreen != _targetScreen || !IsStepCurrent()) return;

@@ -77,19 +77,22 @@ TEST_F(ZoneTest, AStationOpensItsScreenOnceForEachVisit) {
     EXPECT_EQ(openings, 2);
 }
 
-TEST_F(ZoneTest, ATrackableZoneIsStartedOnlyByEnteringWhileItWorks) {
+TEST_F(ZoneTest, ATrackableZoneStartsForWhoeverStandsInItOnceItWorks) {
     const int& exits = Times(KREvents::Game__ExitFromLobby);
     const Entity exit = PlaceZone("lobby_exit", R"("_CanWork": null)");
     const Entity visitor = PlaceVisitor();
     Stay(visitor, kZero, 1);
+    EXPECT_EQ(exits, 0);
     exit.Add<CanWork>();
     RunSeconds(1);
-    EXPECT_EQ(exits, 0);
-
-    Stay(visitor, kOutside, 0.1f);
-    Stay(visitor, kZero, 3);
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(exits, 1) << "standing in a ring that begins to work opens it, with no step out and back";
     EXPECT_THAT(Admitted(exit), ElementsAre(visitor.Pack()));
+
+    RunSeconds(2);
+    EXPECT_EQ(exits, 1) << "once for each visit";
+    Stay(visitor, kOutside, 0.1f);
+    Stay(visitor, kZero, 1);
+    EXPECT_EQ(exits, 2);
 }
 
 TEST_F(ZoneTest, MovingPausesACountdownThatNeedsStandingStill) {
