@@ -41,10 +41,12 @@ struct MissionWinRequest : IKREcsRequest {};
 /// Stays when the level despawns everything.
 struct Permanent {};
 
-/// The object shows from that level on.
+/// The object shows from that level on: from `LevelIndex`, or, when `AfterLevel` is given, from the place in the
+/// sequence that follows it, so that levels inserted before it move it along.
 struct UnlockOnLevel {
     int LevelIndex = 0;
-    KR_FIELDS(LevelIndex);
+    KRLevel AfterLevel;  ///< Absent to count by `LevelIndex`; a level outside the sequence shows it never.
+    KR_FIELDS(LevelIndex, AfterLevel);
 };
 
 /// Switches on a spawn point, a zone, a reward or the waves.

@@ -70,6 +70,12 @@ KRLevel KRLevelService::GetKRLevel(int index) const {
     return HasIndex(_database->levelsSequence, index) ? _database->levelsSequence[index].level : KRLevel();
 }
 
+int KRLevelService::GetLevelIndex(const KRLevel& level) const {
+    const auto& sequence = _database->levelsSequence;
+    const auto found = std::ranges::find(sequence, level, [](const auto& step) { return step.level; });
+    return found == sequence.end() ? -1 : static_cast<int>(found - sequence.begin());
+}
+
 int KRLevelService::GetNearestBossLevel(int index) const {
     for (int ahead = std::max(index, 0); ahead <= LastIndex(); ++ahead) {
         if (HasModify(GetKRLevel(ahead), KRTags::Level_Modify__Boss)) return ahead;

@@ -29,6 +29,7 @@ public:
     void ResetSelection() override;
 
     KRLevel GetKRLevel(int index) const override;
+    int GetLevelIndex(const KRLevel& level) const override;
     int GetNearestBossLevel(int index) const override;
     int GetLastSegmentLevel(int index) const override;
     KRTag GetClosestBoss(int index) const override;

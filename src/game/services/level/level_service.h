@@ -52,6 +52,8 @@ public:
     // The levels. What is asked of an unknown level, or of an index outside the sequence, is empty, absent or 0.
 
     virtual KRLevel GetKRLevel(int index) const = 0;
+    /// The level's place in the sequence; -1 when it has none.
+    virtual int GetLevelIndex(const KRLevel& level) const = 0;
     /// The first boss level at or after the index; -1 when there is none.
     virtual int GetNearestBossLevel(int index) const = 0;
     /// That boss level, or else the last level.

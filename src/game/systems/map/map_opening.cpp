@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "engine/core/list.h"
 #include "engine/render/camera.h"
@@ -21,8 +23,15 @@ class UnlockOnLevelSystem final : public GameSystem {
 
     void Tick() override {
         for (Entity unlockable : _unlockables) {
-            ObjectOf(unlockable).SetActive(_levels->GetCurrentLevel() >= unlockable.Get<UnlockOnLevel>().LevelIndex);
+            const std::optional<int> from = FirstIndex(unlockable.Get<UnlockOnLevel>());
+            ObjectOf(unlockable).SetActive(from && _levels->GetCurrentLevel() >= *from);
         }
+    }
+
+    std::optional<int> FirstIndex(const UnlockOnLevel& unlock) const {
+        if (!unlock.AfterLevel.IsSet()) return unlock.LevelIndex;
+        const int after = _levels->GetLevelIndex(unlock.AfterLevel);
+        return after < 0 ? std::nullopt : std::optional(after + 1);
     }
 };
 KR_SYSTEM(UnlockOnLevelSystem);

@@ -151,8 +151,8 @@ TEST_F(LevelsMapTest, TheLobbyShowsABossTrophyFromTheLevelAfterTheBossOn) {
                 if (ObjectOf(trophy).Name() == boss) shown = ObjectOf(trophy).IsActive();
             }
             ASSERT_TRUE(shown.has_value()) << "scenes/lobby.json has no trophy named " << boss;
-            EXPECT_EQ(*shown, isBeaten) << "the trophy of " << boss << " shows from its level in scenes/lobby.json, "
-                                        << "which should be " << index + 1;
+            EXPECT_EQ(*shown, isBeaten) << "the trophy of " << boss << " in scenes/lobby.json should show once the "
+                                        << "level '" << boss << "' is won";
         }
     }
 }
