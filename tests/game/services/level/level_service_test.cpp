@@ -30,7 +30,7 @@ TEST_F(LevelServiceTest, WinningTheCurrentLevelAdvancesForGood) {
 
     Restart();
     EXPECT_EQ(Progress(), std::pair(1, 2));
-    EXPECT_EQ(Levels().GetSelectedKRLevel(), KRLevels::Level_2);
+    EXPECT_EQ(Levels().GetSelectedKRLevel(), Levels().GetKRLevel(1));
     EXPECT_TRUE(Levels().IsLevelCompleted(KRLevels::Tutorial));
     EXPECT_FALSE(Levels().IsLevelCompleted());
     EXPECT_FALSE(Levels().IsLevelMapMoved());

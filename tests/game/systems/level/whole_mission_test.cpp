@@ -1,4 +1,5 @@
 #include "game/ids/comrades.h"
+#include "game/ids/levels.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/targeting.h"
 #include "game/model/camera/focus.h"
@@ -19,7 +20,7 @@
 namespace game {
 namespace {
 
-/// The second level's map, on a level that unlocks a comrade, with the tutorial behind the player.
+/// The map of "Level 2", on a level that unlocks a comrade, with the tutorial behind the player.
 class WholeMissionTest : public MissionTest {
 protected:
     static constexpr const char* kLevelWithComrade = "Level 4";
@@ -28,7 +29,7 @@ protected:
         Levels().SetLevelComplete(true);
         Levels().AdvanceAfterWin();
         SelectLevel(kLevelWithComrade);
-        LevelData().scene = Levels().GetLevelScene(Levels().GetKRLevel(1));
+        LevelData().scene = Levels().GetLevelScene(KRLevels::Level_2);
     }
 
     void Enter() {
