@@ -4,13 +4,16 @@
 #include "engine/ui/ui.h"
 #include "game/ids/events.h"
 #include "game/ids/screens.h"
+#include "game/model/battle/damage.h"
 #include "game/model/levels/level.h"
 #include "game/model/player/player.h"
 #include "game/root/start.h"
 #include "game/services/level/level_service.h"
+#include "korvane/ecs/lifecycle.h"
 #include "korvane/events/events_service.h"
 #include "korvane/ui/screen_view.h"
 #include "korvane/ui/ui_service.h"
+#include "playtest/bot.h"
 #include "playtest/errands.h"
 #include "playtest/sight.h"
 #include "support/campaign.h"
@@ -62,6 +65,26 @@ TEST_F(MissionEndTest, ARevivedPlayerFightsOnAndARefusedOfferEndsTheMissionInIts
     _hands.Tap("Screens/MissionResult/Continue");
     _hands.Until(KRScreens::Screens__Lobby);
     EXPECT_EQ(GameRun::Get<IKRLevelService>().GetCurrentLevel(), 0);
+}
+
+/// The last enemy who falls in the frame of the player's fall is counted in the next frame, and that win is the
+/// mission's: its result shows and leads to the lobby, with no revive to refuse.
+TEST_F(MissionEndTest, AWinCountedTheFrameAfterTheDeathIsTheOutcome) {
+    _hands.Until(KRScreens::Screens__Game);
+    _hands.Wait(3);
+    World& world = _run.GetWorld();
+    auto& blow = world.NewEntity().Add<DamageRequest>();
+    blow.TargetPackedEntity = world.Query<With<Player, Character, Spawned>>().First().value().Pack();
+    blow.Value = 1e6f;
+    _run.RunFrame();
+    ASSERT_EQ(_run.Outcome(), MissionOutcome::PlayerDied);
+    world.Create(MissionWinRequest{});
+
+    const MissionOutcome outcome = Bot(_hands).Play(1);
+    EXPECT_EQ(outcome, MissionOutcome::Won);
+    EXPECT_EQ(_run.MissionsWon(), 1);
+    LeaveMission(_hands, outcome);
+    EXPECT_TRUE(IsShown(KRScreens::Screens__Lobby));
 }
 
 /// The alarm and the wave countdown are notices of the fight: the revive offer, and the result as it fades in, cover

@@ -1,6 +1,7 @@
 #include "playtest/bot.h"
 
 #include "engine/navigation/navigation.h"
+#include "game/ids/screens.h"
 #include "game/model/battle/death.h"
 #include "game/model/battle/healing.h"
 #include "game/model/battle/targeting.h"
@@ -18,6 +19,7 @@
 #include "korvane/core/extensions.h"
 #include "korvane/ecs/lifecycle.h"
 #include "korvane/ecs/object_refs.h"
+#include "playtest/sight.h"
 #include "playtest/surroundings.h"
 
 // Playing a mission: what to go for, and when to stand, fight or back off.
@@ -52,6 +54,11 @@ MissionOutcome Bot::PlayFor(float seconds) {
         run.RunFrame();
     }
     _hands.ReleaseStick();
+    // A loss holds once the game offers the revive: a win may still come in the frames before.
+    if (run.Outcome() != MissionOutcome::Running && run.Outcome() != MissionOutcome::Won) {
+        _hands.Until("the revive offer or the win",
+                     [&] { return IsShown(KRScreens::Popups__Revive) || run.Outcome() == MissionOutcome::Won; });
+    }
     return run.Outcome();
 }
 

@@ -54,7 +54,8 @@ void EnterLevel(Robot& hands, const Entering& how) {
 void LeaveMission(Robot& hands, MissionOutcome outcome, float lookingTime) {
     if (outcome != MissionOutcome::Won) {
         Open(hands, KRScreens::Popups__Revive, lookingTime);
-        hands.Tap("Popups/Revive/Refuse");
+        // A win while the offer shows ends it, and takes the loss's place.
+        if (hands.Run().Outcome() != MissionOutcome::Won) hands.Tap("Popups/Revive/Refuse");
     }
     Open(hands, KRScreens::Screens__MissionResult, lookingTime);
     hands.Tap("Screens/MissionResult/Continue");

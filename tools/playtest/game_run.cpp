@@ -67,7 +67,7 @@ void GameRun::Attach() {
     auto& events = Get<IKREventsService>();
     events.AddListener(KREvents::Game__StartMission, *this, [this] { _outcome = MissionOutcome::Running; });
     events.AddListener(KREvents::Game__MissionWon, *this, [this] {
-        if (End(MissionOutcome::Won)) ++_missionsWon;
+        if (End(MissionOutcome::Won) || TakeOverLoss()) ++_missionsWon;
     });
     events.AddListener(KREvents::Game__PlayerDied, *this, [this] { End(MissionOutcome::PlayerDied); });
     events.AddListener(KREvents::Game__AlarmExpired, *this, [this] { End(MissionOutcome::AlarmExpired); });
@@ -76,6 +76,13 @@ void GameRun::Attach() {
 bool GameRun::End(MissionOutcome outcome) {
     if (_outcome != MissionOutcome::Running) return false;
     _outcome = outcome;
+    return true;
+}
+
+bool GameRun::TakeOverLoss() {
+    if (_outcome == MissionOutcome::Won) return false;
+    if (Get<IKRUIService>().GetScreenState(KRScreens::Screens__MissionResult) != KRScreenState::Closed) return false;
+    _outcome = MissionOutcome::Won;
     return true;
 }
 

@@ -67,7 +67,9 @@ public:
     bool IsInMission() const;
 
     int MissionsWon() const { return _missionsWon; }
-    /// Running until the first of the three ends; from the next mission's start on, running again.
+    /// Running until the first of the three ends; from the next mission's start on, running again. A win that comes
+    /// after a loss, before the loss's result shows, takes its place, as the game's flow takes it: the last enemy who
+    /// falls with the player is counted only in the next frame, and a win ends a revive offer.
     MissionOutcome Outcome() const { return _outcome; }
     /// The processor time of each frame that began in a mission, so other programs do not count.
     const FrameTimes& MissionFrameTimes() const { return _missionFrames; }
@@ -77,6 +79,8 @@ private:
     void Attach();
     /// False when the mission had already ended.
     bool End(MissionOutcome outcome);
+    /// Whether a win came in time to replace a loss.
+    bool TakeOverLoss();
 
     int _framesPerSecond;
     std::string _name;

@@ -7,13 +7,19 @@
 #include "game/ids/events.h"
 #include "game/ids/stuffs.h"
 #include "game/ids/tags.h"
+#include "game/model/battle/damage.h"
+#include "game/model/battle/death.h"
+#include "game/model/battle/targeting.h"
 #include "game/model/levels/level.h"
 #include "game/model/player/player.h"
+#include "game/model/squad/squad.h"
+#include "game/model/waves/waves.h"
 #include "game/sent_events.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/services/meta/temporary_item_service.h"
+#include "korvane/ecs/lifecycle.h"
 #include "korvane/events/events_service.h"
 
 namespace game {
@@ -173,6 +179,124 @@ TEST_F(MissionEndFlowTest, QuittingFromThePauseLosesTheLoot) {
     EXPECT_EQ(Get<IItemService<int>>().Get(KRTags::Blueprints__Helmet), 0);
     EXPECT_THAT(SentEvents("level_finish"), ElementsAre(HasSubstr(R"("state":"quit")")));
     EXPECT_EQ(StateOf(KRScreens::Screens__MissionResult), KRScreenState::Closed);
+}
+
+/// The final wave of the second level fought down to its last enemy by blows from the test, while the squad stands
+/// aside, so that the last enemy and the player can be struck down in the frames that a case chooses.
+class LastBlowFlowTest : public FlowTest {
+protected:
+    LastBlowFlowTest() {
+        auto& levels = Get<IKRLevelService>();  // The tutorial behind the player, whose waves wait for him.
+        levels.SetLevelComplete(true, levels.GetSelectedKRLevel());
+        levels.AdvanceAfterWin();
+        EnterLevel("Level 2");
+        auto& events = Get<IKREventsService>();
+        events.AddListener<int, int>(KREvents::Game__FinalWaveUnitKilled, _listening,
+                                     [this](KREvent, int killed, int total) { _killed = killed, _total = total; });
+        for (const KREvent& event : {KREvents::Game__MissionWon, KREvents::Game__PlayerDied}) {
+            events.AddListener(event, _listening, [this, event] { _heard.emplace_back(event, Time::Frame()); });
+        }
+    }
+
+    /// Strikes every enemy of the waves but the final wave's last, and stops with that one up.
+    Entity FightToTheLastEnemy() {
+        RunSeconds(1);  // The mission has started.
+        GetWorld().NewEntity().Add<MissionItemCollectRequest>().Value = 100;
+        for (int frame = 0;; ++frame) {
+            if (frame == 60 * 120) Fail("the final wave was not down to its last enemy after 120 seconds");
+            for (Entity member : GetWorld().Query<With<Character>, Without<Enemy, Lock>>()) member.Add<Lock>();
+            const EntitySet standing = GetWorld().Query<With<Enemy, WaveUnit, Spawned, Init>, Without<Die>>();
+            // Blows land in the next frame, and the final wave counts its dead in the frame after.
+            const int falling = GetWorld().Query<With<DamageRequest>>().Count() +
+                                GetWorld().Query<With<Enemy, WaveUnit, Die>>().Count();
+            const bool isFinal = _total > 0;
+            if (isFinal && falling == 0 && _killed == _total - 1 && standing.Count() == 1) {
+                return standing.First().value();
+            }
+            if (!standing.IsEmpty() && (!isFinal || _killed + falling < _total - 1)) Strike(standing.First().value());
+            RunFrames();
+        }
+    }
+
+    /// A mortal blow, which lands in the next frame.
+    static void Strike(Entity victim) {
+        auto& blow = GetWorld().NewEntity().Add<DamageRequest>();
+        blow.TargetPackedEntity = victim.Pack();
+        blow.Value = 1e6f;
+    }
+
+    static Entity ThePlayer() { return GetWorld().Query<With<Player, Character, Spawned>>().First().value(); }
+
+    Scope _listening;
+    int _killed = 0;
+    int _total = 0;
+    std::vector<std::pair<KREvent, int>> _heard;  ///< With the frame.
+};
+
+/// However close the player's fall comes to the last kill, the win is taken, once, and its result leads to the lobby.
+TEST_F(LastBlowFlowTest, APlayerWhoFallsWithTheLastEnemyStillWinsTheMission) {
+    struct Case {
+        const char* name;
+        int enemyFrame, playerFrame;
+        bool isPlayerStruckFirst;  ///< In the same frame.
+        int deathBeforeWin;        ///< Frames from the one to the other.
+    };
+    for (const Case& blows :
+         {Case{"in one frame, the player first", 0, 0, true, 1}, Case{"in one frame, the enemy first", 0, 0, false, 1},
+          Case{"the player a frame later", 0, 1, false, 0}, Case{"the player a frame sooner", 1, 0, true, 2}}) {
+        SCOPED_TRACE(blows.name);
+        const Entity last = FightToTheLastEnemy();
+        const Entity player = ThePlayer();
+        player.Delete<Lock>();
+        _heard.clear();
+        for (int frame = 0; frame <= 1; ++frame) {
+            if (frame == blows.playerFrame && blows.isPlayerStruckFirst) Strike(player);
+            if (frame == blows.enemyFrame) Strike(last);
+            if (frame == blows.playerFrame && !blows.isPlayerStruckFirst) Strike(player);
+            RunFrames();
+        }
+        RunUntilShown(KRScreens::Screens__MissionResult);
+
+        ASSERT_EQ(Count(_heard), 2);
+        const auto& [death, win] = _heard[0].first == KREvents::Game__PlayerDied ? std::pair(_heard[0], _heard[1])
+                                                                                 : std::pair(_heard[1], _heard[0]);
+        EXPECT_EQ(death.first, KREvents::Game__PlayerDied);
+        EXPECT_EQ(win.first, KREvents::Game__MissionWon);
+        EXPECT_EQ(win.second - death.second, blows.deathBeforeWin);
+        EXPECT_TRUE(Get<IKRLevelService>().IsLevelCompleted());
+        EXPECT_EQ(StateOf(KRScreens::Popups__Revive), KRScreenState::Closed);
+        const std::vector<std::string> finishes = SentEvents("level_finish");
+        ASSERT_FALSE(finishes.empty());
+        EXPECT_THAT(finishes.back(), HasSubstr(R"("state":"win")"));
+        Click(KRButtons::Screens__MissionResult__Continue);
+        RunUntilShown(KRScreens::Screens__Lobby);
+        EXPECT_EQ(Count(SentEvents("level_finish")), Count(finishes));
+        _killed = _total = 0;
+        EnterLevel("Level 2");
+    }
+}
+
+/// The fight goes on behind a lost mission's result, but it can no longer win: the loss stays the result.
+TEST_F(LastBlowFlowTest, TheLastEnemyFallingAfterARefusedReviveWinsNothing) {
+    const Entity last = FightToTheLastEnemy();
+    auto& levels = Get<IKRLevelService>();
+    const KRLevel level = levels.GetSelectedKRLevel();
+    ThePlayer().Delete<Lock>();
+    Strike(ThePlayer());
+    RunUntilShown(KRScreens::Popups__Revive);
+    Click(KRButtons::Popups__Revive__Refuse);
+    RunUntilShown(KRScreens::Screens__MissionResult);
+    ASSERT_TRUE(last.IsAlive());
+    Strike(last);  // As its burning would.
+    RunSeconds(1);
+
+    EXPECT_FALSE(levels.IsLevelCompleted());
+    EXPECT_FALSE(levels.IsLevelCompleted(level));
+    EXPECT_THAT(SentEvents("level_finish"), ElementsAre(HasSubstr(R"("state":"lose","lose_type":"die")")));
+    Click(KRButtons::Screens__MissionResult__Continue);
+    RunUntilShown(KRScreens::Screens__Lobby);
+    EXPECT_FALSE(levels.IsLevelCompleted(level));
+    EXPECT_EQ(levels.GetCurrentLevel(), 1);
 }
 
 TEST_F(FlowTest, AnAdvertisementFollowsTheResultsAfterTheThirdMissionUnlessTheCashWasMultiplied) {
