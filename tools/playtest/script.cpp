@@ -58,6 +58,11 @@ void Stick(Robot& robot, const std::string& arguments) {
 
 void Play(Robot& robot, const std::string&) { fmt::print("mission {}\n", Describe(Bot(robot).Play(kMissionPatience))); }
 
+void Fight(Robot& robot, const std::string& seconds) {
+    const MissionOutcome outcome = Bot(robot).PlayFor(Duration(Numbers<1>(seconds)[0]));
+    if (outcome != MissionOutcome::Running) fmt::print("mission {}\n", Describe(outcome));
+}
+
 struct Command {
     std::string_view word;
     std::string_view arguments;
@@ -72,6 +77,7 @@ constexpr Command kCommands[] = {
     {"stick", "X Y SECONDS", Stick},
     {"lobby", "", [](Robot& robot, const std::string&) { robot.ReachLobby(); }},
     {"play", "", Play},
+    {"fight", "SECONDS", Fight},
     {"shot", "FILE.png", [](Robot& robot, const std::string& file) { robot.Run().SavePicture(file); }},
     {"dump", "", [](Robot&, const std::string&) { fmt::print("{}", DescribeInterface()); }},
 };

@@ -6,6 +6,7 @@
 namespace engine {
 
 void Dimmer::Paint(const Brush& brush) const {
+    if (!_painted) return;
     Brush holed = brush;
     if (HasHole()) {
         // All of the soft edge lies outside the hole.

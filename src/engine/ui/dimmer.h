@@ -13,6 +13,9 @@ public:
 
     /// How far the light spills from the hole: 0 is a sharp edge, and 1 the shorter side of the screen.
     void SetSmoothness(float smoothness) { _smoothness = smoothness; }
+    /// Unpainted, it still holds touches to the hole: for something below that dims the rest itself.
+    void SetPainted(bool painted) { _painted = painted; }
+    bool IsPainted() const { return _painted; }
 
     bool AcceptsHit(Vec2 screenPoint) const override { return !HasHole() || !_hole->ContainsScreenPoint(screenPoint); }
     void Paint(const Brush& brush) const override;
@@ -23,6 +26,7 @@ private:
     Ref<RectTransform> _hole;
     float _radius = 20;  ///< Of the hole's corners.
     float _smoothness = 0.05f;
+    bool _painted = true;
     KR_DERIVED_FIELDS(Graphic, Optional(_hole), _radius, _smoothness);
 };
 

@@ -7,6 +7,7 @@ namespace game {
 
 struct HealSelfRequest {
     float Value = 0;
+    float Restored = 0;  ///< What the heal gave back of `Value` once health was capped; set by the heal itself.
 };
 
 /// Until regeneration resumes.

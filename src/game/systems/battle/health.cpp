@@ -87,8 +87,11 @@ class HealSystem final : public GameSystem {
     void Tick() override {
         for (Entity patient : _patients) {
             auto& health = patient.Get<Health>();
-            const float healed = health.value + patient.Get<HealSelfRequest>().Value;
+            auto& request = patient.Get<HealSelfRequest>();
+            const float before = health.value;
+            const float healed = health.value + request.Value;
             health.value = healed < 0 ? 0 : std::min(healed, health.maxValue);
+            request.Restored = std::max(health.value - before, 0.0f);
         }
     }
 };

@@ -17,7 +17,8 @@
 
 namespace game {
 
-/// Floats a number over whoever is hurt or healed. A heal shows what was offered, not what was needed.
+/// Floats a number over whoever is hurt or healed. A heal shows what it gave back: one offered to a member at full
+/// health shows nothing, and one that fills the rest of the bar shows the rest.
 class HealthChangeLabelSystem final : public GameSystem {
     // Over the character's own height (`posY`), which content sets above the health caption.
     static constexpr float kLift = 4;                       // metres
@@ -25,6 +26,7 @@ class HealthChangeLabelSystem final : public GameSystem {
     static constexpr int kMostTilt = 20;                    // degrees
     static constexpr float kStartScale = 2, kLargestEndScale = 1.45f;
     // Seconds.
+    static constexpr float kLeastShownHeal = 0.5f;  // health; less would read "+0"
     static constexpr float kSettleDelay = 0.2f, kSettleTime = 0.7f, kFadeDelay = 0.8f, kFadeTime = 0.2f, kLifetime = 1;
 
     Filter<With<DamageRequest>> _hits{*this};
@@ -39,8 +41,10 @@ class HealthChangeLabelSystem final : public GameSystem {
                  hit.IsCritical ? KRPrefabs::Other__CriticalDamageLabelUI : KRPrefabs::Other__UsualDamageLabelUI,
                  -hit.Value);
         }
-        for (Entity patient : _healed)
-            Show(patient, KRPrefabs::Other__HealLabelUI, patient.Get<HealSelfRequest>().Value);
+        for (Entity patient : _healed) {
+            const float restored = patient.Get<HealSelfRequest>().Restored;
+            if (restored >= kLeastShownHeal) Show(patient, KRPrefabs::Other__HealLabelUI, restored);
+        }
     }
 
     static bool ShowsDamage(Entity victim) {

@@ -4,6 +4,7 @@
 #include "engine/assets/type_registry.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dimmer.h"
 #include "engine/ui/mask.h"
@@ -21,13 +22,16 @@ namespace game {
 namespace {
 
 /// Darkens the interface but for a hole over one control, which closes in on it and follows it. Touches in the hole
-/// reach the control.
+/// reach the control. A popup shades what lies behind it by itself, so over a control in one the fade is not painted,
+/// lest the popup look greyed out; touches are still held to the hole.
 class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
     float _startFocusSmoothness = 0.6f;
     float _endFocusSmoothness = 0.05f;
     Ref<Dimmer> _fadeImage;
     Ref<RectTransform> _tutorialHighlightTransform;
-    KR_FIELDS(_startFocusSmoothness, _endFocusSmoothness, Required(_fadeImage), Required(_tutorialHighlightTransform));
+    int _unpaintedFrom = std::numeric_limits<int>::max();  ///< The least order of a canvas that shades by itself.
+    KR_FIELDS(_startFocusSmoothness, _endFocusSmoothness, Required(_fadeImage), Required(_tutorialHighlightTransform),
+              _unpaintedFrom);
 
     bool _isShowing = false;
     Ref<RectTransform> _currentTarget;
@@ -39,6 +43,7 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         _currentTarget = target;
         _isShowing = true;
         _fadeImage->SetHole(_tutorialHighlightTransform);
+        _fadeImage->SetPainted(OrderOf(target) < _unpaintedFrom);
         _fadeImage->SetEnabled(true);
         _tutorialHighlightTransform->GetObject().SetActive(true);
         Follow();
@@ -60,6 +65,16 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         _isShowing = false;
         _fadeImage->SetEnabled(false);
         _tutorialHighlightTransform->GetObject().SetActive(false);
+    }
+
+    /// Of the canvas that draws the target: the nearest round it that is drawn by its own order.
+    static int OrderOf(const RectTransform& target) {
+        Ref<Canvas> canvas = target.GetCanvas();
+        while (canvas && !canvas->IsSortedByItself()) {
+            const Ref<SceneObject> above = canvas->GetObject().Parent();
+            canvas = above ? above->GetComponentInParent<Canvas>() : nullptr;
+        }
+        return canvas ? canvas->Order() : 0;
     }
 
     void OnUpdate() override {

@@ -54,6 +54,21 @@ TEST_F(HealthTest, OneHiddenByACutSceneShowsItsNumbersToo) {
     EXPECT_THAT(Labels(GetWorld()), testing::ElementsAre("-10", "+5"));
 }
 
+TEST_F(HealthTest, AHealShowsWhatItGaveBackAndNothingAtFullHealth) {
+    const auto patient = [&](float hit) {
+        const Entity entity = Dummy(kZero, R"("_HealthChangeLabel": {})");
+        if (hit > 0) Hit(entity, hit);
+        entity.Add(HealSelfRequest{30});
+        return entity;
+    };
+    const Entity full = patient(0), nearlyFull = patient(10), low = patient(50);
+    RunFrames();
+    EXPECT_EQ(HealthOf(full), 100);
+    EXPECT_EQ(HealthOf(nearlyFull), 100);
+    EXPECT_EQ(HealthOf(low), 80);
+    EXPECT_THAT(Labels(GetWorld()), testing::UnorderedElementsAre("-10", "+10", "-50", "+30"));
+}
+
 TEST_F(HealthTest, ContentMayWriteTheStateThatAComponentStartsWith) {
     const Entity entity = Dummy(kZero, R"("_Health": {"maxValue": 150, "value": 0},
         "_ClipSize": {"value": 6, "currentValue": 2}, "_HealthRefill": {"value": 5, "delayToRefill": 2, "timer": 1})");

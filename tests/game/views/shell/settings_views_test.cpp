@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dimmer.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -14,6 +16,7 @@
 #include "game/services/core/review_service.h"
 #include "game/services/core/save_service.h"
 #include "game/services/core/settings_service.h"
+#include "game/services/core/tutorial_fade_service.h"
 #include "korvane/events/events_service.h"
 #include "korvane/ui/ui_service.h"
 
@@ -78,6 +81,31 @@ TEST_F(SettingsViewsTest, TheTutorialsHintOnScreenIsWrittenAnewInTheLanguageChos
     Click("Window/Language/Next");
     RunFrames();
     EXPECT_EQ(hint->Require<Text>().GetText(), "Toca Jugar para empezar tu primera misión");
+}
+
+TEST_F(SettingsViewsTest, TheTutorialsFadeLeavesAPopupBrightAndStillHoldsTouchesToTheControlTaught) {
+    Ref<SceneObject> fade;
+    for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
+        if (!fade) fade = top->Find("Screens/Tutorial/Fade");
+    }
+    ASSERT_TRUE(fade);
+    const Dimmer& dimmer = fade->Require<Dimmer>();
+    auto& taught = RectTransform::Of(Part("Window/Language/Next"));
+    Get<TutorialFadeService>().ShowFade(taught, 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(dimmer.IsEnabled());
+    EXPECT_FALSE(dimmer.IsPainted());  // The popup's own shade dims the rest.
+    EXPECT_TRUE(FindReachablePoint(taught));
+    EXPECT_FALSE(FindReachablePoint(RectTransform::Of(Part("Window/Close"))));
+
+    // Over a screen, which does not shade what lies behind it, the fade is painted.
+    Get<IKRUIService>().CloseScreen(KRScreens::Popups__Settings);
+    RunSeconds(0.5f);
+    const SceneObject& lobby = *Get<IKRUIService>().GetScreenRootGO(KRScreens::Screens__Lobby);
+    Get<TutorialFadeService>().ShowFade(RectTransform::Of(*lobby.Find("Content/Map")), 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(dimmer.IsPainted());
+    Get<TutorialFadeService>().Hide();
 }
 
 TEST_F(SettingsViewsTest, TheRateUsScreenCountsAsSeenOnceItShowsAndADeclineSendsOnlyCancel) {
