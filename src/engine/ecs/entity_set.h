@@ -94,13 +94,13 @@ public:
 protected:
     EntitySet() = default;
 
-private:
-    [[noreturn, gnu::cold]] static void FailUnbound();
-
     MatchList& List() const {
         if (!_list) FailUnbound();
         return *_list;
     }
+
+private:
+    [[noreturn, gnu::cold]] static void FailUnbound();
 
     MatchList* _list = nullptr;
 };
