@@ -156,6 +156,7 @@ template <int Number>
 class IdleRequestSystem final : public System {
     Filter<With<Idle<Number>>> _requests{*this};
 
+    bool OnlyWalksItsFilters() const override { return true; }
     void OnRun(SystemGroup&) override {
         for (Entity request : _requests) request.Delete<Idle<Number>>();
     }

@@ -1,43 +1,40 @@
 #include "engine/ecs/component_pool.h"
 
-#include <algorithm>
-#include <bit>
+#include <new>
+#include <utility>
 
 namespace engine {
-namespace {
 
-constexpr std::size_t kPageBytes = 2048;  // at most, unless one component is bigger
-constexpr std::size_t kMostPerPage = 64;  // slots; more would only waste memory on types that few entities have
-
-}  // namespace
-
-ComponentPool::ComponentPool(ComponentType type) : _record(*type._record), _stride(_record.size) {
-    const std::size_t perPage = std::min(std::bit_floor(std::max<std::size_t>(1, kPageBytes / _stride)), kMostPerPage);
-    _pageShift = std::countr_zero(perPage);
-    _pageMask = perPage - 1;
-}
+ComponentPool::ComponentPool(ComponentType type)
+    : _record(*type._record),
+      _layout(_record.size),
+      _alignment(std::max(_record.alignment, alignof(std::max_align_t))) {}
 
 ComponentPool::~ComponentPool() {
-    if (!_record.destroy) return;
-    for (const auto& page : _pages) {
+    for (std::byte* page : _pages) {
         if (!page) continue;
-        for (std::size_t slot = 0; slot <= _pageMask; ++slot) _record.destroy(page.get() + slot * _stride);
+        if (_record.destroy) {
+            for (std::size_t slot = 0; slot <= _layout.mask; ++slot) _record.destroy(page + slot * _layout.stride);
+        }
+        ::operator delete[](page, std::align_val_t(_alignment));
     }
 }
 
-/// Every slot of a page is made at once; a destructor that runs later may add pages, so none is held across it.
+/// Every slot of a page is made at once; a constructor may add pages, so the page is put in its place last.
 void ComponentPool::NewPage(std::size_t page) {
-    if (page >= _pages.size()) _pages.resize(page + 1);
-    const std::size_t alignment = std::max(_record.alignment, alignof(std::max_align_t));
-    std::unique_ptr<std::byte[], FreePage> memory(
-        static_cast<std::byte*>(::operator new[]((_pageMask + 1) * _stride, std::align_val_t(alignment))),
-        FreePage{alignment});
-    for (std::size_t slot = 0; slot <= _pageMask; ++slot) {
-        void* place = memory.get() + slot * _stride;
+    const std::size_t bytes = (_layout.mask + 1) * _layout.stride;
+    auto* memory = static_cast<std::byte*>(::operator new[](bytes, std::align_val_t(_alignment)));
+    for (std::size_t slot = 0; slot <= _layout.mask; ++slot) {
+        void* place = memory + slot * _layout.stride;
         _record.construct(place);
         if (_record.autoReset) _record.autoReset(place);
     }
-    _pages[page] = std::move(memory);
+    if (page >= _pages.size()) {
+        std::vector<std::byte*> grown(std::max(page + 1, 2 * _pages.size()));
+        std::ranges::copy(_pages, grown.begin());
+        _outgrown.push_back(std::exchange(_pages, std::move(grown)));
+    }
+    _pages[page] = memory;
 }
 
 }  // namespace engine

@@ -1,12 +1,34 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ecs/component_type.h"
 
 namespace engine {
+
+/// How the slots of a component of `size` bytes lie: pages by id, of a power of two slots each.
+struct PageLayout {
+    static constexpr std::size_t kPageBytes = 2048;  // at most, unless one component is bigger
+    static constexpr std::size_t kMostPerPage = 64;  // slots; more would only waste memory on types that few have
+
+    explicit constexpr PageLayout(std::size_t size)
+        : stride(size),
+          shift(std::countr_zero(std::min(std::bit_floor(std::max<std::size_t>(1, kPageBytes / size)), kMostPerPage))),
+          mask((std::uint32_t{1} << shift) - 1) {}
+
+    std::byte* SlotIn(std::byte* const* pages, int id) const {
+        const auto place = static_cast<std::uint32_t>(id);
+        return pages[place >> shift] + static_cast<std::size_t>(place & mask) * stride;
+    }
+
+    std::size_t stride;
+    int shift;
+    std::uint32_t mask;
+};
 
 /// The memory of one component type in one world: a slot for each entity id, in pages made when first needed, so that
 /// the components of neighbouring ids lie side by side. A slot never moves, and holds a valid value even while it is
@@ -20,7 +42,10 @@ public:
     /// The id's slot. With `reset` it holds the default value; without, whatever value it was left with, which the
     /// caller overwrites at once.
     void* Take(int id, bool reset) {
-        void* slot = SlotOf(id);
+        const std::size_t page = static_cast<std::uint32_t>(id) >> _layout.shift;
+        if (page >= _pages.size() || !_pages[page]) [[unlikely]]
+            NewPage(page);
+        void* slot = _layout.SlotIn(_pages.data(), id);
         if (reset && !_record.autoReset) Remake(slot);  // It may have been written through a stale reference.
         return slot;
     }
@@ -34,13 +59,13 @@ public:
         }
     }
 
+    /// The slot of an id that has been taken at least once.
+    void* SlotAt(int id) const { return _layout.SlotIn(_pages.data(), id); }
+    /// By id / the slots of a page; null until used. A table that has been outgrown stays as it was until the pool
+    /// ends, so a reader that took it earlier still finds every page that existed then.
+    std::byte* const* Pages() const { return _pages.data(); }
+
 private:
-    void* SlotOf(int id) {
-        const std::size_t page = static_cast<std::size_t>(id) >> _pageShift;
-        if (page >= _pages.size() || !_pages[page]) [[unlikely]]
-            NewPage(page);
-        return _pages[page].get() + (static_cast<std::size_t>(id) & _pageMask) * _stride;
-    }
     void NewPage(std::size_t page);
 
     void Remake(void* slot) const {
@@ -48,16 +73,11 @@ private:
         _record.construct(slot);
     }
 
-    struct FreePage {
-        std::size_t alignment;
-        void operator()(std::byte* page) const { ::operator delete[](page, std::align_val_t(alignment)); }
-    };
-
     const detail::ComponentRecord& _record;
-    std::size_t _stride;
-    int _pageShift;
-    std::size_t _pageMask;
-    std::vector<std::unique_ptr<std::byte[], FreePage>> _pages;  ///< By id / the slots of a page; null until used.
+    PageLayout _layout;
+    std::size_t _alignment;
+    std::vector<std::byte*> _pages;
+    std::vector<std::vector<std::byte*>> _outgrown;
 };
 
 }  // namespace engine

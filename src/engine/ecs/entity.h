@@ -21,18 +21,18 @@ public:
 
     template <class T>
     bool Has() const {
-        return Has(ComponentType::Of<T>());
+        return TryGet<T>() != nullptr;
     }
 
     /// Throws, naming the component, when the entity has none.
     template <class T>
     T& Get() const {
-        return *static_cast<T*>(_store->Get(_packed, ComponentType::Of<T>()));
+        return _store->Get<T>(_packed);
     }
 
     template <class T>
     T* TryGet() const {
-        return static_cast<T*>(_store->Find(_packed, ComponentType::Of<T>()));
+        return _store->Find<T>(_packed);
     }
 
     /// Adding a component that is present logs an error and returns the present one, unchanged.

@@ -94,13 +94,13 @@ public:
 protected:
     EntitySet() = default;
 
-private:
-    [[noreturn, gnu::cold]] static void FailUnbound();
-
     MatchList& List() const {
         if (!_list) FailUnbound();
         return *_list;
     }
+
+private:
+    [[noreturn, gnu::cold]] static void FailUnbound();
 
     MatchList* _list = nullptr;
 };
@@ -119,7 +119,14 @@ public:
         using difference_type = std::ptrdiff_t;
 
         explicit Walk(MatchList& list)
-            : _walk(list), _places{&list.Store().Column(ComponentType::Of<Components>())...} {}
+            : _walk(list),
+              _presence{&list.Store().Presence(ComponentType::Of<Components>())...},
+              _pagePlaces{&list.Store().Pages(ComponentType::Of<Components>())...},
+              _settled(list.Members().empty() || (list.Requires(ComponentType::Of<Components>()) && ...)
+                           ? &list.IsSettled()
+                           : &kNeverSettled) {
+            ReadPages();
+        }
 
         value_type operator*() const {
             const Entity entity(*_walk._store, _member);
@@ -131,17 +138,21 @@ public:
             return *this;
         }
 
-        /// Passes over the members that have ended, by the mark that the list gives them, so that the store's
-        /// generations are not read. The columns are read afresh before each member, since the loop's body may grow
-        /// the store; read here, at the head of the loop, they stay in registers when the body cannot.
+        /// While no change has come to the list since the walk began, every member lives and has the components that
+        /// the list requires, which had their pages when the walk began, so the tables of pages taken then still serve.
+        /// Otherwise members that have ended are passed over by the mark that the list gives them, each one is tested
+        /// in full, and the tables are read afresh.
         bool operator==(std::default_sentinel_t) const {
-            ReadColumns();
             for (;; ++_walk._next) {
                 if (_walk._next == _walk._end) return true;
                 _member = ReadMember(_walk._next);
-                if (_member.generation != PackedEntity{}.generation) [[likely]]
+                if (*_settled) [[likely]]
                     return false;
+                if (_member.generation != PackedEntity{}.generation) break;
             }
+            Test(std::index_sequence_for<Components...>());
+            ReadPages();
+            return false;
         }
 
     private:
@@ -153,9 +164,9 @@ public:
             return {static_cast<int>(static_cast<std::uint32_t>(bits)), static_cast<int>(bits >> 32)};
         }
 
-        void ReadColumns() const {
+        void ReadPages() const {
             [this]<std::size_t... Indices>(std::index_sequence<Indices...>) {
-                ((_columns[Indices] = *_places[Indices]), ...);
+                ((_pages[Indices] = *_pagePlaces[Indices]), ...);
             }
             (std::index_sequence_for<Components...>());
         }
@@ -165,18 +176,27 @@ public:
             return {entity, Component<Components, Indices>(entity.Id())...};
         }
 
+        template <std::size_t... Indices>
+        void Test(std::index_sequence<Indices...>) const {
+            const auto test = [this](const EntityStore::Word* presence, ComponentType type) {
+                if (!EntityStore::Has(presence, _member.id)) _walk._store->FailAbsent(_member.id, type);
+            };
+            (test(*_presence[Indices], ComponentType::Of<Components>()), ...);
+        }
+
         template <class T, std::size_t Index>
         T& Component(int id) const {
-            void* component = _columns[Index][id];
-            if (!component) [[unlikely]]
-                _walk._store->FailAbsent(id, ComponentType::Of<T>());
-            return *static_cast<T*>(component);
+            return *reinterpret_cast<T*>(PageLayout(sizeof(T)).SlotIn(_pages[Index], id));
         }
 
         EntitySet::Walk _walk;
-        std::array<void* const* const*, kCount> _places;
-        mutable std::array<void* const*, kCount> _columns{};
+        std::array<const EntityStore::Word* const*, kCount> _presence;
+        std::array<std::byte* const* const*, kCount> _pagePlaces;
+        mutable std::array<std::byte* const*, kCount> _pages{};
         mutable PackedEntity _member;
+        /// The list's mark, or one that is never set when some of the components are not required by the list.
+        const bool* _settled;
+        static constexpr bool kNeverSettled = false;
     };
 
     explicit ComponentWalk(MatchList& list) : _list(list) {}

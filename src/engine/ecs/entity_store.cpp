@@ -19,18 +19,7 @@ int NextGeneration(int generation) { return generation == std::numeric_limits<in
 
 }  // namespace
 
-/// What the world keeps for one component type.
-struct EntityStore::Table {
-    Table(ComponentType type, std::size_t entities) : type(type), pool(type), column(entities) {}
-
-    ComponentType type;
-    ComponentPool pool;
-    std::vector<void*> column;  ///< By entity id.
-    std::vector<MatchList*> requiredBy;
-    std::vector<MatchList*> excludedBy;
-};
-
-EntityStore::EntityStore(World& world) : _world(world), _tables(kMaxComponentTypes) { GrowColumns(); }
+EntityStore::EntityStore(World& world) : _world(world), _tables(kMaxComponentTypes) { GrowPresence(); }
 
 EntityStore::~EntityStore() {
     // The components end while the store is still whole, since their destructors may reach it.
@@ -48,19 +37,20 @@ PackedEntity EntityStore::NewEntity() {
 }
 
 void EntityStore::NewId() {
-    if (_generations.size() == _emptyColumn.size()) GrowColumns();
+    if (_generations.size() == _noPresence.size() * kIdsPerWord) GrowPresence();
     _freeIds.push_back(static_cast<int>(_generations.size()));
     _generations.push_back(0);
     _tablesOf.emplace_back();
 }
 
-void EntityStore::GrowColumns() {
-    _emptyColumn.resize(std::max(kInitialEntities, 2 * _emptyColumn.size()));
+void EntityStore::GrowPresence() {
+    _noPresence.resize(std::max(kInitialEntities / kIdsPerWord, 2 * _noPresence.size()));
     for (int index = 0; index < kMaxComponentTypes; ++index) {
         Table* table = _tables[index].get();
-        if (table) table->column.resize(_emptyColumn.size());
-        _columns[index] = table ? table->column.data() : _emptyColumn.data();
+        if (table) table->presence.resize(_noPresence.size());
+        _places[index].presence = table ? table->presence.data() : _noPresence.data();
     }
+    for (const auto& list : _matchLists) list->FollowStore();
 }
 
 void EntityStore::Destroy(PackedEntity entity) {
@@ -72,7 +62,7 @@ void EntityStore::Destroy(PackedEntity entity) {
     while (!_tablesOf[id].empty()) {
         Table& table = *_tablesOf[id].back();
         _tablesOf[id].pop_back();
-        table.pool.Release(std::exchange(table.column[id], nullptr));
+        Release(id, table);
     }
     _freeIds.push_back(id);
 }
@@ -104,7 +94,8 @@ void* EntityStore::GetOrAdd(PackedEntity entity, ComponentType type) {
 void* EntityStore::Attach(int id, ComponentType type, bool reset) {
     Table& table = TableOf(type);
     void* component = table.pool.Take(id, reset);
-    table.column[id] = component;
+    _places[table.index].pages = table.pool.Pages();
+    table.presence[static_cast<unsigned>(id) / kIdsPerWord] |= Word{1} << (static_cast<unsigned>(id) % kIdsPerWord);
     _tablesOf[id].push_back(&table);
     MatchList::Consider(table.requiredBy, id);
     MatchList::Drop(table.excludedBy, id);
@@ -118,10 +109,20 @@ void EntityStore::Delete(PackedEntity entity, ComponentType type) {
 
 void EntityStore::Detach(int id, Table& table) {
     std::erase(_tablesOf[id], &table);
-    void* component = std::exchange(table.column[id], nullptr);
+    Unmark(id, table);
     MatchList::Drop(table.requiredBy, id);
     MatchList::Consider(table.excludedBy, id);
-    table.pool.Release(component);
+    table.pool.Release(table.pool.SlotAt(id));
+}
+
+/// The bit goes first, so that the slot's destructor, or anyone it calls, no longer finds the component.
+void EntityStore::Release(int id, Table& table) {
+    Unmark(id, table);
+    table.pool.Release(table.pool.SlotAt(id));
+}
+
+void EntityStore::Unmark(int id, Table& table) {
+    table.presence[static_cast<unsigned>(id) / kIdsPerWord] &= ~(Word{1} << (static_cast<unsigned>(id) % kIdsPerWord));
 }
 
 void EntityStore::DeleteTransient(PackedEntity entity) {
@@ -156,12 +157,16 @@ EntityStore::Table& EntityStore::NewTable(ComponentType type) {
         if (lastIndex + 1 == kMaxComponentTypes) Fail("{} is one component type too many", type.Name());
         index = ++lastIndex;
     }
-    _tables[index] = std::make_unique<Table>(type, _emptyColumn.size());
-    _columns[index] = _tables[index]->column.data();
+    _tables[index] = std::make_unique<Table>(type, index, _noPresence.size());
+    _places[index] = {_tables[index]->presence.data(), _tables[index]->pool.Pages()};
     return *_tables[index];
 }
 
-void* const* const& EntityStore::Column(ComponentType type) { return _columns[TableOf(type).type._record->index]; }
+const EntityStore::Word* const& EntityStore::Presence(ComponentType type) {
+    return _places[TableOf(type).index].presence;
+}
+
+std::byte* const* const& EntityStore::Pages(ComponentType type) { return _places[TableOf(type).index].pages; }
 
 MatchList& EntityStore::Matches(const Composition& composition) {
     for (MatchList* list : TableOf(composition.with.front()).requiredBy) {
@@ -172,8 +177,12 @@ MatchList& EntityStore::Matches(const Composition& composition) {
 
 MatchList& EntityStore::NewMatchList(const Composition& composition) {
     MatchList* list = _matchLists.emplace_back(std::make_unique<MatchList>(*this, composition)).get();
-    for (ComponentType type : composition.with) TableOf(type).requiredBy.push_back(list);
-    for (ComponentType type : composition.without) TableOf(type).excludedBy.push_back(list);
+    // A type named twice still names the list once, since an entity must not be let in twice.
+    const auto enter = [list](std::vector<MatchList*>& lists) {
+        if (std::ranges::find(lists, list) == lists.end()) lists.push_back(list);
+    };
+    for (ComponentType type : composition.with) enter(TableOf(type).requiredBy);
+    for (ComponentType type : composition.without) enter(TableOf(type).excludedBy);
     for (PackedEntity entity : LiveEntities()) MatchList::Consider({&list, 1}, entity.id);
     return *list;
 }

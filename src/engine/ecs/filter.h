@@ -16,8 +16,10 @@ public:
 
 private:
     friend class System;
+    friend class SystemGroup;
 
     void Bind(World& world);
+    const MatchList& List() const { return EntitySet::List(); }
 
     Composition& _composition;
 };

@@ -10,12 +10,21 @@ constexpr int kEnded = PackedEntity{}.generation;
 
 }  // namespace
 
+// While no walk is under way the members are exactly the entities that match, so an entity that is considered, having
+// just gained a required type or lost an excluded one, is not a member yet.
+//
 // No room is reserved for members: most lists of a game hold a few at a time, and room for hundreds would put 4 KB
 // beside each of its hundreds of lists.
 MatchList::MatchList(EntityStore& store, const Composition& composition)
     : _store(store), _composition(composition), _required(static_cast<int>(composition.with.size())) {
-    for (ComponentType type : composition.with) _columns.push_back(&store.Column(type));
-    for (ComponentType type : composition.without) _columns.push_back(&store.Column(type));
+    for (ComponentType type : composition.with) _presencePlaces.push_back(&store.Presence(type));
+    for (ComponentType type : composition.without) _presencePlaces.push_back(&store.Presence(type));
+    _presence.resize(_presencePlaces.size());
+    FollowStore();
+}
+
+bool MatchList::Requires(ComponentType type) const {
+    return std::ranges::find(_composition.with, type) != _composition.with.end();
 }
 
 bool MatchList::IsFor(const Composition& composition) const {
@@ -26,8 +35,8 @@ bool MatchList::IsFor(const Composition& composition) const {
 [[gnu::flatten]] void MatchList::Consider(std::span<MatchList* const> lists, int id) {
     for (MatchList* list : lists) {
         if (list->_walks > 0) {
-            list->_deferred.push_back(id);
-        } else if (list->Matches(id) && !list->Holds(id)) {
+            list->Defer(id);
+        } else if (list->Matches(id)) {
             list->Append(id);
         }
     }
@@ -40,7 +49,7 @@ bool MatchList::IsFor(const Composition& composition) const {
             list->Remove(id);
             continue;
         }
-        list->_deferred.push_back(id);
+        list->Defer(id);
         // An ended member keeps its place until the walk ends, marked so that walks pass over it.
         PackedEntity& member = list->_members[list->_places[id]];
         if (!list->_store.IsAlive(member)) member.generation = kEnded;
@@ -50,9 +59,9 @@ bool MatchList::IsFor(const Composition& composition) const {
 bool MatchList::Holds(int id) const { return id < std::ssize(_places) && _places[id] != kNowhere; }
 
 bool MatchList::Matches(int id) const {
-    const auto has = [id](void* const* const* column) { return (*column)[id] != nullptr; };
-    const std::span columns(_columns);
-    return std::ranges::all_of(columns.first(_required), has) && std::ranges::none_of(columns.subspan(_required), has);
+    const auto has = [id](const EntityStore::Word* presence) { return EntityStore::Has(presence, id); };
+    const std::span types(_presence);
+    return std::ranges::all_of(types.first(_required), has) && std::ranges::none_of(types.subspan(_required), has);
 }
 
 void MatchList::Append(int id) {
@@ -77,6 +86,7 @@ void MatchList::CatchUp() {
         if (matches && !Holds(id)) Append(id);
     }
     _deferred.clear();
+    _settled = true;
 }
 
 }  // namespace engine

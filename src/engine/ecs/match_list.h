@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -26,6 +28,17 @@ public:
     /// The id's occupant does not match these lists, or has ended.
     static void Drop(std::span<MatchList* const> lists, int id);
 
+    /// Whether every member lives and has every required component: no change has come since the walk began.
+    const bool& IsSettled() const { return _settled; }
+    /// Whether the list requires the type.
+    bool Requires(ComponentType type) const;
+
+    /// The store has grown.
+    void FollowStore() {
+        std::ranges::copy(_presencePlaces | std::views::transform([](auto place) { return *place; }),
+                          _presence.begin());
+    }
+
     void BeginWalk() { ++_walks; }
     void EndWalk() {
         if (--_walks == 0 && !_deferred.empty()) CatchUp();
@@ -34,6 +47,10 @@ public:
 private:
     bool Holds(int id) const;
     bool Matches(int id) const;
+    void Defer(int id) {
+        _deferred.push_back(id);
+        _settled = false;
+    }
     void Append(int id);
     void Remove(int id);
     void CatchUp();
@@ -42,12 +59,14 @@ private:
     std::vector<PackedEntity> _members;
     EntityStore& _store;
     int _walks = 0;
+    bool _settled = true;        ///< Whether `_deferred` is empty; read by walks, in one read.
     std::vector<int> _deferred;  ///< The ids to look at again when the outermost walk ends.
     Composition _composition;
     std::vector<int> _places;  ///< In `_members`, by id; as long as the highest id ever held needs.
-    /// Where the store keeps the columns of the types, first those that are required, then those that exclude: testing
-    /// an id then takes one read less per type.
-    std::vector<void* const* const*> _columns;
+    /// The bits of the types, first those that are required, then those that exclude; read at the places where the
+    /// store keeps them whenever it grows, so that a test reads one pointer less.
+    std::vector<const EntityStore::Word*> _presence;
+    std::vector<const EntityStore::Word* const*> _presencePlaces;
     int _required = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/type_name.h"
+#include "engine/ecs/match_list.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,14 @@ void SystemGroup::Init() {
     _phase = Phase::InCall;
     for (const auto& system : _systems) system->Bind(_world);
     for (const auto& system : _systems) {
-        if (GuardedSystem(*system, [&] { system->OnInit(*this); })) _steps.push_back(system.get());
+        if (!GuardedSystem(*system, [&] { system->OnInit(*this); })) continue;
+        const bool mayBeIdle = system->OnlyWalksItsFilters();
+        const auto firstList = static_cast<std::uint32_t>(_stepLists.size());
+        if (mayBeIdle) {
+            for (const SystemFilter* filter : system->_filters) _stepLists.push_back(&filter->List());
+        }
+        _steps.push_back(
+            {system.get(), firstList, static_cast<std::uint32_t>(_stepLists.size()) - firstList, mayBeIdle});
     }
     _phase = Phase::Ready;
 }
@@ -61,7 +69,9 @@ void SystemGroup::Init() {
 void SystemGroup::Run() {
     if (_phase != Phase::Ready) Fail("A system group was run before it was initialised, or by one of its systems");
     _phase = Phase::InCall;
-    for (System* system : _steps) GuardedSystem(*system, [&] { system->OnRun(*this); });
+    for (const Step& step : _steps) {
+        if (!IsIdle(step)) GuardedSystem(*step.system, [&] { step.system->OnRun(*this); });
+    }
     _phase = Phase::Ready;
 }
 
@@ -69,10 +79,19 @@ void SystemGroup::Destroy() {
     if (_phase == Phase::InCall) Fail("A system group was destroyed by one of its systems");
     _phase = Phase::InCall;
     for (; !_steps.empty(); _steps.pop_back()) {
-        GuardedSystem(*_steps.back(), [&] { _steps.back()->OnDestroy(*this); });
+        System& system = *_steps.back().system;
+        GuardedSystem(system, [&] { system.OnDestroy(*this); });
     }
+    _stepLists.clear();
     while (!_systems.empty()) _systems.pop_back();
     _phase = Phase::Ready;
+}
+
+/// Read at the step itself, since the systems before it in the pass may have given its filters members.
+bool SystemGroup::IsIdle(const Step& step) const {
+    if (!step.mayBeIdle) return false;
+    const std::span lists(_stepLists.data() + step.firstList, step.listCount);
+    return std::ranges::all_of(lists, [](const MatchList* list) { return list->Members().empty(); });
 }
 
 void SystemGroup::FailNoShared(const std::type_info& type) { Fail("The system group shares no {}", TypeName(type)); }

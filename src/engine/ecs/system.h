@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,6 +38,9 @@ protected:
     virtual void OnInit(SystemGroup&) {}
     virtual void OnRun(SystemGroup&) {}
     virtual void OnDestroy(SystemGroup&) {}
+    /// True for a system whose run does nothing but walk its filters: a pass then passes over it while they are all
+    /// empty, without a call. Asked once, when its group is initialised.
+    virtual bool OnlyWalksItsFilters() const { return false; }
 
 private:
     friend class SystemFilter;
@@ -83,7 +87,18 @@ private:
     Ref<Object> _shared;
     Phase _phase = Phase::Filling;
     std::vector<std::unique_ptr<System>> _systems;
-    std::vector<System*> _steps;  ///< The systems that were initialised, in one block for the passes to run through.
+    /// The systems that were initialised, in one block for the passes to run through.
+    struct Step {
+        System* system;
+        std::uint32_t firstList;  ///< In `_stepLists`: the lists of a system that only walks its filters.
+        std::uint32_t listCount;
+        bool mayBeIdle;
+    };
+
+    bool IsIdle(const Step& step) const;
+
+    std::vector<Step> _steps;
+    std::vector<const MatchList*> _stepLists;
 };
 
 }  // namespace engine

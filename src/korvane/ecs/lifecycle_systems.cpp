@@ -10,6 +10,7 @@ namespace korvane {
 class AutoDestroySystem final : public KRECSSystem {
     Filter<With<AutoDestroy, Spawned>, Without<DestroySelfRequest>> _fresh{*this};
 
+    bool OnlyWalksItsFilters() const override { return true; }
     void Tick() override {
         for (Entity entity : _fresh) entity.Add<DestroySelfRequest>().Delay = entity.Get<AutoDestroy>().delay;
     }
@@ -20,6 +21,7 @@ KR_SYSTEM(AutoDestroySystem);
 class InitSystem final : public KRECSSystem {
     Filter<With<NeedInit, Spawned>, Without<Init, InitDelayTimer>> _ready{*this};
 
+    bool OnlyWalksItsFilters() const override { return true; }
     void Tick() override {
         for (Entity entity : _ready) entity.Add<Init>();
     }
@@ -30,6 +32,7 @@ class DestroyTimerSystem final : public KRECSSystem {
     Filter<With<DestroySelfRequest>, Without<DestroyImmediateSelfRequest>> _ending{*this};
     Filter<With<DestroyRequest>> _requests{*this};
 
+    bool OnlyWalksItsFilters() const override { return true; }
     void Tick() override {
         for (Entity entity : _ending) {
             if (CountDown(entity.Get<DestroySelfRequest>().Delay)) entity.Add<DestroyImmediateSelfRequest>();
@@ -52,6 +55,7 @@ class DestroySystem final : public KRECSSystem {
     Filter<With<DestroyImmediateSelfRequest, Spawned>> _ended{*this};
     KRInject<IKRPoolsService> _pools{*this};
 
+    bool OnlyWalksItsFilters() const override { return true; }
     void Tick() override {
         for (Entity entity : _ended) {
             SceneObject& object = ObjectOf(entity);

@@ -14,6 +14,7 @@ public:
 
 private:
     std::string Name() const override;
+    bool OnlyWalksItsFilters() const override { return true; }
     void Tick() override;
 
     ComponentType _kind;
@@ -34,6 +35,7 @@ protected:
 private:
     virtual void OnRunOut(Entity) {}
     std::string Name() const override;
+    bool OnlyWalksItsFilters() const final { return true; }
     void Tick() final;
 
     TimerOf _timerOf;

@@ -13,6 +13,7 @@ class TrackableTimerSystem final : public KRECSSystem {
     KRInject<IKRTimerRegistry> _registry{*this};
 
     std::string Name() const override { return "TrackableTimerHere<" + TypeName<T>() + '>'; }
+    bool OnlyWalksItsFilters() const override { return true; }
 
     void Tick() override {
         for (const Entity carrier : _carriers) {

@@ -120,6 +120,15 @@ TEST_F(EntitySetTest, IsSharedByCompositionInAnySpellingButNotBetweenWorlds) {
     EXPECT_FALSE((other.Query<With<Health, Poisoned>>().First()));
 }
 
+TEST_F(EntitySetTest, HoldsAnEntityOnceEvenWhenAComponentIsNamedTwice) {
+    const EntitySet twice = _world.Query<With<Poisoned, Health, Poisoned>, Without<Dead, Dead>>();
+    _one.Add<Poisoned>();
+    _two.Add<Dead>();
+    _two.Add<Poisoned>();
+    _two.Delete<Dead>();
+    EXPECT_THAT(Healths(twice), ElementsAre(1, 2));
+}
+
 void ChangeAtRandom(World& world, std::minstd_rand& random) {
     constexpr ComponentType kTypes[] = {ComponentType::Of<Health>(), ComponentType::Of<Poisoned>(),
                                         ComponentType::Of<Dead>()};

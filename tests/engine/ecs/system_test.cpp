@@ -47,6 +47,33 @@ struct PoisonSystem final : System {
     }
 };
 
+/// Poisons as PoisonSystem does, and counts its runs; it may declare that it does nothing but walk its filter.
+class CountingPoisonSystem final : public System {
+public:
+    explicit CountingPoisonSystem(bool onlyWalks) : _onlyWalks(onlyWalks) {}
+
+    int runs = 0;
+
+private:
+    bool OnlyWalksItsFilters() const override { return _onlyWalks; }
+    void OnRun(SystemGroup&) override {
+        ++runs;
+        for (Entity victim : _victims) --victim.Get<Health>().points;
+    }
+
+    bool _onlyWalks;
+    Filter<With<Health, Poisoned>, Without<Dead>> _victims{*this};
+};
+
+/// Poisons every entity with health, at its turn in the pass.
+struct PoisonerSystem final : System {
+    Filter<With<Health>, Without<Poisoned>> healthy{*this};
+
+    void OnRun(SystemGroup&) override {
+        for (Entity entity : healthy) entity.Add<Poisoned>();
+    }
+};
+
 class SystemGroupTest : public testing::Test {
 protected:
     World _world;
@@ -88,6 +115,29 @@ TEST_F(SystemGroupTest, BindsFiltersAndKnowsWhetherTheyWereEverReached) {
     _group.Run();
     EXPECT_EQ(victim.Get<Health>().points, 9);
     EXPECT_FALSE(system.HasUnreachedFilter());
+}
+
+TEST_F(SystemGroupTest, PassesOverOnlyASystemThatOnlyWalksItsEmptyFilters) {
+    auto walker = std::make_unique<CountingPoisonSystem>(true);
+    auto other = std::make_unique<CountingPoisonSystem>(false);
+    const CountingPoisonSystem& onlyWalks = *walker;
+    const CountingPoisonSystem& alwaysRuns = *other;
+    _group.Add(std::make_unique<PoisonerSystem>()).Add(std::move(walker)).Add(std::move(other));
+    _group.Init();
+    _group.Run();
+    EXPECT_EQ(onlyWalks.runs, 0);
+    EXPECT_EQ(alwaysRuns.runs, 1);
+
+    // The poisoner, earlier in the same pass, gives the filter its member.
+    const Entity victim = _world.Create(Health{10});
+    _group.Run();
+    EXPECT_EQ(onlyWalks.runs, 1);
+    EXPECT_EQ(victim.Get<Health>().points, 8);
+
+    victim.Add<Dead>();
+    _group.Run();
+    EXPECT_EQ(onlyWalks.runs, 1);
+    EXPECT_EQ(alwaysRuns.runs, 3);
 }
 
 TEST_F(SystemGroupTest, ReportsUseOutOfTurn) {
