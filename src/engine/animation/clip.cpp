@@ -82,8 +82,10 @@ std::vector<Clip::Key> ReadEvenKeys(const Json& json, Ease ease, float length, b
 }
 
 Vec4 Sample(std::span<const Clip::Key> keys, float time, bool stepped) {
+    // The keys are in the order of their times, so those that have passed are the first ones. Counted without a
+    // branch, as a curve has only a handful.
     std::size_t next = 0;
-    while (next < keys.size() && keys[next].time <= time) ++next;
+    for (const Clip::Key& key : keys) next += key.time <= time ? 1 : 0;
     if (next == 0) return keys.front().value;
     const Clip::Key& from = keys[next - 1];
     if (next == keys.size() || stepped) return from.value;

@@ -75,8 +75,13 @@ void Puppet::Mix(const Binding& binding, float phase, float weight) {
         Channel& channel = _channels[index];
         if (!channel.isKeyed && !channel.wasKeyed && channel.object) TakeRest(channel);
         const Vec4 keyed = track->ValueAt(time);
-        const Vec4 change = channel.property == Rotation ? ShorterWay(keyed - channel.below) : keyed - channel.below;
-        channel.value = weight < 1 ? channel.value + change * weight : keyed;
+        if (weight < 1) {
+            const Vec4 change =
+                channel.property == Rotation ? ShorterWay(keyed - channel.below) : keyed - channel.below;
+            channel.value += change * weight;
+        } else {
+            channel.value = keyed;
+        }
         channel.isKeyed = true;
     }
 }
