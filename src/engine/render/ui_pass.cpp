@@ -54,6 +54,8 @@ float coverage() {
 void main() {
 #if defined(PLAIN)
     result = color;
+#elif defined(SHAPE)
+    result = color * coverage();
 #elif defined(PICTURE)
     result = color * textureLod(image, place.zw, 0.0) * coverage();
 #else
@@ -66,6 +68,7 @@ void main() {
 UiPass::UiPass(DrawStats& stats)
     : _stats(stats),
       _full(kVertexShader, kFragmentShader),
+      _shape(kVertexShader, kFragmentShader, "#define SHAPE"),
       _plain(kVertexShader, kFragmentShader, "#define PLAIN"),
       _picture(kVertexShader, kFragmentShader, "#define PICTURE") {}
 
@@ -113,7 +116,13 @@ void UiPass::UploadQuads() {
 
 const gl::Program& UiPass::ProgramFor(UiDrawList::Shading shading) const {
     using enum UiDrawList::Shading;
-    return shading == Plain ? _plain : shading == Picture ? _picture : _full;
+    switch (shading) {
+        case Full: return _full;
+        case Shape: return _shape;
+        case Plain: return _plain;
+        case Picture: return _picture;
+    }
+    return _full;
 }
 
 }  // namespace engine

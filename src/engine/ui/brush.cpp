@@ -148,9 +148,9 @@ void Brush::DrawBox(const RoundedBox& box, Gradient ink) const {
     const Rect hollow = box.rect.Grown(-box.thickness - CornerInset(box.Radius()) - box.blur - PixelSize());
     const Rect plain = PlainPartOf(box);
     const Rect apart = !box.covered.IsEmpty() ? box.covered.Intersection(reach) : !hollow.IsEmpty() ? hollow : plain;
-    if (apart.IsEmpty()) return DrawPart(box, ink, reach, Shading::Full);
+    if (apart.IsEmpty()) return DrawPart(box, ink, reach, Shading::Shape);
     if (apart == plain) DrawPart(box, ink, plain, Shading::Plain);
-    for (const Rect& part : Around(reach, apart)) DrawPart(box, ink, part, Shading::Full);
+    for (const Rect& part : Around(reach, apart)) DrawPart(box, ink, part, Shading::Shape);
 }
 
 bool Brush::HidesScreen(const RoundedBox& box, Gradient ink) const {

@@ -38,6 +38,7 @@ public:
     /// What a run of quads needs of the shader.
     enum class Shading {
         Full,
+        Shape,    ///< Full, but with no texture: for boxes.
         Plain,    ///< Nothing but the colour: for the insides of large boxes, which are most of the pixels.
         Picture,  ///< The texture has colours.
     };
