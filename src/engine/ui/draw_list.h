@@ -41,6 +41,9 @@ public:
         Shape,    ///< Full, but with no texture: for boxes.
         Plain,    ///< Nothing but the colour: for the insides of large boxes, which are most of the pixels.
         Picture,  ///< The texture has colours.
+        // Where neither a clip nor a wedge cuts into the quad, so that only its box is worked out
+        OpenFull,
+        OpenShape,
     };
 
     struct Batch {
