@@ -35,7 +35,7 @@ public:
     // What was drawn last
 
     void Show();
-    /// Of a painter whose output is pictures.
+    /// Reads the frame back; from the window too, until it has been shown.
     Picture Capture();
 
     ViewDetail& Detail() { return _detail; }
