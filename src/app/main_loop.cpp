@@ -32,7 +32,7 @@ Stopwatch::duration ShortestFrame(const Window& window, bool isIdle) {
 }  // namespace
 
 void RunMainLoop(Engine& engine, Window& window) {
-    Painter painter(window);
+    Painter painter(window, Painter::Output::Window);
     auto frameStart = Stopwatch::now();
     while (window.PumpEvents()) {
         const auto lastStart = std::exchange(frameStart, Stopwatch::now());

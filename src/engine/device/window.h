@@ -13,6 +13,9 @@ struct WindowSettings {
     glm::ivec2 size{540, 960};  ///< Shrunk, in proportion, to fit the desktop.
     bool fullscreen = false;
     bool offscreen = false;  ///< Only a context to draw with, which needs no display.
+    /// The window's picture has depth, so that the world can be drawn straight into it. Where the driver offers
+    /// none, frames are drawn into a texture and copied, as for pictures.
+    bool depth = true;
 };
 
 /// Reads "540x960". Throws for anything else, and for a size that no window can have.

@@ -22,7 +22,7 @@ public:
     ViewDetail& Detail() { return _painter.Detail(); }
 
 private:
-    Window _window{{.offscreen = true}};
+    Window _window{{.offscreen = true, .depth = false}};  // Pictures have depth of their own.
     Painter _painter{_window};
     DrawStats _stats;
 };

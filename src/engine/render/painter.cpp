@@ -28,12 +28,12 @@ public:
         for (const Camera* camera : Stage::Get().cameras.All()) {
             if (camera->Target() && _ui.Shows(*camera->Target())) DrawView(camera, TargetOf(*camera->Target()));
         }
-        const glm::ivec2 screenSize(Screen::Width(), Screen::Height());
-        if (!_screen || _screen->Size() != screenSize) _screen.emplace(screenSize, false);
-        RenderTarget& screen = *_screen;
+        RenderTarget& screen = FittedScreen();
         _drewWorld = !_ui.CoversScreen();
         if (_drewWorld) DrawWorld(screen, detail);
         screen.BeginOverlay();
+        // What the window held is undefined once shown, where a texture keeps its last frame under what covers it.
+        if (!_drewWorld && screen.IsWindow()) Clear();
         _ui.Draw([&](const RenderTexture& texture) -> auto& { return TargetOf(texture).Texture(); });
         return _stats;
     }
@@ -46,15 +46,40 @@ public:
         return *_screen;
     }
 
+    /// Into the window itself, where the driver gives it depth, instead of a texture that is copied into it.
+    void DrawIntoWindow(bool intoWindow) { _intoWindow = intoWindow; }
+
 private:
+    RenderTarget& FittedScreen() {
+        const glm::ivec2 size(Screen::Width(), Screen::Height());
+        // The window's depth is as the driver made it, once.
+        if (_intoWindow && !_windowHasDepth) _windowHasDepth = RenderTarget::WindowHasDepth();
+        const bool intoWindow = _intoWindow && *_windowHasDepth;
+        if (!_screen || _screen->Size() != size || _screen->IsWindow() != intoWindow) {
+            _screen.reset();
+            if (intoWindow) {
+                _screen.emplace(RenderTarget::OfWindow(size));
+            } else {
+                _screen.emplace(size, false);
+            }
+        }
+        return *_screen;
+    }
+
+    static void Clear() {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
     /// Straight onto the screen when it has the screen's size, its samples averaged into it; otherwise through a
-    /// view of its own, scaled.
+    /// view of its own, scaled. The window takes no samples, so that the world's go through a view there too.
     void DrawWorld(RenderTarget& screen, const ViewDetail& detail) {
         const Camera* camera = Stage::Get().ScreenCamera().Get();
         const glm::ivec2 size = detail.ViewSize(screen.Size());
         const bool smoothEdges = Stage::Get().quality.smoothEdges && detail.SmoothEdges();
-        screen.UseSamples(smoothEdges && size == screen.Size());
-        if (size == screen.Size()) {
+        const bool straight = size == screen.Size() && !(smoothEdges && screen.IsWindow());
+        if (!screen.IsWindow()) screen.UseSamples(smoothEdges && straight);
+        if (straight) {
             _view.reset();
             DrawView(camera, screen);
             return;
@@ -88,10 +113,13 @@ private:
     std::optional<RenderTarget> _view;  ///< Of the world, when it is not drawn straight onto the screen.
     GpuCache<RenderTarget> _textures;
     bool _drewWorld = false;
+    bool _intoWindow = false;
+    std::optional<bool> _windowHasDepth;
 };
 
-Painter::Painter(Window& window) : _window(window), _passes(std::make_unique<Passes>()) {
+Painter::Painter(Window& window, Output output) : _window(window), _passes(std::make_unique<Passes>()) {
     _detail.SetBudget(kFrameBudget);
+    _passes->DrawIntoWindow(output == Output::Window);
 }
 
 Painter::~Painter() = default;

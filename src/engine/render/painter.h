@@ -22,8 +22,11 @@ public:
     /// The world gives up its smooth edges, too, when drawing takes more processor time than this many cores have in
     /// the budget.
     static constexpr float kDrawingCores = 1.5f;
+    /// Where the frames go: shown in the window, or read as pictures.
+    enum class Output { Window, Pictures };
+
     /// The window gives it the context, and must outlive it.
-    explicit Painter(Window& window);
+    explicit Painter(Window& window, Output output = Output::Pictures);
     ~Painter();
 
     /// Draws the running engine as its last frame left it.
@@ -32,6 +35,7 @@ public:
     // What was drawn last
 
     void Show();
+    /// Reads the frame back; from the window too, until it has been shown.
     Picture Capture();
 
     ViewDetail& Detail() { return _detail; }

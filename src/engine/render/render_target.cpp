@@ -25,7 +25,8 @@ void RequireComplete(glm::ivec2 size) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, bool smoothEdges) : _texture(size, GL_RGBA8) {
+RenderTarget::RenderTarget(glm::ivec2 size, bool smoothEdges)
+    : _size(size), _texture(std::in_place, size, GL_RGBA8), _framebuffer(std::in_place) {
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     Allocate(smoothEdges);
@@ -34,14 +35,30 @@ RenderTarget::RenderTarget(glm::ivec2 size, bool smoothEdges) : _texture(size, G
 
 void RenderTarget::Allocate(bool smoothEdges) {
     const glm::ivec2 size = Size();
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->Id(), 0);
     RequireComplete(size);
     glClearBufferfv(GL_COLOR, 0, &kClear.r);
     if (smoothEdges) AllocateSamples();
 }
 
+bool RenderTarget::WindowHasDepth() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    return bits >= 16;
+}
+
+const gl::Texture& RenderTarget::Texture() const {
+    if (!_texture) Fail("The window's picture is no texture");
+    return *_texture;
+}
+
 void RenderTarget::UseSamples(bool smoothEdges) {
+    if (IsWindow() && smoothEdges) Fail("The window's picture takes no samples of smooth edges");
     if (!smoothEdges) {
         _smooth.reset();
     } else if (!_smooth) {
@@ -61,9 +78,9 @@ void RenderTarget::AllocateSamples() {
 }
 
 void RenderTarget::BeginView(Color background) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _smooth ? _smooth->framebuffer : _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _smooth ? _smooth->framebuffer : Framebuffer());
     // Only a view drawn straight into the texture needs depth beside it; an interface drawn over it does not.
-    if (!_smooth && !_depth) {
+    if (!_smooth && !_depth && !IsWindow()) {
         Attach(_depth.emplace(), GL_DEPTH_ATTACHMENT, kDepthFormat, Size(), 0);
         RequireComplete(Size());
     }
@@ -75,25 +92,29 @@ void RenderTarget::BeginView(Color background) {
 }
 
 void RenderTarget::EndView() {
-    if (_smooth) Copy(_smooth->framebuffer, _framebuffer);
+    if (_smooth) Copy(_smooth->framebuffer, Framebuffer());
 }
 
 void RenderTarget::BeginOverlay() {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glViewport(0, 0, Size().x, Size().y);
 }
 
 void RenderTarget::CopyInto(const RenderTarget& other) const {
-    // Samples are averaged straight into a view of the same size; scaling needs them averaged first.
+    // Samples are averaged straight into a texture of the same size; scaling needs them averaged first, and so does
+    // the window, whose format need not be the samples' own.
     const bool sameSize = other.Size() == Size();
-    if (_smooth && !sameSize) Copy(_smooth->framebuffer, _framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _smooth && sameSize ? _smooth->framebuffer : _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
+    const bool averagesStraight = sameSize && !other.IsWindow();
+    if (_smooth && !averagesStraight) Copy(_smooth->framebuffer, Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _smooth && averagesStraight ? _smooth->framebuffer : Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Framebuffer());
     const GLenum filter = sameSize ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, Size().x, Size().y, 0, 0, other.Size().x, other.Size().y, GL_COLOR_BUFFER_BIT, filter);
 }
 
-void RenderTarget::CopyToWindow() const { Copy(_framebuffer, 0); }
+void RenderTarget::CopyToWindow() const {
+    if (!IsWindow()) Copy(Framebuffer(), 0);
+}
 
 void RenderTarget::Copy(GLuint from, GLuint to) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
@@ -103,7 +124,7 @@ void RenderTarget::Copy(GLuint from, GLuint to) const {
 
 Picture RenderTarget::Read() const {
     Picture picture(Size().x, Size().y);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     return picture;
 }

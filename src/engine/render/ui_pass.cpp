@@ -43,17 +43,24 @@ float depthIn(vec2 point, vec2 halfSize, float radius) {
 
 float coverage() {
     float depth = depthIn(place.xy, box.xy, box.z);
+    float inBox = min(depth, box.w - depth) * edges.x + 0.5;
+#if defined(OPEN)
+    return clamp(inBox, 0.0, 1.0);
+#else
     float across = abs(place.x * wedge.y - place.y * wedge.x);
-    vec3 inside = vec3(min(depth, box.w - depth) * edges.x + 0.5,
+    vec3 inside = vec3(inBox,
                        dot(place.xy, wedge.xy) * wedge.z - across * wedge.w + edges.y,
                        depthIn(gl_FragCoord.xy - clip.xy, clip.zw, edges.z) * edges.w + 0.5);
     inside = clamp(inside, 0.0, 1.0);
     return inside.x * inside.y * inside.z;
+#endif
 }
 
 void main() {
 #if defined(PLAIN)
     result = color;
+#elif defined(SHAPE)
+    result = color * coverage();
 #elif defined(PICTURE)
     result = color * textureLod(image, place.zw, 0.0) * coverage();
 #else
@@ -66,6 +73,9 @@ void main() {
 UiPass::UiPass(DrawStats& stats)
     : _stats(stats),
       _full(kVertexShader, kFragmentShader),
+      _shape(kVertexShader, kFragmentShader, "#define SHAPE"),
+      _openFull(kVertexShader, kFragmentShader, "#define OPEN"),
+      _openShape(kVertexShader, kFragmentShader, "#define OPEN\n#define SHAPE"),
       _plain(kVertexShader, kFragmentShader, "#define PLAIN"),
       _picture(kVertexShader, kFragmentShader, "#define PICTURE") {}
 
@@ -113,7 +123,15 @@ void UiPass::UploadQuads() {
 
 const gl::Program& UiPass::ProgramFor(UiDrawList::Shading shading) const {
     using enum UiDrawList::Shading;
-    return shading == Plain ? _plain : shading == Picture ? _picture : _full;
+    switch (shading) {
+        case Full: return _full;
+        case Shape: return _shape;
+        case Plain: return _plain;
+        case Picture: return _picture;
+        case OpenFull: return _openFull;
+        case OpenShape: return _openShape;
+    }
+    return _full;
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ private:
     const gl::Program& ProgramFor(UiDrawList::Shading shading) const;
 
     DrawStats& _stats;
-    gl::Program _full, _plain, _picture;
+    gl::Program _full, _shape, _openFull, _openShape, _plain, _picture;
     std::vector<gl::Texture> _atlas;  ///< Its pages.
     gl::Geometry _quads{4, 4, 4, 4, 4, 4, 4};
     ModelPicturePass _models{_stats};

@@ -148,9 +148,10 @@ void Brush::DrawBox(const RoundedBox& box, Gradient ink) const {
     const Rect hollow = box.rect.Grown(-box.thickness - CornerInset(box.Radius()) - box.blur - PixelSize());
     const Rect plain = PlainPartOf(box);
     const Rect apart = !box.covered.IsEmpty() ? box.covered.Intersection(reach) : !hollow.IsEmpty() ? hollow : plain;
-    if (apart.IsEmpty()) return DrawPart(box, ink, reach, Shading::Full);
+    const Shading edges = IsOpen() ? Shading::OpenShape : Shading::Shape;
+    if (apart.IsEmpty()) return DrawPart(box, ink, reach, edges);
     if (apart == plain) DrawPart(box, ink, plain, Shading::Plain);
-    for (const Rect& part : Around(reach, apart)) DrawPart(box, ink, part, Shading::Full);
+    for (const Rect& part : Around(reach, apart)) DrawPart(box, ink, part, edges);
 }
 
 bool Brush::HidesScreen(const RoundedBox& box, Gradient ink) const {
@@ -185,6 +186,8 @@ void Brush::DrawPart(const RoundedBox& box, Gradient ink, const Rect& part, Shad
     _list->Add(quad, shading);
 }
 
+bool Brush::IsOpen() const { return !_isClipped && _wedge == Vec4() && _wedgeBias >= 1; }
+
 bool Brush::IsSteady() const {
     // People write scales such as 0.85; an animation passes through those only by chance.
     const float twentieths = _pixelsPerUnit / _canvasScale * 20;
@@ -213,7 +216,7 @@ void Brush::DrawGlyph(const PlacedGlyph& placed, Gradient ink) const {
         const Vec2 point = placed.pen + placed.right * ems.x + placed.up * ems.y;
         quad[i] = VertexAt(point, cell.texture.PointAt(kCorners[i]), kCorners[i].y > 0 ? ink.top : ink.bottom);
     }
-    _list->Add(quad, Shading::Full, {.atlasPage = cell.page});
+    _list->Add(quad, IsOpen() ? Shading::OpenFull : Shading::Full, {.atlasPage = cell.page});
 }
 
 void Brush::DrawPicture(UiTexture texture, const Rect& rect, const Rect& textureRect, Color color) const {

@@ -87,6 +87,8 @@ private:
     Rect PlainPartOf(const RoundedBox& box) const;
     bool HidesScreen(const RoundedBox& box, Gradient ink) const;
     /// Whether glyphs keep their size from frame to frame, so that it pays to rasterise them at exactly that.
+    /// Whether neither a clip nor a wedge cuts into what is drawn now.
+    bool IsOpen() const;
     bool IsSteady() const;
 
     UiDrawList* _list;

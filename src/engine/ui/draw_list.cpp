@@ -1,6 +1,7 @@
 #include "engine/ui/draw_list.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -45,6 +46,27 @@ void PaintWorldSprites(UiDrawList& list, const Camera& camera) {
     }
 }
 
+using Shading = UiDrawList::Shading;
+
+/// Whether a shading looks the texture up, and whether it works out a clip and a wedge.
+constexpr std::pair<bool, bool> PartsOf(Shading shading) {
+    using enum Shading;
+    return {shading == Full || shading == OpenFull, shading == Full || shading == Shape};
+}
+
+/// The cheapest shading that draws quads of both alike, as each would draw them: a quad that takes no texture has its
+/// point in the atlas's solid corner, and neither a clip nor a wedge cuts into an open one.
+std::optional<Shading> Sharing(Shading batch, Shading quad) {
+    using enum Shading;
+    if (batch == quad) return batch;
+    const auto isBox = [](Shading shading) { return shading != Plain && shading != Picture; };
+    if (!isBox(batch) || !isBox(quad)) return std::nullopt;
+    const auto [batchSamples, batchCuts] = PartsOf(batch);
+    const auto [quadSamples, quadCuts] = PartsOf(quad);
+    const bool samples = batchSamples || quadSamples, cuts = batchCuts || quadCuts;
+    return samples ? (cuts ? Full : OpenFull) : (cuts ? Shape : OpenShape);
+}
+
 }  // namespace
 
 void UiDrawList::Fill() {
@@ -82,7 +104,12 @@ bool UiDrawList::Shows(const RenderTexture& texture) const {
 }
 
 void UiDrawList::Add(const std::array<UiVertex, 4>& quad, Shading shading, UiTexture texture) {
-    if (_batches.empty() || _batches.back().shading != shading || _batches.back().texture != texture) {
+    const std::optional<Shading> shared = _batches.empty() || _batches.back().texture != texture
+                                              ? std::nullopt
+                                              : Sharing(_batches.back().shading, shading);
+    if (shared) {
+        _batches.back().shading = *shared;
+    } else {
         _batches.push_back({shading, texture, 0});
     }
     ++_batches.back().quadCount;

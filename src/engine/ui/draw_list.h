@@ -38,8 +38,12 @@ public:
     /// What a run of quads needs of the shader.
     enum class Shading {
         Full,
-        Plain,    ///< Nothing but the colour: for the insides of large boxes, which are most of the pixels.
+        Shape,  ///< Full, but with no texture: for boxes. Its quads' texture point is in the first page's solid corner.
+        Plain,  ///< Nothing but the colour: for the insides of large boxes, which are most of the pixels.
         Picture,  ///< The texture has colours.
+        // Where neither a clip nor a wedge cuts into the quad, so that only its box is worked out
+        OpenFull,
+        OpenShape,
     };
 
     struct Batch {

@@ -1,4 +1,5 @@
 #include "engine/device/screen.h"
+#include "engine/device/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/offscreen_painter.h"
@@ -101,6 +102,41 @@ TEST_F(PainterTest, AWorldDrawnWithLessDetailForLateFramesStillFillsTheScreen) {
     EXPECT_EQ(_painter.Shoot().Width(), 1000);
     EXPECT_THAT(GroundAt(-4, 0), Shows(kGray));
     EXPECT_THAT(GroundAt(4, 0), Shows(Color{0.25f, 0.25f, 0.25f}));
+}
+
+/// A window is drawn into straight, where pictures go through a texture of their own: the frames are the same.
+TEST_F(PainterTest, AFrameDrawnIntoTheWindowIsThePictureOfIt) {
+    constexpr int kSide = 500;
+    Screen::SetSize(kSide, kSide);
+    Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
+    Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [0, 4, 0], "color": "#c04020"})");
+    Add("ModelRenderer", R"("model": {"shape": "Sphere", "size": 2, "position": [-4, 1, 3], "color": "#2040c0"})");
+    Build(
+        R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
+    Window window({.size = {kSide, kSide}, .offscreen = true});
+    const struct {
+        std::string_view name;
+        bool smoothEdges;
+        float budget;  // 0 for full detail; a tiny one coarsens the world until it is drawn smaller and scaled
+    } kCases[] = {{"smooth edges", true, 0}, {"none", false, 0}, {"scaled", false, 1e-6f}};
+    for (const auto& [name, smoothEdges, budget] : kCases) {
+        SCOPED_TRACE(name);
+        Stage::Get().quality.smoothEdges = smoothEdges;
+        const auto frame = [&](Painter::Output output) {
+            Painter painter(window, output);
+            painter.Detail().SetBudget(budget);
+            for (int late = 0; late < (budget > 0 ? 40 : 1); ++late) {
+                painter.Draw();
+                painter.Capture();
+            }
+            EXPECT_EQ(painter.Detail().ViewSize({kSide, kSide}).x, budget > 0 ? 400 : kSide);
+            painter.Draw();
+            return painter.Capture();
+        };
+        Picture intoWindow = frame(Painter::Output::Window);
+        Picture picture = frame(Painter::Output::Pictures);
+        EXPECT_TRUE(std::ranges::equal(intoWindow.Pixels(), picture.Pixels()));
+    }
 }
 
 TEST_F(PainterTest, ModelsAndMarksGlowFillAndClearAlike) {
