@@ -42,12 +42,18 @@ public:
     ~Video() { SDL_Quit(); }
 };
 
+/// The room that the display offers windows. A display server that is still starting may report none, which is no
+/// reason for a window of one pixel.
+bool FindDesktop(SDL_Rect& desktop) {
+    const auto isRoom = [&desktop](int failed) { return failed == 0 && desktop.w > 0 && desktop.h > 0; };
+    return isRoom(SDL_GetDisplayUsableBounds(0, &desktop)) || isRoom(SDL_GetDisplayBounds(0, &desktop));
+}
+
 /// A driver that shows nothing has no desktop to fit, whatever it reports.
 glm::ivec2 FittedToDesktop(glm::ivec2 size) {
     SDL_Rect desktop;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if ((driver && std::string_view(driver) == "offscreen") || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return size;
+    if ((driver && std::string_view(driver) == "offscreen") || !FindDesktop(desktop)) return size;
     const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / Vec2(size);
     return glm::max(glm::ivec2(Vec2(size) * std::min({room.x, room.y, 1.0f})), 1);
 }
