@@ -70,6 +70,14 @@ bool OutOfSightAlongZ(float z, float otherZ, float reach) {
     return offset * offset > (reach + kSight) * (reach + kSight);
 }
 
+/// Whether two that both want to stay put lie too far apart to push each other: then they do nothing to each other.
+/// Within half the overlap that is let be, so that rounding cannot pass over a push.
+bool StayApart(const CrowdMember& a, const CrowdMember& b) {
+    if (!a.isPushable && !b.isPushable) return true;
+    const float reach = a.radius + b.radius - kSettled / 2;
+    return reach <= 0 || SqrLength(Flat(b.position - a.position)) >= reach * reach;
+}
+
 /// `pair` picks the way in which two on the very same spot part.
 void Meet(CrowdMember& a, CrowdMember& b, int pair) {
     const Vec3 offset = b.position - a.position;
@@ -89,13 +97,15 @@ void Avoidance::Resolve(std::span<CrowdMember> members) {
     for (int i = 0; i < Count(members); ++i) {
         const float x = members[i].position.x;
         const float radius = members[i].radius;
-        if (radius > 0) _spans.push_back({x - radius, x + radius + kSight, members[i].position.z, radius, i});
+        const bool stays = !members[i].isPushable || members[i].wanted == kZero;
+        if (radius > 0) _spans.push_back({x - radius, x + radius + kSight, members[i].position.z, radius, i, stays});
     }
     std::ranges::sort(_spans, {}, [](const Span& span) { return std::tuple(span.start, span.member); });
 
     for (auto a = _spans.begin(); a != _spans.end(); ++a) {
         for (auto b = a + 1; b != _spans.end() && b->start <= a->end; ++b) {
             if (OutOfSightAlongZ(a->z, b->z, a->radius + b->radius)) continue;
+            if (a->stays && b->stays && StayApart(members[a->member], members[b->member])) continue;
             Meet(members[a->member], members[b->member], a->member + b->member);
         }
     }

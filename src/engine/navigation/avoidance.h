@@ -36,6 +36,7 @@ private:
         float z;  ///< So that those far apart along Z are passed over without reading the members.
         float radius;
         int member;
+        bool stays;  ///< It only pushes and is pushed: it is not pushable or wants no velocity.
     };
 
     std::vector<Span> _spans;

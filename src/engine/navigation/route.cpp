@@ -23,6 +23,7 @@ void Route::Place(NavMesh& mesh, const MeshPoint& point) {
     _corridor.reset(point.polygon, &point.position.x);
     _mesh = mesh;
     _aim.reset();
+    _leg.reset();
 }
 
 Vec3 Route::Position() const { return glm::make_vec3(_corridor.getPos()); }
@@ -31,6 +32,7 @@ Vec3 Route::End() const { return glm::make_vec3(_corridor.getTarget()); }
 void Route::MoveBy(Vec3 offset) {
     const Vec3 goal = Position() + offset;
     _unstraightened += Length(offset);
+    _leg.reset();
     _corridor.movePosition(&goal.x, _mesh->Query(), _mesh->Filter());
 }
 
@@ -54,6 +56,7 @@ void Route::AimAt(Vec3 destination) {
 }
 
 bool Route::SlideEndTo(Vec3 point) {
+    _leg.reset();
     _corridor.moveTargetPosition(&point.x, _mesh->Query(), _mesh->Filter());
     return LevelDistance(End(), point) < kSamePlace && std::abs(End().y - point.y) < kSameFloor;
 }
@@ -61,12 +64,14 @@ bool Route::SlideEndTo(Vec3 point) {
 void Route::Search(const MeshPoint& goal) {
     const auto [polygons, end] = _mesh->FindCorridor({_corridor.getFirstPoly(), Position()}, goal);
     _corridor.setCorridor(&end.position.x, polygons.data(), Count(polygons));
+    _leg.reset();
     _isCutShort = end.polygon != goal.polygon;
     _drift = 0;
     _unstraightened = kStraighteningStride;
 }
 
 Route::Leg Route::NextLeg() {
+    if (_leg) return *_leg;
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags;
     std::array<dtPolyRef, kCornersAhead> polygons;
@@ -85,6 +90,8 @@ Route::Leg Route::NextLeg() {
         _unstraightened = 0;
         const float range = std::max(LevelDistance(corners[1], Position()) - 5 * kSamePlace, kSamePlace);
         _corridor.optimizePathVisibility(&corners[1].x, range, _mesh->Query(), _mesh->Filter());
+    } else {
+        _leg = leg;
     }
     return leg;
 }
@@ -94,6 +101,7 @@ Vec3 Route::Enter(dtPolyRef link) {
     Vec3 start;
     Vec3 end = Position();
     _corridor.moveOverOffmeshConnection(link, passed.data(), &start.x, &end.x, _mesh->Query());
+    _leg.reset();
     Lift();
     return end;
 }

@@ -46,6 +46,8 @@ private:
     float _drift = 0;           ///< How far that has moved since the last search.
     float _unstraightened = 0;  ///< How far it has walked since it last looked for a short cut.
     bool _isCutShort = false;
+    /// The last leg, while neither the corridor nor the position has changed since: one who stands waits often.
+    std::optional<Leg> _leg;
 };
 
 }  // namespace engine

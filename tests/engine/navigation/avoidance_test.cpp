@@ -35,5 +35,33 @@ TEST(AvoidanceTest, EveryPairThatOverlapsIsPushedApartWhereverItLies) {
     }
 }
 
+/// Those who stand are passed over unless they overlap. What they push must be the same to the bit as if they walked,
+/// also for pairs whose overlap lies about the least that pushes.
+TEST(AvoidanceTest, ThoseWhoStandArePushedExactlyAsIfTheyWalked) {
+    Random random(11);
+    std::vector<CrowdMember> standing;
+    for (int pair = 0; pair < 300; ++pair) {
+        const Vec3 at(random.Range(0, 60), 0, random.Range(0, 60));
+        const float angle = random.Range(0, 6.2831853f);
+        const float gap = 2 * kRadius - 0.02f + random.Range(-0.001f, 0.001f) * static_cast<float>(pair % 3);
+        standing.push_back(Standing(at));
+        standing.push_back(Standing(at + Vec3(std::cos(angle), 0, std::sin(angle)) * gap));
+        standing.back().isPushable = pair % 4 != 0;
+    }
+    std::vector<CrowdMember> walking = standing;
+    // Far too slow to step aside in time, and headed nowhere: only the pushes count.
+    for (CrowdMember& member : walking) member.wanted = {1e-30f, 0, 0};
+
+    Avoidance avoidance;
+    avoidance.Resolve(standing);
+    avoidance.Resolve(walking);
+    int pushed = 0;
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        ASSERT_EQ(standing[i].push, walking[i].push) << i;
+        pushed += standing[i].push != kZero;
+    }
+    EXPECT_GT(pushed, 100);
+}
+
 }  // namespace
 }  // namespace engine
