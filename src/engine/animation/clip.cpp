@@ -96,7 +96,7 @@ Vec4 Sample(std::span<const Clip::Key> keys, float time, bool stepped) {
 
 }  // namespace
 
-Vec4 Clip::Track::ValueAt(float time) const {
+Vec4 Clip::Track::MovingValueAt(float time) const {
     Vec4 sum = heldSum;
     for (std::size_t i = firstMoving; i < curves.size(); ++i) sum += Sample(curves[i], time, property == Active);
     return sum;
