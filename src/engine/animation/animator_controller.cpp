@@ -152,21 +152,9 @@ private:
 
 void AnimatorController::ReadJson(const Json& json, Reader&) { Loader(*this, json).Load(); }
 
-bool AnimatorController::Test::Holds(std::span<const float> values) const {
-    const float actual = values[parameter];
-    if (relation == Relation::Greater) return actual > value;
-    if (relation == Relation::Less) return actual < value;
-    return (actual == value) == (relation == Relation::Equal);
-}
-
 int AnimatorController::Layer::FindState(std::string_view name) const {
     const State* state = FindFirst(states, [&](const State& s) { return s.name == name; });
     return state ? static_cast<int>(state - states.data()) : -1;
-}
-
-int AnimatorController::FindParameter(std::int32_t hash) const {
-    const Parameter* parameter = FindFirst(_parameters, [&](const Parameter& p) { return p.hash == hash; });
-    return parameter ? static_cast<int>(parameter - _parameters.data()) : -1;
 }
 
 }  // namespace engine

@@ -29,7 +29,12 @@ public:
         Relation relation = Relation::Unequal;
         float value = 0;
 
-        bool Holds(std::span<const float> values) const;
+        bool Holds(std::span<const float> values) const {
+            const float actual = values[parameter];
+            if (relation == Relation::Greater) return actual > value;
+            if (relation == Relation::Less) return actual < value;
+            return (actual == value) == (relation == Relation::Equal);
+        }
     };
 
     struct Transition {
@@ -69,7 +74,12 @@ public:
     const std::vector<Parameter>& Parameters() const { return _parameters; }
     const std::vector<Layer>& Layers() const { return _layers; }
     /// -1 when there is none.
-    int FindParameter(std::int32_t hash) const;
+    int FindParameter(std::int32_t hash) const {
+        for (std::size_t i = 0; i < _parameters.size(); ++i) {
+            if (_parameters[i].hash == hash) return static_cast<int>(i);
+        }
+        return -1;
+    }
 
 private:
     class Loader;

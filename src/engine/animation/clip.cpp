@@ -96,10 +96,17 @@ Vec4 Sample(std::span<const Clip::Key> keys, float time, bool stepped) {
 
 }  // namespace
 
-Vec4 Clip::Track::ValueAt(float time) const {
-    Vec4 sum(0);
-    for (const std::vector<Key>& keys : curves) sum += Sample(keys, time, property == Active);
+Vec4 Clip::Track::MovingValueAt(float time) const {
+    Vec4 sum = heldSum;
+    for (std::size_t i = firstMoving; i < curves.size(); ++i) sum += Sample(curves[i], time, property == Active);
     return sum;
+}
+
+void Clip::Track::SumHeldCurves() {
+    heldSum = Vec4(0);
+    for (firstMoving = 0; firstMoving < curves.size() && curves[firstMoving].size() == 1; ++firstMoving) {
+        heldSum += curves[firstMoving].front().value;
+    }
 }
 
 void Clip::ReadJson(const Json& json, Reader& reader) {
@@ -155,6 +162,7 @@ void Clip::Close(const Json& json) {
         for (std::vector<Key>& keys : track.curves) {
             if (_loop && keys.size() > 1 && keys.back().time < _length) keys.push_back({_length, keys[0].value, _ease});
         }
+        track.SumHeldCurves();
     }
 }
 

@@ -29,7 +29,18 @@ public:
         std::string field;                     ///< "CanvasGroup.alpha"
         std::vector<std::vector<Key>> curves;  ///< They add up, as the pitch and the yaw of a rotation do.
 
-        Vec4 ValueAt(float time) const;
+        Vec4 ValueAt(float time) const { return firstMoving == curves.size() ? heldSum : MovingValueAt(time); }
+
+        /// Worked out as the clip is read. Most curves of a pose hold one key, so the sum of those before the
+        /// first that moves is kept: added in the same order as ever, it is the same to the bit.
+        Vec4 heldSum{0};
+        std::size_t firstMoving = 0;
+
+    private:
+        friend class Clip;
+
+        void SumHeldCurves();
+        Vec4 MovingValueAt(float time) const;
     };
 
     struct Event {

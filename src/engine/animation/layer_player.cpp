@@ -46,9 +46,10 @@ LayerPlayer::Due LayerPlayer::FindDue(float seconds, Values values, bool timedOn
         const float after = transition.exit ? SecondsUntil(*transition.exit, values) : 0;
         if (after <= seconds && (!first.transition || after < first.after)) first = {&transition, after};
     };
-    for (const Transition& transition : _layer->fromAny) {
-        const bool leadsOn = transition.isTriggered || transition.to != _runs.back().state;
-        if (leadsOn && !CurrentState().isFinal) consider(transition);
+    if (!CurrentState().isFinal) {
+        for (const Transition& transition : _layer->fromAny) {
+            if (transition.isTriggered || transition.to != _runs.back().state) consider(transition);
+        }
     }
     std::ranges::for_each(CurrentState().transitions, consider);
     return first;

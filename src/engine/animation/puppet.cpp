@@ -63,6 +63,7 @@ void Puppet::TakeRest(Channel& channel) const {
     const SceneObject& object = *channel.object;
     channel.restVector = channel.property == Scale ? object.LocalScale() : object.LocalPosition();
     channel.restRotation = object.LocalRotation();
+    channel.turnedBy = Vec3(std::numeric_limits<float>::quiet_NaN());
     if (channel.property == Active) channel.neutral.x = object.IsActive();
     if (channel.field >= 0) channel.neutral = _fields[channel.field].field.read();
     channel.value = channel.below = channel.neutral;
@@ -84,9 +85,12 @@ void Puppet::Mix(const Binding& binding, float phase, float weight) {
         }
         channel.isKeyed = true;
     }
+    _layerMixed = true;
 }
 
 void Puppet::EndLayer() {
+    // A layer that mixed nothing left every value where the layers below it had brought it.
+    if (!std::exchange(_layerMixed, false)) return;
     for (Channel& channel : _channels) channel.below = channel.value;
 }
 
@@ -103,7 +107,7 @@ void Puppet::Write(Channel& channel) const {
     const Vec3 change(channel.value);
     switch (channel.property) {
         case Position: return object.SetLocalPosition(channel.restVector + change);
-        case Rotation: return object.SetLocalRotation(channel.restRotation * TurnOf(channel, change));
+        case Rotation: return object.SetLocalRotation(TurnOf(channel, change));
         case Scale: return object.SetLocalScale(channel.restVector * (kOne + change));
         case Active: return object.SetActive(change.x >= 0.5f);
         case Clip::Property::Field: return _fields[channel.field].field.write(channel.value);
@@ -114,9 +118,9 @@ Quat Puppet::TurnOf(Channel& channel, Vec3 degrees) {
     // Bit for bit, so that a zero of either sign, or a value that is not a number, is worked out anew.
     if (std::memcmp(&channel.turnedBy, &degrees, sizeof(Vec3)) != 0) {
         channel.turnedBy = degrees;
-        channel.turn = FromEuler(degrees);
+        channel.turned = channel.restRotation * FromEuler(degrees);
     }
-    return channel.turn;
+    return channel.turned;
 }
 
 }  // namespace engine

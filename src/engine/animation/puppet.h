@@ -57,9 +57,9 @@ private:
         Vec3 restVector = kZero;
         Quat restRotation = kIdentity;
         int field = -1;
-        /// A held pose keys the same angles frame after frame.
+        /// A held pose keys the same angles frame after frame: the rest rotation turned by them.
         Vec3 turnedBy{std::numeric_limits<float>::quiet_NaN()};
-        Quat turn = kIdentity;
+        Quat turned = kIdentity;
     };
 
     struct NamedField {
@@ -74,6 +74,7 @@ private:
 
     std::vector<Channel> _channels;
     std::vector<NamedField> _fields;
+    bool _layerMixed = false;  ///< Since the last layer ended.
 };
 
 }  // namespace engine

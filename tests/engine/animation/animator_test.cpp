@@ -148,6 +148,19 @@ TEST_F(AnimatorTest, StatesPlayFromATimeAndUnknownNamesAreIgnored) {
     EXPECT_EQ(_animator->ClipLength("Nothing"), 0);
 }
 
+TEST_F(AnimatorTest, AJointKeyedAgainTurnsFromTheRestThatItHasThen) {
+    Provide("bow", R"({"states": {"Bow": {"clip": {"tracks": {"Spine": {"pitch": 0}}}}, "Stand": {}}})");
+    Animator& animator = Figure<Animator>(R"({"controller": "bow"})");
+    RunFrames();
+    animator.Play("Stand");
+    RunFrames(2);
+
+    Joint("Spine").SetLocalRotation(FromEuler(0, 30, 0));
+    animator.Play("Bow");
+    RunFrames();
+    EXPECT_THAT(Joint("Spine").LocalRotation(), IsTurnedLike(FromEuler(0, 30, 0)));
+}
+
 TEST_F(AnimatorTest, FaultsAreRefusedAtLoadWithTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("states": {"A": {"next": "B"}})", "there is no state 'B'"},

@@ -37,6 +37,15 @@ TEST_F(ClipTest, KeysMoveJointsFromTheirRestPoseAndSetFields) {
     EXPECT_EQ(Joint("Leg").LocalPosition(), Vec3(0, 2, 0));
 }
 
+TEST_F(ClipTest, HeldKeysAddUpWithTheMovingKeysAroundThem) {
+    Figure<ClipPlayer>(R"({"clip": {"length": 1, "tracks": {
+        "Spine": {"z": 3, "x": [0, 4], "y": 1}, "Arm": {"x": 1, "y": 2, "active": false}}}})");
+    RunFrames(5, 0.1f);
+    EXPECT_THAT(Joint("Spine").LocalPosition(), IsNear(Vec3(2, 1, 3)));
+    EXPECT_EQ(Joint("Arm").LocalPosition(), Vec3(1, 2, 0));
+    EXPECT_FALSE(Joint("Arm").IsActive());
+}
+
 TEST_F(ClipTest, ALoopLeadsBackToItsFirstKeyAndMayIgnoreTheTimeScale) {
     Time::SetScale(0);
     ClipPlayer& player = Figure<ClipPlayer>(
