@@ -6,6 +6,7 @@
 #include "engine/render/stage.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
@@ -136,6 +137,52 @@ TEST_F(PainterTest, AFrameDrawnIntoTheWindowIsThePictureOfIt) {
         Picture intoWindow = frame(Painter::Output::Window);
         Picture picture = frame(Painter::Output::Pictures);
         EXPECT_TRUE(std::ranges::equal(intoWindow.Pixels(), picture.Pixels()));
+    }
+}
+
+/// A window's frame is drawn again only where it changed, over the last one: each is still the whole frame.
+TEST_F(PainterTest, AFrameDrawnAgainWhereItChangedIsTheWholeFrame) {
+    constexpr int kSide = 400;  // so that changes far apart are drawn apart
+    Screen::SetSize(kSide, kSide);
+    Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
+    Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [4, 4, -5]})");
+    SceneObject& mover = Add("ModelRenderer", R"("model": {"size": [2, 0.2, 2], "position": [0, 5, 0]})").GetObject();
+    SceneObject& outlined = Build(R"({"position": [-5, 0, -5], "components": {"Outline": {"color": "#FF0000",
+        "width": 2}, "ModelRenderer": {"model": {"size": [2, 1, 2], "color": "#2040c0"}, "castsShadow": false}}})");
+    SceneObject& sprite = Add("SpriteRenderer", R"("size": 2, "sprite": {"color": "#FFFF00"})").GetObject();
+    // A low sun casts the mover's shadow far from it.
+    Build(R"({"components": {"Lighting": {"sunAngles": [30, 90, 0], "sky": "#808080", "sun": [0.7, 0.7, 0.7]}}})");
+    SceneObject& canvas = Build(R"({"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+        {"components": {"RectTransform": {"size": 20}, "Image": {"color": "#FFFFFF80"}}}]})");
+    RectTransform& box = canvas.Children().front()->Require<RectTransform>();
+    Window window({.size = {kSide, kSide}, .offscreen = true});
+    Painter inParts(window, Painter::Output::Window);
+    inParts.Detail().SetBudget(0);
+    const auto same = [&](std::string_view step) {
+        SCOPED_TRACE(step);
+        inParts.Draw();
+        EXPECT_TRUE(std::ranges::equal(inParts.Capture().Pixels(), _painter.Shoot().Pixels()));
+    };
+    for (const bool smoothEdges : {false, true}) {
+        Stage::Get().quality.smoothEdges = smoothEdges;
+        same("a change of quality");
+        same("nothing moved");
+        EXPECT_EQ(inParts.Draw().drawCalls, 0) << "nothing to draw again";
+        inParts.Capture();
+        for (int step = 1; step <= 4; ++step) {
+            mover.SetPosition({-2.0f * step, 0, 1.5f * step});
+            same("the mover and its shadow");
+            sprite.SetPosition({1.0f * step, 0, 2});
+            same("a sprite");
+            outlined.SetPosition({-5, 0, -5.0f + step});
+            same("an outlined model");
+            box.SetAnchoredPosition({-30.0f + 10 * step, 0});
+            same("the interface");
+        }
+        mover.SetPosition({0, 5, 0});
+        _camera.GetObject().SetPosition({0, 10.5f, 0});
+        same("the camera");
+        _camera.GetObject().SetPosition({0, 10, 0});
     }
 }
 
