@@ -117,6 +117,10 @@ private:
     void DrawParts(RenderTarget& screen, std::span<const ChangedArea::Rect> rects, bool smoothEdges,
                    const Camera* camera) {
         if (_drewWorld) screen.UseSamples(smoothEdges);
+        // A texture made in the loop would be cleared only within the rectangle.
+        for (const UiDrawList::Batch& batch : _ui.Prepared().Batches()) {
+            if (batch.texture.view) TargetOf(*batch.texture.view);
+        }
         glEnable(GL_SCISSOR_TEST);
         for (const ChangedArea::Rect& rect : rects) {
             glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y);
