@@ -34,8 +34,9 @@ public:
         if (camera) _world.Prepare(*camera, _redrawsChanges);
         const glm::ivec2 size(Screen::Width(), Screen::Height());
         const bool smoothEdges = Stage::Get().quality.smoothEdges && detail.SmoothEdges();
-        const bool inParts = _redrawsChanges && detail.ViewSize(size) == size;
-        if (inParts) FindChanges(size, smoothEdges, camera);
+        const glm::ivec2 viewSize = detail.ViewSize(size);
+        const bool inParts = _redrawsChanges;
+        if (inParts) FindChanges(size, viewSize, smoothEdges, camera);
         // A frame that changes all is drawn straight into the window, when the one before it changed all too.
         const bool changesAll = !inParts || _changes.ChangesAll();
         const bool intoWindow = _intoWindow && WindowHasDepth() && changesAll && _lastChangedAll;
@@ -44,7 +45,7 @@ public:
         _drawn = &screen;
         if (inParts && !intoWindow) {
             if (!_screenHoldsLast) _changes.AddAll();
-            DrawParts(screen, _changes.Rects(), smoothEdges, camera);
+            DrawParts(screen, _changes.Rects(), viewSize, smoothEdges, camera);
         } else {
             DrawWhole(screen, detail, camera);
         }
@@ -87,8 +88,9 @@ private:
     }
 
     /// Of the frame about to be drawn, against the last one.
-    void FindChanges(glm::ivec2 size, bool smoothEdges, const Camera* camera) {
-        _setting.assign({float(_drewWorld), float(camera != nullptr), float(smoothEdges)});
+    void FindChanges(glm::ivec2 size, glm::ivec2 viewSize, bool smoothEdges, const Camera* camera) {
+        _setting.assign(
+            {float(_drewWorld), float(camera != nullptr), float(smoothEdges), float(viewSize.x), float(viewSize.y)});
         if (camera) _world.AddSetting(_setting);
         _changes.Begin(size, _setting);
         if (camera) {
@@ -113,30 +115,45 @@ private:
         _screenHoldsLast = false;
     }
 
-    /// Only within the rectangles, the world straight onto the screen's texture.
-    void DrawParts(RenderTarget& screen, std::span<const ChangedArea::Rect> rects, bool smoothEdges,
-                   const Camera* camera) {
-        if (_drewWorld) screen.UseSamples(smoothEdges);
+    /// Only within the rectangles: the world straight onto the screen's texture, or through a view of its own when it
+    /// is drawn smaller.
+    void DrawParts(RenderTarget& screen, std::span<const ChangedArea::Rect> rects, glm::ivec2 viewSize,
+                   bool smoothEdges, const Camera* camera) {
+        const bool scaled = viewSize != screen.Size();
+        if (_drewWorld) screen.UseSamples(smoothEdges && !scaled);
+        if (!scaled) _view.reset();
+        RenderTarget* view = scaled && _drewWorld ? &Fitted(_view, viewSize, false) : nullptr;
         // A texture made in the loop would be cleared only within the rectangle.
         for (const UiDrawList::Batch& batch : _ui.Prepared().Batches()) {
             if (batch.texture.view) TargetOf(*batch.texture.view);
         }
         glEnable(GL_SCISSOR_TEST);
         for (const ChangedArea::Rect& rect : rects) {
-            glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y);
-            if (_drewWorld) {
-                if (camera) {
-                    _world.DrawPrepared(screen);
-                } else {
-                    screen.BeginView(Daylight().background);
-                }
-                screen.EndView();
+            if (view) {
+                Scissor(InView(rect, screen.Size(), viewSize));
+                DrawPrepared(camera, *view);
+                Scissor(rect);
+                view->CopyInto(screen);
+            } else {
+                Scissor(rect);
+                if (_drewWorld) DrawPrepared(camera, screen);
             }
             screen.BeginOverlay();
             DrawInterface();
         }
         glDisable(GL_SCISSOR_TEST);
         _screenHoldsLast = true;
+    }
+
+    static void Scissor(const ChangedArea::Rect& rect) { glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y); }
+
+    /// The pixels of a smaller view that the screen's pixels in `rect` are scaled from, smoothly.
+    static ChangedArea::Rect InView(const ChangedArea::Rect& rect, glm::ivec2 screen, glm::ivec2 view) {
+        constexpr int kFilterReach = 2;  // pixels of the view, round those under the rectangle
+        const Vec2 scale = Vec2(view) / Vec2(screen);
+        const glm::ivec2 first = glm::ivec2(glm::floor(Vec2(rect.x, rect.y) * scale)) - kFilterReach;
+        const glm::ivec2 end = glm::ivec2(glm::ceil(Vec2(rect.z, rect.w) * scale)) + kFilterReach;
+        return {glm::max(first, glm::ivec2(0)), glm::min(end, view)};
     }
 
     void DrawInterface() {

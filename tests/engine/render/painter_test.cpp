@@ -142,7 +142,7 @@ TEST_F(PainterTest, AFrameDrawnIntoTheWindowIsThePictureOfIt) {
 
 /// A window's frame is drawn again only where it changed, over the last one: each is still the whole frame.
 TEST_F(PainterTest, AFrameDrawnAgainWhereItChangedIsTheWholeFrame) {
-    constexpr int kSide = 400;  // so that changes far apart are drawn apart
+    constexpr int kSide = 500;  // so that changes far apart are drawn apart
     Screen::SetSize(kSide, kSide);
     Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
     Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [4, 4, -5]})");
@@ -156,19 +156,34 @@ TEST_F(PainterTest, AFrameDrawnAgainWhereItChangedIsTheWholeFrame) {
         {"components": {"RectTransform": {"size": 20}, "Image": {"color": "#FFFFFF80"}}}]})");
     RectTransform& box = canvas.Children().front()->Require<RectTransform>();
     Window window({.size = {kSide, kSide}, .offscreen = true});
-    Painter inParts(window, Painter::Output::Window);
-    inParts.Detail().SetBudget(0);
-    const auto same = [&](std::string_view step) {
-        SCOPED_TRACE(step);
-        inParts.Draw();
-        EXPECT_TRUE(std::ranges::equal(inParts.Capture().Pixels(), _painter.Shoot().Pixels()));
-    };
-    for (const bool smoothEdges : {false, true}) {
+    Window pictures({.offscreen = true, .depth = false});
+    const struct {
+        std::string_view name;
+        bool smoothEdges;
+        float budget;  // 0 for full detail; a tiny one coarsens the world until it is drawn smaller and scaled
+    } kCases[] = {{"no smooth edges", false, 0}, {"smooth edges", true, 0}, {"scaled", false, 1e-6f}};
+    for (const auto& [name, smoothEdges, budget] : kCases) {
+        SCOPED_TRACE(name);
         Stage::Get().quality.smoothEdges = smoothEdges;
-        same("a change of quality");
+        Painter inParts(window, Painter::Output::Window), whole(pictures);
+        for (Painter* painter : {&inParts, &whole}) {
+            painter->Detail().SetBudget(budget);
+            for (int late = 0; late < (budget > 0 ? 40 : 0); ++late) {
+                painter->Draw();
+                painter->Capture();
+            }
+        }
+        const auto same = [&](std::string_view step) {
+            SCOPED_TRACE(step);
+            inParts.Draw();
+            whole.Draw();
+            EXPECT_TRUE(std::ranges::equal(inParts.Capture().Pixels(), whole.Capture().Pixels()));
+        };
+        same("the first frame");
         same("nothing moved");
         EXPECT_EQ(inParts.Draw().drawCalls, 0) << "nothing to draw again";
         inParts.Capture();
+        EXPECT_EQ(inParts.Detail().ViewSize({kSide, kSide}).x, budget > 0 ? 400 : kSide);
         for (int step = 1; step <= 4; ++step) {
             mover.SetPosition({-2.0f * step, 0, 1.5f * step});
             same("the mover and its shadow");
