@@ -60,8 +60,10 @@ private:
     std::vector<float> _setting;
     std::vector<Rect> _rects;
 
+    Instances _taken;  ///< Of this frame, kept for its memory.
+
     // Of the last frame
-    Instances _solids, _outlines, _translucents, _taken;
+    Instances _solids, _outlines, _translucents;
     std::vector<DrawQueue::Quad> _sprites, _effects, _quadsOnTop;
     std::vector<UiVertex> _uiVertices;
     std::vector<UiDrawList::Batch> _uiBatches;
