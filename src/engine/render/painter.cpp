@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/changed_area.h"
 #include "engine/render/gl.h"
 #include "engine/render/stage.h"
 #include "engine/render/ui_pass.h"
@@ -28,13 +29,26 @@ public:
         for (const Camera* camera : Stage::Get().cameras.All()) {
             if (camera->Target() && _ui.Shows(*camera->Target())) DrawView(camera, TargetOf(*camera->Target()));
         }
-        RenderTarget& screen = FittedScreen();
         _drewWorld = !_ui.CoversScreen();
-        if (_drewWorld) DrawWorld(screen, detail);
-        screen.BeginOverlay();
-        // What the window held is undefined once shown, where a texture keeps its last frame under what covers it.
-        if (!_drewWorld && screen.IsWindow()) Clear();
-        _ui.Draw([&](const RenderTexture& texture) -> auto& { return TargetOf(texture).Texture(); });
+        const Camera* camera = _drewWorld ? Stage::Get().ScreenCamera().Get() : nullptr;
+        if (camera) _world.Prepare(*camera, _redrawsChanges);
+        const glm::ivec2 size(Screen::Width(), Screen::Height());
+        const bool smoothEdges = Stage::Get().quality.smoothEdges && detail.SmoothEdges();
+        const glm::ivec2 viewSize = detail.ViewSize(size);
+        const bool inParts = _redrawsChanges;
+        if (inParts) FindChanges(size, viewSize, smoothEdges, camera);
+        // A frame that changes all is drawn straight into the window, when the one before it changed all too.
+        const bool changesAll = !inParts || _changes.ChangesAll();
+        const bool intoWindow = _intoWindow && WindowHasDepth() && changesAll && _lastChangedAll;
+        _lastChangedAll = changesAll;
+        RenderTarget& screen = FittedScreen(intoWindow);
+        _drawn = &screen;
+        if (inParts && !intoWindow) {
+            if (!_screenHoldsLast) _changes.AddAll();
+            DrawParts(screen, _changes.Rects(), viewSize, smoothEdges, camera);
+        } else {
+            DrawWhole(screen, detail, camera);
+        }
         return _stats;
     }
 
@@ -42,28 +56,48 @@ public:
     bool DrewWorld() const { return _drewWorld; }
 
     const RenderTarget& Drawn() const {
-        if (!_screen) Fail("Nothing has been drawn yet");
-        return *_screen;
+        if (!_drawn) Fail("Nothing has been drawn yet");
+        return *_drawn;
     }
 
     /// Into the window itself, where the driver gives it depth, instead of a texture that is copied into it.
     void DrawIntoWindow(bool intoWindow) { _intoWindow = intoWindow; }
+    /// Draws each frame again only where it differs from the last one, over what the screen's texture still holds.
+    void RedrawChanges(bool redraws) { _redrawsChanges = redraws; }
 
 private:
-    RenderTarget& FittedScreen() {
-        const glm::ivec2 size(Screen::Width(), Screen::Height());
+    bool WindowHasDepth() {
         // The window's depth is as the driver made it, once.
-        if (_intoWindow && !_windowHasDepth) _windowHasDepth = RenderTarget::WindowHasDepth();
-        const bool intoWindow = _intoWindow && *_windowHasDepth;
-        if (!_screen || _screen->Size() != size || _screen->IsWindow() != intoWindow) {
-            _screen.reset();
+        if (!_windowHasDepth) _windowHasDepth = RenderTarget::WindowHasDepth();
+        return *_windowHasDepth;
+    }
+
+    RenderTarget& FittedScreen(bool intoWindow) {
+        const glm::ivec2 size(Screen::Width(), Screen::Height());
+        std::optional<RenderTarget>& screen = intoWindow ? _window : _screen;
+        if (!screen || screen->Size() != size) {
+            screen.reset();
             if (intoWindow) {
-                _screen.emplace(RenderTarget::OfWindow(size));
+                screen.emplace(RenderTarget::OfWindow(size));
             } else {
-                _screen.emplace(size, false);
+                screen.emplace(size, false);
+                _screenHoldsLast = false;
             }
         }
-        return *_screen;
+        return *screen;
+    }
+
+    /// Of the frame about to be drawn, against the last one.
+    void FindChanges(glm::ivec2 size, glm::ivec2 viewSize, bool smoothEdges, const Camera* camera) {
+        _setting.assign(
+            {float(_drewWorld), float(camera != nullptr), float(smoothEdges), float(viewSize.x), float(viewSize.y)});
+        if (camera) _world.AddSetting(_setting);
+        _changes.Begin(size, _setting);
+        if (camera) {
+            _changes.AddWorld(_world.Prepared(), _world.ViewProjection());
+            _changes.AddShadows(_world.ShadowMapChange(), _world.Sun(), _world.Prepared(), _world.ViewProjection());
+        }
+        _changes.AddInterface(_ui.Prepared(), _ui.AtlasChanged());
     }
 
     static void Clear() {
@@ -71,22 +105,76 @@ private:
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
+    void DrawWhole(RenderTarget& screen, const ViewDetail& detail, const Camera* camera) {
+        if (_drewWorld) DrawWorld(screen, detail, camera);
+        screen.BeginOverlay();
+        // What the window held is undefined once shown, where a texture keeps its last frame under what covers it.
+        if (!_drewWorld && screen.IsWindow()) Clear();
+        DrawInterface();
+        // The changes of the next frame are found only against a frame drawn in parts.
+        _screenHoldsLast = false;
+    }
+
+    /// Only within the rectangles: the world straight onto the screen's texture, or through a view of its own when it
+    /// is drawn smaller.
+    void DrawParts(RenderTarget& screen, std::span<const ChangedArea::Rect> rects, glm::ivec2 viewSize,
+                   bool smoothEdges, const Camera* camera) {
+        const bool scaled = viewSize != screen.Size();
+        if (_drewWorld) screen.UseSamples(smoothEdges && !scaled);
+        if (!scaled) _view.reset();
+        RenderTarget* view = scaled && _drewWorld ? &Fitted(_view, viewSize, false) : nullptr;
+        // A texture made in the loop would be cleared only within the rectangle.
+        for (const UiDrawList::Batch& batch : _ui.Prepared().Batches()) {
+            if (batch.texture.view) TargetOf(*batch.texture.view);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        for (const ChangedArea::Rect& rect : rects) {
+            if (view) {
+                Scissor(InView(rect, screen.Size(), viewSize));
+                DrawPrepared(camera, *view);
+                Scissor(rect);
+                view->CopyInto(screen);
+            } else {
+                Scissor(rect);
+                if (_drewWorld) DrawPrepared(camera, screen);
+            }
+            screen.BeginOverlay();
+            DrawInterface();
+        }
+        glDisable(GL_SCISSOR_TEST);
+        _screenHoldsLast = true;
+    }
+
+    static void Scissor(const ChangedArea::Rect& rect) { glScissor(rect.x, rect.y, rect.z - rect.x, rect.w - rect.y); }
+
+    /// The pixels of a smaller view that the screen's pixels in `rect` are scaled from, smoothly.
+    static ChangedArea::Rect InView(const ChangedArea::Rect& rect, glm::ivec2 screen, glm::ivec2 view) {
+        constexpr int kFilterReach = 2;  // pixels of the view, round those under the rectangle
+        const Vec2 scale = Vec2(view) / Vec2(screen);
+        const glm::ivec2 first = glm::ivec2(glm::floor(Vec2(rect.x, rect.y) * scale)) - kFilterReach;
+        const glm::ivec2 end = glm::ivec2(glm::ceil(Vec2(rect.z, rect.w) * scale)) + kFilterReach;
+        return {glm::max(first, glm::ivec2(0)), glm::min(end, view)};
+    }
+
+    void DrawInterface() {
+        _ui.Draw([&](const RenderTexture& texture) -> auto& { return TargetOf(texture).Texture(); });
+    }
+
     /// Straight onto the screen when it has the screen's size, its samples averaged into it; otherwise through a
     /// view of its own, scaled. The window takes no samples, so that the world's go through a view there too.
-    void DrawWorld(RenderTarget& screen, const ViewDetail& detail) {
-        const Camera* camera = Stage::Get().ScreenCamera().Get();
+    void DrawWorld(RenderTarget& screen, const ViewDetail& detail, const Camera* camera) {
         const glm::ivec2 size = detail.ViewSize(screen.Size());
         const bool smoothEdges = Stage::Get().quality.smoothEdges && detail.SmoothEdges();
         const bool straight = size == screen.Size() && !(smoothEdges && screen.IsWindow());
         if (!screen.IsWindow()) screen.UseSamples(smoothEdges && straight);
         if (straight) {
             _view.reset();
-            DrawView(camera, screen);
+            DrawPrepared(camera, screen);
             return;
         }
         RenderTarget& view = Fitted(_view, size, smoothEdges);
         if (camera) {
-            _world.Draw(*camera, view);
+            _world.DrawPrepared(view);
         } else {
             view.BeginView(Daylight().background);
         }
@@ -94,8 +182,13 @@ private:
     }
 
     void DrawView(const Camera* camera, RenderTarget& target) {
+        if (camera) _world.Prepare(*camera);
+        DrawPrepared(camera, target);
+    }
+
+    void DrawPrepared(const Camera* camera, RenderTarget& target) {
         if (camera) {
-            _world.Draw(*camera, target);
+            _world.DrawPrepared(target);
         } else {
             target.BeginView(Daylight().background);
         }
@@ -109,17 +202,25 @@ private:
     DrawStats _stats;
     WorldPass _world{_stats};
     UiPass _ui{_stats};
-    std::optional<RenderTarget> _screen;
-    std::optional<RenderTarget> _view;  ///< Of the world, when it is not drawn straight onto the screen.
+    std::optional<RenderTarget> _screen;  ///< A texture of the screen's size.
+    std::optional<RenderTarget> _window;
+    const RenderTarget* _drawn = nullptr;  ///< The last frame's.
+    std::optional<RenderTarget> _view;     ///< Of the world, when it is not drawn straight onto the screen.
     GpuCache<RenderTarget> _textures;
+    ChangedArea _changes;
+    std::vector<float> _setting;
     bool _drewWorld = false;
     bool _intoWindow = false;
+    bool _redrawsChanges = false;
+    bool _screenHoldsLast = false;  ///< Whether the screen's texture holds the last frame.
+    bool _lastChangedAll = true;
     std::optional<bool> _windowHasDepth;
 };
 
 Painter::Painter(Window& window, Output output) : _window(window), _passes(std::make_unique<Passes>()) {
     _detail.SetBudget(kFrameBudget);
     _passes->DrawIntoWindow(output == Output::Window);
+    _passes->RedrawChanges(output == Output::Window);
 }
 
 Painter::~Painter() = default;

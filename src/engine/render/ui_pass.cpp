@@ -104,10 +104,12 @@ void UiPass::Draw(TextureFinder textureOf) {
 void UiPass::UploadAtlas() {
     GlyphAtlas& atlas = _list.Atlas();
     // Pages left over from an earlier frame keep their memory, since a page is as likely to be needed again.
+    _atlasChanged = false;
     while (Count(_atlas) < atlas.PageCount()) _atlas.emplace_back(glm::ivec2(GlyphAtlas::kSide), GL_R8);
     for (int page = 0; page < atlas.PageCount(); ++page) {
         const auto [first, end] = atlas.TakeChangedRows(page);
         if (first >= end) continue;
+        _atlasChanged = true;
         const std::uint8_t* pixels = &atlas.Pixels(page)[std::size_t(first) * GlyphAtlas::kSide];
         _atlas[page].Upload({0, first}, {GlyphAtlas::kSide, end - first}, GL_RED, pixels);
     }

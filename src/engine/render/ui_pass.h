@@ -22,6 +22,9 @@ public:
     bool CoversScreen() const { return _list.CoversScreen(); }
     bool Shows(const RenderTexture& texture) const { return _list.Shows(texture); }
     void Draw(TextureFinder textureOf);
+    const UiDrawList& Prepared() const { return _list; }
+    /// Whether the prepared frame wrote to the glyph atlas.
+    bool AtlasChanged() const { return _atlasChanged; }
 
 private:
     void UploadAtlas();
@@ -35,6 +38,7 @@ private:
     ModelPicturePass _models{_stats};
     UiDrawList _list;
     std::vector<std::uint32_t> _indices;
+    bool _atlasChanged = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,18 @@ using namespace shaders;
 
 constexpr int kRowsPerDraw = 1024;  // As in kPose; the most that every device takes.
 
+/// Of each number of the camera's matrix and of its place, as a part of its size (at least 1), under which a steady
+/// view stands still: a point some 50 units away then moves by less than a hundredth of a pixel on a screen of 1,000.
+constexpr float kSteadiness = 1e-5f;
+
+bool NearlySame(const Mat4& a, const Mat4& b) {
+    for (int column = 0; column < 4; ++column) {
+        const Vec4 allowed = kSteadiness * glm::max(glm::abs(a[column]), Vec4(1));
+        if (!glm::all(glm::lessThanEqual(glm::abs(a[column] - b[column]), allowed))) return false;
+    }
+    return true;
+}
+
 constexpr gl::State kSolid{.testsDepth = true, .writesDepth = true, .culls = GL_BACK};
 
 template <class... Parts>
@@ -36,26 +48,59 @@ WorldPass::WorldPass(DrawStats& stats)
       _batchRows(kRowsPerDraw) {}
 
 void WorldPass::Draw(const Camera& camera, RenderTarget& target) {
+    Prepare(camera);
+    DrawPrepared(target);
+}
+
+void WorldPass::Prepare(const Camera& camera, bool steady) {
     const Ref<Lighting> lighting = Stage::Get().LightingFor(camera.SeenLayers());
     _daylight = lighting ? lighting->daylight : Daylight();
+    _background = camera.Background().value_or(camera.Target() ? kClear : _daylight.background);
     _viewProjection = camera.ViewProjection();
     _eye = camera.GetObject().Position();
+    if (steady && NearlySame(_viewProjection, _steadyViewProjection) &&
+        Length(_eye - _steadyEye) <= kSteadiness * std::max(1.0f, Length(_eye))) {
+        _viewProjection = _steadyViewProjection;
+        _eye = _steadyEye;
+    } else if (steady) {
+        _steadyViewProjection = _viewProjection;
+        _steadyEye = _eye;
+    }
     _models.DropOrphans();
 
-    const SunView sun = SunView::Covering(camera, _daylight);
-    const Frustum shadowVolume = FrustumPlanes(sun.viewProjection);
+    _sun = SunView::Covering(camera, _daylight);
+    const Frustum shadowVolume = FrustumPlanes(_sun.viewProjection);
     _queue.Fill(camera, Stage::Get().quality.shadows && _daylight.shadowDistance > 0 ? &shadowVolume : nullptr);
+    _mapChange = {0, 0, 0, 0};
+    if (HasShadows()) DrawCasters(_sun);
+}
 
-    const bool hasShadows = !_queue.casters.empty();
-    if (hasShadows) DrawCasters(sun);
-    target.BeginView(camera.Background().value_or(camera.Target() ? kClear : _daylight.background));
-    DrawSolids(hasShadows ? &sun : nullptr);
+void WorldPass::DrawPrepared(RenderTarget& target) {
+    target.BeginView(_background);
+    DrawSolids(HasShadows() ? &_sun : nullptr);
     DrawOutlines();
     DrawQuads(_queue.sprites, /*onTop=*/false);
     DrawTranslucents(/*onTop=*/false);
     DrawQuads(_queue.effects, /*onTop=*/false);
     DrawTranslucents(/*onTop=*/true);
     DrawQuads(_queue.quadsOnTop, /*onTop=*/true);
+}
+
+void WorldPass::AddSetting(std::vector<float>& setting) const {
+    const auto add = [&](const auto& value) {
+        const auto* first = reinterpret_cast<const float*>(&value);
+        setting.insert(setting.end(), first, first + sizeof(value) / sizeof(float));
+    };
+    add(_viewProjection);
+    add(_eye);
+    add(_background);
+    add(_daylight.sunAngles);
+    add(_daylight.sun);
+    add(_daylight.sky);
+    add(_daylight.ground);
+    add(_sun.viewProjection);
+    add(_sun.texel);
+    setting.push_back(HasShadows() ? 1 : 0);
 }
 
 void WorldPass::DrawCasters(const SunView& sun) {
@@ -74,6 +119,7 @@ void WorldPass::DrawCasters(const SunView& sun) {
         }
     };
     if (!anyStill) {
+        _mapChange = {0, 0, ShadowMap::kSide, ShadowMap::kSide};
         _inStillMap.clear();
         _shadowMap.Begin();
         drawWhere(false);
@@ -92,10 +138,12 @@ void WorldPass::DrawCasters(const SunView& sun) {
         drawWhere(true);
         _inStillMap = _still;
         _shadowMap.BeginFromStill();
+        _mapChange = {0, 0, ShadowMap::kSide, ShadowMap::kSide};
     } else {
         const glm::ivec4 both(glm::min(glm::ivec2(moved), glm::ivec2(_movedArea)),
                               glm::max(glm::ivec2(moved.z, moved.w), glm::ivec2(_movedArea.z, _movedArea.w)));
         _shadowMap.BeginFromStill(both);
+        _mapChange = both;
     }
     _movedArea = moved;
     drawWhere(false);

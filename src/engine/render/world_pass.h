@@ -18,6 +18,23 @@ public:
     /// Leaves the target's view bound, with the world's depth in it.
     void Draw(const Camera& camera, RenderTarget& target);
 
+    // The same in two steps, for a view that is drawn in parts
+
+    /// Gathers what the camera sees and draws its shadows. A `steady` view takes the camera as still while it moves
+    /// less than a small part of a pixel from where it was last drawn, so that the noise of a camera that follows
+    /// something does not change every pixel in every frame.
+    void Prepare(const Camera& camera, bool steady = false);
+    /// Draws what was prepared, as often as asked.
+    void DrawPrepared(RenderTarget& target);
+    const DrawQueue& Prepared() const { return _queue; }
+    const Mat4& ViewProjection() const { return _viewProjection; }
+    const SunView& Sun() const { return _sun; }
+    bool HasShadows() const { return !_queue.casters.empty(); }
+    /// The pixels of the shadow map that can differ from the last frame's, as in ShadowMap::AreaOf.
+    glm::ivec4 ShadowMapChange() const { return _mapChange; }
+    /// All that the view's every pixel depends on besides what is in the queue.
+    void AddSetting(std::vector<float>& setting) const;
+
 private:
     using Instances = std::span<const DrawQueue::Instance>;
 
@@ -51,13 +68,18 @@ private:
     std::vector<bool> _still;        // of each caster of this frame
     std::vector<bool> _inStillMap;   // of the casters of the frame in which the still map was drawn
     glm::ivec4 _movedArea{0};        // of the map, where the casters that moved were drawn over the still ones
+    glm::ivec4 _mapChange{0};
     GpuCache<UploadedModel> _models;
 
     // Of the view being drawn
     DrawQueue _queue;
     Daylight _daylight;
+    Color _background;
+    SunView _sun;
     Mat4 _viewProjection;
     Vec3 _eye;
+    Mat4 _steadyViewProjection{0};
+    Vec3 _steadyEye{0};
 
     // Kept for their memory
     std::vector<Vec4> _batchRows;

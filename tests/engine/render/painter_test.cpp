@@ -6,6 +6,7 @@
 #include "engine/render/stage.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
@@ -136,6 +137,67 @@ TEST_F(PainterTest, AFrameDrawnIntoTheWindowIsThePictureOfIt) {
         Picture intoWindow = frame(Painter::Output::Window);
         Picture picture = frame(Painter::Output::Pictures);
         EXPECT_TRUE(std::ranges::equal(intoWindow.Pixels(), picture.Pixels()));
+    }
+}
+
+/// A window's frame is drawn again only where it changed, over the last one: each is still the whole frame.
+TEST_F(PainterTest, AFrameDrawnAgainWhereItChangedIsTheWholeFrame) {
+    constexpr int kSide = 500;  // so that changes far apart are drawn apart
+    Screen::SetSize(kSide, kSide);
+    Add("ModelRenderer", R"("model": {"shape": "Plane", "size": 30, "color": "#808080"})");
+    Add("ModelRenderer", R"("model": {"size": [3, 0.2, 3], "position": [4, 4, -5]})");
+    SceneObject& mover = Add("ModelRenderer", R"("model": {"size": [2, 0.2, 2], "position": [0, 5, 0]})").GetObject();
+    SceneObject& outlined = Build(R"({"position": [-5, 0, -5], "components": {"Outline": {"color": "#FF0000",
+        "width": 2}, "ModelRenderer": {"model": {"size": [2, 1, 2], "color": "#2040c0"}, "castsShadow": false}}})");
+    SceneObject& sprite = Add("SpriteRenderer", R"("size": 2, "sprite": {"color": "#FFFF00"})").GetObject();
+    // A low sun casts the mover's shadow far from it.
+    Build(R"({"components": {"Lighting": {"sunAngles": [30, 90, 0], "sky": "#808080", "sun": [0.7, 0.7, 0.7]}}})");
+    SceneObject& canvas = Build(R"({"components": {"RectTransform": {}, "Canvas": {}}, "children": [
+        {"components": {"RectTransform": {"size": 20}, "Image": {"color": "#FFFFFF80"}}}]})");
+    RectTransform& box = canvas.Children().front()->Require<RectTransform>();
+    Window window({.size = {kSide, kSide}, .offscreen = true});
+    Window pictures({.offscreen = true, .depth = false});
+    const struct {
+        std::string_view name;
+        bool smoothEdges;
+        float budget;  // 0 for full detail; a tiny one coarsens the world until it is drawn smaller and scaled
+    } kCases[] = {{"no smooth edges", false, 0}, {"smooth edges", true, 0}, {"scaled", false, 1e-6f}};
+    for (const auto& [name, smoothEdges, budget] : kCases) {
+        SCOPED_TRACE(name);
+        Stage::Get().quality.smoothEdges = smoothEdges;
+        Painter inParts(window, Painter::Output::Window), whole(pictures);
+        for (Painter* painter : {&inParts, &whole}) {
+            painter->Detail().SetBudget(budget);
+            for (int late = 0; late < (budget > 0 ? 40 : 0); ++late) {
+                painter->Draw();
+                painter->Capture();
+            }
+        }
+        const auto same = [&](std::string_view step) {
+            SCOPED_TRACE(step);
+            inParts.Draw();
+            whole.Draw();
+            EXPECT_TRUE(std::ranges::equal(inParts.Capture().Pixels(), whole.Capture().Pixels()));
+        };
+        same("the first frame");
+        same("nothing moved");
+        EXPECT_EQ(inParts.Draw().drawCalls, 0) << "nothing to draw again";
+        inParts.Capture();
+        EXPECT_EQ(inParts.Detail().ViewSize({kSide, kSide}).x, budget > 0 ? 400 : kSide);
+        for (int step = 1; step <= 4; ++step) {
+            mover.SetPosition({-2.0f * step, 0, 1.5f * step});
+            same("the mover and its shadow");
+            sprite.SetPosition({1.0f * step, 0, 2});
+            same("a sprite");
+            outlined.SetPosition({-5, 0, -5.0f + step});
+            same("an outlined model");
+            box.SetAnchoredPosition({-30.0f + 10 * step, 0});
+            same("the interface");
+        }
+        mover.SetPosition({0, 5, 0});
+        _camera.GetObject().SetPosition({0, 10.5f, 0});
+        same("the camera");
+        _camera.GetObject().SetPosition({0, 10, 0});
     }
 }
 
