@@ -30,6 +30,23 @@ MATCHER_P(Shows, expected, "") {
 }
 
 /// Looks straight down on 20 by 20 units of black.
+/// How the world is drawn: with smooth edges or without, at full detail or, under a tiny budget, smaller and scaled.
+struct DetailCase {
+    std::string_view name;
+    bool smoothEdges;
+    float budget;  // 0 for full detail
+};
+constexpr DetailCase kDetails[] = {{"smooth edges", true, 0}, {"no smooth edges", false, 0}, {"scaled", false, 1e-6f}};
+
+/// Late frames under the budget, until the world is drawn as small as it gets.
+void Coarsen(Painter& painter, float budget) {
+    painter.Detail().SetBudget(budget);
+    for (int late = 0; late < (budget > 0 ? 40 : 0); ++late) {
+        painter.Draw();
+        painter.Capture();
+    }
+}
+
 class PainterTest : public test::EngineTest {
 protected:
     PainterTest() { Screen::SetSize(100, 100); }
@@ -115,21 +132,12 @@ TEST_F(PainterTest, AFrameDrawnIntoTheWindowIsThePictureOfIt) {
     Build(
         R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
     Window window({.size = {kSide, kSide}, .offscreen = true});
-    const struct {
-        std::string_view name;
-        bool smoothEdges;
-        float budget;  // 0 for full detail; a tiny one coarsens the world until it is drawn smaller and scaled
-    } kCases[] = {{"smooth edges", true, 0}, {"none", false, 0}, {"scaled", false, 1e-6f}};
-    for (const auto& [name, smoothEdges, budget] : kCases) {
+    for (const auto& [name, smoothEdges, budget] : kDetails) {
         SCOPED_TRACE(name);
         Stage::Get().quality.smoothEdges = smoothEdges;
         const auto frame = [&](Painter::Output output) {
             Painter painter(window, output);
-            painter.Detail().SetBudget(budget);
-            for (int late = 0; late < (budget > 0 ? 40 : 1); ++late) {
-                painter.Draw();
-                painter.Capture();
-            }
+            Coarsen(painter, budget);
             EXPECT_EQ(painter.Detail().ViewSize({kSide, kSide}).x, budget > 0 ? 400 : kSide);
             painter.Draw();
             return painter.Capture();
@@ -157,22 +165,12 @@ TEST_F(PainterTest, AFrameDrawnAgainWhereItChangedIsTheWholeFrame) {
     RectTransform& box = canvas.Children().front()->Require<RectTransform>();
     Window window({.size = {kSide, kSide}, .offscreen = true});
     Window pictures({.offscreen = true, .depth = false});
-    const struct {
-        std::string_view name;
-        bool smoothEdges;
-        float budget;  // 0 for full detail; a tiny one coarsens the world until it is drawn smaller and scaled
-    } kCases[] = {{"no smooth edges", false, 0}, {"smooth edges", true, 0}, {"scaled", false, 1e-6f}};
-    for (const auto& [name, smoothEdges, budget] : kCases) {
+    for (const auto& [name, smoothEdges, budget] : kDetails) {
         SCOPED_TRACE(name);
         Stage::Get().quality.smoothEdges = smoothEdges;
         Painter inParts(window, Painter::Output::Window), whole(pictures);
-        for (Painter* painter : {&inParts, &whole}) {
-            painter->Detail().SetBudget(budget);
-            for (int late = 0; late < (budget > 0 ? 40 : 0); ++late) {
-                painter->Draw();
-                painter->Capture();
-            }
-        }
+        Coarsen(inParts, budget);
+        Coarsen(whole, budget);
         const auto same = [&](std::string_view step) {
             SCOPED_TRACE(step);
             inParts.Draw();
