@@ -32,12 +32,12 @@ namespace {
 constexpr float kFrame = 1.0f / 60;             // seconds
 constexpr float kStartUp = 10;                  // seconds of frames, in which the services load
 constexpr float kSkirmish = 3;                  // seconds, in which the two sides meet
-/// The same frames of the fight at every size and in every run, so that the sizes compare: the fight changes as it goes.
-constexpr int kFrames = 300;
 constexpr float kUnkillable = 1e9f;             // health, so that the fight lasts for every iteration
 constexpr int kFindingDetail = 60;              // frames
 constexpr float kNearest = 12, kFarthest = 24;  // metres from the player
 constexpr float kSearch = 8;                    // metres round a place on the ring, for the ground
+/// Measured at every size and in every run, so that they compare: the fight changes as it goes.
+constexpr int kMeasuredFrames = 300;
 
 /// The kamikaze is left out: it blows itself up, and the fight would shrink from one iteration to the next.
 const KRTag kKinds[] = {KRTags::Enemies__melee_01,    KRTags::Enemies__melee_02, KRTags::Enemies__range_01,
@@ -119,7 +119,13 @@ void Battle(benchmark::State& state) {
     for (auto _ : state) engine.RunFrame(kFrame);
     CountFighters(state);
 }
-BENCHMARK(Battle)->Name("Game/Battle")->Arg(40)->Arg(160)->Arg(320)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(Battle)
+    ->Name("Game/Battle")
+    ->Arg(40)
+    ->Arg(160)
+    ->Arg(320)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 /// The same with drawing, on whatever the offscreen driver offers (with no graphics card, the software rasteriser),
 /// until the pixels have been read back. Arguments: the level's index in the campaign, the enemies, and the
