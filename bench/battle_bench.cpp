@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "allocations.h"
+
 #include "engine/assets/content_files.h"
 #include "engine/device/screen.h"
 #include "engine/engine.h"
@@ -116,7 +118,10 @@ void CountFighters(benchmark::State& state) {
 void Battle(benchmark::State& state) {
     Engine engine({.contentFolder = DefaultContentFolder()});
     StartBattle(engine, 0, static_cast<int>(state.range(0)));
-    for (auto _ : state) engine.RunFrame(kFrame);
+    {
+        const bench::AllocationCounter allocations(state);
+        for (auto _ : state) engine.RunFrame(kFrame);
+    }
     CountFighters(state);
 }
 BENCHMARK(Battle)
