@@ -28,12 +28,16 @@ EntityStore::~EntityStore() {
     }
 }
 
+// Ids taken from the store, and the places of its tables, are in range by construction: the paths that every request
+// takes read them without bounds checks.
+
 PackedEntity EntityStore::NewEntity() {
     if (_freeIds.empty()) NewId();
-    const int id = _freeIds.back();
+    const int id = _freeIds.data()[_freeIds.size() - 1];
     _freeIds.pop_back();
-    _generations[id] = NextGeneration(-_generations[id]);
-    return Occupant(id);
+    int& generation = _generations.data()[id];
+    generation = NextGeneration(-generation);
+    return {id, generation};
 }
 
 void EntityStore::NewId() {
@@ -56,12 +60,13 @@ void EntityStore::GrowPresence() {
 void EntityStore::Destroy(PackedEntity entity) {
     RequireAlive(entity);
     const int id = entity.id;
-    _generations[id] = -entity.generation;
-    for (const Table* table : _tablesOf[id]) MatchList::Drop(table->requiredBy, id);
+    _generations.data()[id] = -entity.generation;
+    for (const Table* table : _tablesOf.data()[id]) MatchList::Drop(table->requiredBy, id);
     // A destructor may make entities, so `_tablesOf` is indexed afresh and the id is freed last.
-    while (!_tablesOf[id].empty()) {
-        Table& table = *_tablesOf[id].back();
-        _tablesOf[id].pop_back();
+    while (!_tablesOf.data()[id].empty()) {
+        std::vector<Table*>& tables = _tablesOf.data()[id];
+        Table& table = *tables.data()[tables.size() - 1];
+        tables.pop_back();
         Release(id, table);
     }
     _freeIds.push_back(id);
@@ -94,21 +99,23 @@ void* EntityStore::GetOrAdd(PackedEntity entity, ComponentType type) {
 void* EntityStore::Attach(int id, ComponentType type, bool reset) {
     Table& table = TableOf(type);
     void* component = table.pool.Take(id, reset);
-    _places[table.index].pages = table.pool.Pages();
-    table.presence[static_cast<unsigned>(id) / kIdsPerWord] |= Word{1} << (static_cast<unsigned>(id) % kIdsPerWord);
-    _tablesOf[id].push_back(&table);
+    _places.data()[table.index].pages = table.pool.Pages();
+    table.presence.data()[static_cast<unsigned>(id) / kIdsPerWord] |= Word{1}
+                                                                      << (static_cast<unsigned>(id) % kIdsPerWord);
+    _tablesOf.data()[id].push_back(&table);
     MatchList::Consider(table.requiredBy, id);
     MatchList::Drop(table.excludedBy, id);
     return component;
 }
 
 void EntityStore::Delete(PackedEntity entity, ComponentType type) {
-    if (!Find(entity, type)) return;
-    _tablesOf[entity.id].size() == 1 ? Destroy(entity) : Detach(entity.id, TableOf(type));
+    if (!IsAlive(entity)) FailEnded(entity.id, type);
+    if (!Has(entity.id, type)) return;
+    _tablesOf.data()[entity.id].size() == 1 ? Destroy(entity) : Detach(entity.id, TableOf(type));
 }
 
 void EntityStore::Detach(int id, Table& table) {
-    std::erase(_tablesOf[id], &table);
+    std::erase(_tablesOf.data()[id], &table);
     Unmark(id, table);
     MatchList::Drop(table.requiredBy, id);
     MatchList::Consider(table.excludedBy, id);
@@ -122,7 +129,8 @@ void EntityStore::Release(int id, Table& table) {
 }
 
 void EntityStore::Unmark(int id, Table& table) {
-    table.presence[static_cast<unsigned>(id) / kIdsPerWord] &= ~(Word{1} << (static_cast<unsigned>(id) % kIdsPerWord));
+    table.presence.data()[static_cast<unsigned>(id) / kIdsPerWord] &=
+        ~(Word{1} << (static_cast<unsigned>(id) % kIdsPerWord));
 }
 
 void EntityStore::DeleteTransient(PackedEntity entity) {
@@ -145,7 +153,7 @@ std::vector<ComponentType> EntityStore::TypesOf(PackedEntity entity) const {
 }
 
 inline EntityStore::Table& EntityStore::TableOf(ComponentType type) {
-    Table* table = _tables[type._record->index].get();
+    Table* table = _tables.data()[type._record->index].get();
     return table ? *table : NewTable(type);
 }
 

@@ -39,7 +39,7 @@ public:
     bool Resolves(PackedEntity entity) const;
     bool IsAlive(PackedEntity entity) const { return _generations.data()[entity.id] == entity.generation; }
     /// The entity that has the id now.
-    PackedEntity Occupant(int id) const { return {id, _generations[id]}; }
+    PackedEntity Occupant(int id) const { return {id, _generations.data()[id]}; }
     /// In the order of their ids.
     std::vector<PackedEntity> LiveEntities() const;
     int LiveCount() const { return static_cast<int>(_generations.size() - _freeIds.size()); }

@@ -32,6 +32,8 @@ bool MatchList::IsFor(const Composition& composition) const {
            std::ranges::is_permutation(composition.without, _composition.without);
 }
 
+// The store's ids and the places kept here are in range by construction, so these read without bounds checks.
+
 [[gnu::flatten]] void MatchList::Consider(std::span<MatchList* const> lists, int id) {
     for (MatchList* list : lists) {
         if (list->_walks > 0) {
@@ -51,31 +53,44 @@ bool MatchList::IsFor(const Composition& composition) const {
         }
         list->Defer(id);
         // An ended member keeps its place until the walk ends, marked so that walks pass over it.
-        PackedEntity& member = list->_members[list->_places[id]];
+        PackedEntity& member = list->_members.data()[list->_places.data()[id]];
         if (!list->_store.IsAlive(member)) member.generation = kEnded;
     }
 }
 
-bool MatchList::Holds(int id) const { return id < std::ssize(_places) && _places[id] != kNowhere; }
+bool MatchList::Holds(int id) const {
+    return static_cast<std::size_t>(id) < _places.size() && _places.data()[id] != kNowhere;
+}
 
 bool MatchList::Matches(int id) const {
-    const auto has = [id](const EntityStore::Word* presence) { return EntityStore::Has(presence, id); };
-    const std::span types(_presence);
-    return std::ranges::all_of(types.first(_required), has) && std::ranges::none_of(types.subspan(_required), has);
+    const std::size_t word = static_cast<unsigned>(id) / EntityStore::kIdsPerWord;
+    const EntityStore::Word bit = EntityStore::Word{1} << (static_cast<unsigned>(id) % EntityStore::kIdsPerWord);
+    const EntityStore::Word* const* type = _presence.data();
+    const EntityStore::Word* const* const excluding = type + _required;
+    const EntityStore::Word* const* const end = type + _presence.size();
+    for (; type != excluding; ++type) {
+        if (!((*type)[word] & bit)) return false;
+    }
+    for (; type != end; ++type) {
+        if ((*type)[word] & bit) return false;
+    }
+    return true;
 }
 
 void MatchList::Append(int id) {
-    if (id >= std::ssize(_places)) _places.resize(id + 1, kNowhere);
-    _places[id] = static_cast<int>(_members.size());
+    if (static_cast<std::size_t>(id) >= _places.size()) _places.resize(id + 1, kNowhere);
+    _places.data()[id] = static_cast<int>(_members.size());
     _members.push_back(_store.Occupant(id));
 }
 
 void MatchList::Remove(int id) {
-    const int place = _places[id];
-    const PackedEntity last = _members.back();
-    _members[place] = last;
-    _places[last.id] = place;
-    _places[id] = kNowhere;
+    int* const places = _places.data();
+    PackedEntity* const members = _members.data();
+    const int place = places[id];
+    const PackedEntity last = members[_members.size() - 1];
+    members[place] = last;
+    places[last.id] = place;
+    places[id] = kNowhere;
     _members.pop_back();
 }
 
