@@ -37,9 +37,7 @@ bool GivesWay(const CrowdMember& self, const CrowdMember& other, const Bearing& 
 Vec3 Sidestep(const CrowdMember& self, const CrowdMember& other, const Bearing& bearing) {
     const Vec3 closing = self.wanted - other.velocity;
     const Vec3 offset = bearing.direction * bearing.distance;
-    const float towards = Dot(offset, closing);
-    if (towards <= 0) return kZero;  // They draw apart: what follows would find as much, at more cost.
-    const float seconds = IsZero(closing) ? 0 : towards / SqrLength(closing);
+    const float seconds = IsZero(closing) ? 0 : Dot(offset, closing) / SqrLength(closing);
     if (seconds <= 0 || bearing.distance - bearing.reach > Length(closing) * kForesight) return kZero;
 
     const Vec3 miss = offset - closing * seconds;
@@ -66,10 +64,10 @@ void React(CrowdMember& self, const CrowdMember& other, const Bearing& bearing) 
     }
 }
 
-/// Whether two are close enough to see each other, edge to edge, on about the same floor.
-bool InSight(Vec3 position, Vec3 otherPosition, float reach) {
-    const Vec3 offset = otherPosition - position;
-    return (SqrLength(Flat(offset)) <= (reach + kSight) * (reach + kSight)) & (std::abs(offset.y) <= kOtherFloor);
+/// Whether two lie too far apart along Z for Meet to do anything: the same test, on one axis of the two.
+bool OutOfSightAlongZ(float z, float otherZ, float reach) {
+    const float offset = otherZ - z;
+    return offset * offset > (reach + kSight) * (reach + kSight);
 }
 
 /// Whether two that both want to stay put lie too far apart to push each other: then they do nothing to each other.
@@ -80,10 +78,12 @@ bool StayApart(const CrowdMember& a, const CrowdMember& b) {
     return reach <= 0 || SqrLength(Flat(b.position - a.position)) >= reach * reach;
 }
 
-/// Two in sight of each other react to each other. `pair` picks the way in which two on the very same spot part.
+/// `pair` picks the way in which two on the very same spot part.
 void Meet(CrowdMember& a, CrowdMember& b, int pair) {
     const Vec3 offset = b.position - a.position;
     const float reach = a.radius + b.radius;
+    if (SqrLength(Flat(offset)) > (reach + kSight) * (reach + kSight) || std::abs(offset.y) > kOtherFloor) return;
+
     const float distance = Length(Flat(offset));
     const Vec3 direction = distance > kTinyLength ? Flat(offset) / distance : Vec3(std::sin(pair), 0, std::cos(pair));
     React(a, b, {direction, distance, reach});
@@ -98,23 +98,15 @@ void Avoidance::Resolve(std::span<CrowdMember> members) {
         const float x = members[i].position.x;
         const float radius = members[i].radius;
         const bool stays = !members[i].isPushable || members[i].wanted == kZero;
-        if (radius > 0) _spans.push_back({x - radius, x + radius + kSight, members[i].position, radius, i, stays});
+        if (radius > 0) _spans.push_back({x - radius, x + radius + kSight, members[i].position.z, radius, i, stays});
     }
     std::ranges::sort(_spans, {}, [](const Span& span) { return std::tuple(span.start, span.member); });
 
-    // Of those that overlap one along X, the ones in sight are first gathered without a branch: in a crowd the test
-    // fails about twice as often as it passes, and a branch would guess it wrong a third of the time.
-    _nearby.resize(_spans.size());
     for (auto a = _spans.begin(); a != _spans.end(); ++a) {
-        int nearby = 0;
         for (auto b = a + 1; b != _spans.end() && b->start <= a->end; ++b) {
-            _nearby[nearby] = static_cast<int>(b - _spans.begin());
-            nearby += InSight(a->position, b->position, a->radius + b->radius);
-        }
-        for (int index : std::span(_nearby).first(nearby)) {
-            const Span& b = _spans[index];
-            if (a->stays && b.stays && StayApart(members[a->member], members[b.member])) continue;
-            Meet(members[a->member], members[b.member], a->member + b.member);
+            if (OutOfSightAlongZ(a->z, b->z, a->radius + b->radius)) continue;
+            if (a->stays && b->stays && StayApart(members[a->member], members[b->member])) continue;
+            Meet(members[a->member], members[b->member], a->member + b->member);
         }
     }
 }

@@ -33,14 +33,13 @@ private:
     struct Span {
         float start;  ///< Along X.
         float end;
-        Vec3 position;  ///< So that those out of sight are passed over without reading the members.
+        float z;  ///< So that those far apart along Z are passed over without reading the members.
         float radius;
         int member;
         bool stays;  ///< It only pushes and is pushed: it is not pushable or wants no velocity.
     };
 
     std::vector<Span> _spans;
-    std::vector<int> _nearby;  ///< Of one span, those after it that it may meet.
 };
 
 }  // namespace engine
