@@ -69,18 +69,16 @@ public:
     /// As Find, with the place of the slot computed from the size of `T`.
     template <class T>
     T* Find(PackedEntity entity) const {
-        constexpr ComponentType type = ComponentType::Of<T>();
-        if (!IsAlive(entity)) FailEnded(entity.id, type);
-        const Places& places = _places.data()[type._record->index];
-        if (!Has(places.presence, entity.id)) return nullptr;
-        return reinterpret_cast<T*>(PageLayout(sizeof(T)).SlotIn(places.pages, entity.id));
+        const Places& places = PlacesOfLive<T>(entity);
+        return Has(places.presence, entity.id) ? SlotOf<T>(places, entity.id) : nullptr;
     }
 
+    /// As Find, and with no test of the slot's address, which is never null.
     template <class T>
     T& Get(PackedEntity entity) const {
-        T* component = Find<T>(entity);
-        if (!component) FailAbsent(entity.id, ComponentType::Of<T>());
-        return *component;
+        const Places& places = PlacesOfLive<T>(entity);
+        if (!Has(places.presence, entity.id)) FailAbsent(entity.id, ComponentType::Of<T>());
+        return *SlotOf<T>(places, entity.id);
     }
 
     /// Where the store keeps the type's bits by id, and the table of its pages. What they point to moves when the
@@ -143,6 +141,19 @@ private:
         const Word* presence;  ///< No bits are missing or short, so that a test needs no bounds check.
         std::byte* const* pages;
     };
+
+    /// Of a component type, for an entity that must still live.
+    template <class T>
+    const Places& PlacesOfLive(PackedEntity entity) const {
+        constexpr ComponentType type = ComponentType::Of<T>();
+        if (!IsAlive(entity)) FailEnded(entity.id, type);
+        return _places.data()[type._record->index];
+    }
+
+    template <class T>
+    static T* SlotOf(const Places& places, int id) {
+        return reinterpret_cast<T*>(PageLayout(sizeof(T)).SlotIn(places.pages, id));
+    }
 
     std::array<Places, kMaxComponentTypes> _places{};  ///< By type index.
     std::vector<Word> _noPresence;                     ///< Stands in for the types that have no table here.
