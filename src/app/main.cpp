@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "app/command_line.h"
@@ -6,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
+#include "engine/device/save_folder_lock.h"
 #include "engine/engine.h"
 #include "engine/ui/fonts.h"
 #include "game/root/start.h"
@@ -19,13 +21,20 @@ int Play(const WindowSettings& windowSettings, EngineSettings settings) {
     if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
 
     Window window(windowSettings);
-    Engine engine(std::move(settings));
+    std::optional<Engine> engine;
+    try {
+        engine.emplace(std::move(settings));
+    } catch (const SaveFolderLock::InUse& error) {
+        const int status = app::ReportFailure("quarnel", error);
+        window.ShowFailure("Quarnel", error.what());  // A player who started it from a menu sees no terminal.
+        return status;
+    }
     Fonts::Get().CheckInstalled();
     if (!window.PumpEvents()) return EXIT_SUCCESS;  // The game starts knowing the size of its screen.
     Audio::Get().OpenDevice();
     game::StartGame();
     window.SayIfShrunk();  // Once the game is sure to start: what keeps it from starting is the only line.
-    app::RunMainLoop(engine, window);
+    app::RunMainLoop(*engine, window);
     return EXIT_SUCCESS;
 }
 

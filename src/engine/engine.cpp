@@ -14,6 +14,7 @@
 #include "engine/device/input.h"
 #include "engine/device/local/local_kits.h"
 #include "engine/device/preferences.h"
+#include "engine/device/save_folder_lock.h"
 #include "engine/device/screen.h"
 #include "engine/graph/graphs.h"
 #include "engine/navigation/navigation.h"
@@ -34,6 +35,7 @@ struct Engine::Modules {
     // Time and the device
     Time time{};
     Clock clock{settings.startTime};
+    SaveFolderLock saveLock{settings.saveFolder};  // Before anything reads or writes the folder.
     Preferences preferences{settings.saveFolder};
     Screen screen{};
     InputDevice input{};
@@ -80,10 +82,15 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float seconds) {
     ThrowIfStopped();
-    Modules& m = *_modules;
     // Whatever a frame saves (a tap's action, a mission's result, a new day's reset) lands wholly or not at all. The
     // reset of a day is made by several services as they start, and one kill counts in several lists of tasks, so
-    // no one service's scope holds them.
+    // no one service's scope holds them. The scope ends before a stop is thrown, which must not take the frame back.
+    RunFrameSaved(seconds);
+    ThrowIfStopped();
+}
+
+void Engine::RunFrameSaved(float seconds) {
+    Modules& m = *_modules;
     const Preferences::Scope savedTogether(m.preferences);
     m.time.BeginFrame(seconds);
     m.clock.Advance(seconds);
@@ -106,7 +113,6 @@ void Engine::RunFrame(float seconds) {
     m.scenes.DestroyDoomed();
     m.ui.UpdateLayout();
     m.audio.Update();
-    ThrowIfStopped();
 }
 
 void Engine::Stop(std::string reason) {

@@ -44,6 +44,8 @@ public:
     Signal<bool> PauseChanged;
 
 private:
+    /// The frame itself, within one save scope.
+    void RunFrameSaved(float seconds);
     struct Modules;
 
     void ThrowIfStopped() const;

@@ -13,8 +13,13 @@ namespace fs = std::filesystem;
 using Access = PreferencesFile::Access;
 
 constexpr std::string_view kFileName = "prefs.db";
-/// While the disk is full, a commit is tried again this long after the last one, not with every write.
+/// While the store cannot be written, a commit is tried again this long after the last one ended, not with every
+/// write.
 constexpr auto kRetryPause = std::chrono::seconds(2);
+/// How long a commit waits for another program that holds the store: a frame must not wait for it.
+constexpr auto kFramePatience = std::chrono::milliseconds(5);
+/// The last commit, as the game ends, waits longer: nothing tries again after it.
+constexpr auto kClosingPatience = std::chrono::milliseconds(2000);
 
 /// The first of "NAME.unreadable-1", "NAME.unreadable-2" ... that is free.
 std::string AsideName(std::string_view name, const auto& isTaken) {
@@ -57,6 +62,19 @@ Preferences::Records ReadWithoutWriting(const fs::path& path) {
     return {};
 }
 
+Preferences::Trouble TroubleOf(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const PreferencesFile::Refused*>(&error)) return refused->trouble;
+    if (const auto* system = dynamic_cast<const fs::filesystem_error*>(&error)) {
+        const auto code = system->code();
+        if (code == std::errc::no_space_on_device || code == std::errc::file_too_large)
+            return Preferences::Trouble::DiskFull;
+        if (code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
+            code == std::errc::operation_not_permitted)
+            return Preferences::Trouble::ReadOnly;
+    }
+    return Preferences::Trouble::Other;
+}
+
 fs::path FolderFromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";
@@ -82,14 +100,14 @@ Preferences::Preferences(const fs::path& folder) {
     } catch (const std::runtime_error& error) {
         Log::Error("Nothing will be saved in {} for now: {}", folder.string(), error.what());
         _records = ReadWithoutWriting(_path);
-        _isFailing = true;
+        _trouble = TroubleOf(error);
         _lastAttempt = std::chrono::steady_clock::now();
     }
 }
 
 Preferences::~Preferences() {
     _lastAttempt = {};
-    Commit();
+    Commit(kClosingPatience);
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
@@ -113,26 +131,63 @@ std::string Preferences::GetText(std::string_view key, std::string_view fallback
 }
 
 void Preferences::Set(std::string_view key, Value value) {
-    if (const Value* old = Find(key); !old || *old != value) {
-        _records.insert_or_assign(std::string(key), std::move(value));
-        _unsavedKeys.emplace(key);
-    }
+    if (const Value* old = Find(key); !old || *old != value) Write(key, std::move(value));
     Commit();
 }
 
 void Preferences::Remove(std::string_view key) {
-    std::string name(key);
-    if (_records.erase(name) > 0) _unsavedKeys.insert(std::move(name));
+    if (Has(key)) Write(key, std::nullopt);
     Commit();
+}
+
+void Preferences::Write(std::string_view key, std::optional<Value> value) {
+    const auto found = _records.find(key);
+    if (_openScopes > 0) {
+        _journal.push_back({std::string(key), found == _records.end() ? std::nullopt : std::optional(found->second)});
+    }
+    if (value) {
+        _records.insert_or_assign(std::string(key), std::move(*value));
+    } else if (found != _records.end()) {
+        _records.erase(found);
+    }
+    _unsavedKeys.emplace(key);
 }
 
 void Preferences::MoveAside(std::string_view key, std::string_view reason) {
     if (!Has(key)) return;
     std::string aside = AsideName(key, [this](const std::string& name) { return Has(name); });
     Log::Error(R"(The saved "{}" cannot be read ({}); it is kept as "{}")", key, reason, aside);
-    _records.emplace(aside, *Find(key));
-    _unsavedKeys.insert(aside);
-    Remove(key);
+    Write(aside, *Find(key));
+    Write(key, std::nullopt);
+    Commit();
+}
+
+std::size_t Preferences::OpenScope() {
+    ++_openScopes;
+    return _journal.size();
+}
+
+void Preferences::CloseScope(std::size_t journalMark, bool isFailed) {
+    if (isFailed) TakeBack(journalMark);
+    if (--_openScopes > 0) return;
+    _journal.clear();
+    Commit();
+}
+
+/// Runs while an exception unwinds, so nothing may leave it.
+void Preferences::TakeBack(std::size_t journalMark) {
+    std::set<std::string> keys;
+    while (_journal.size() > journalMark) {
+        Undo& undo = _journal.back();
+        if (undo.before) {
+            _records.insert_or_assign(undo.key, std::move(*undo.before));
+        } else {
+            _records.erase(undo.key);
+        }
+        keys.insert(std::move(undo.key));
+        _journal.pop_back();
+    }
+    if (!keys.empty()) Guarded("A listener of restored saves", [&] { Restored.Raise(keys); });
 }
 
 /// The store that could not be opened at the start; what it holds is in memory already, with the changes since.
@@ -141,22 +196,23 @@ std::unique_ptr<PreferencesFile> Preferences::Reopen() const {
     return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk);
 }
 
-void Preferences::Commit() {
+void Preferences::Commit() { Commit(kFramePatience); }
+
+void Preferences::Commit(std::chrono::milliseconds patience) {
     if (_path.empty() || _unsavedKeys.empty() || _openScopes > 0) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (_isFailing && now - _lastAttempt < kRetryPause) return;
-    _lastAttempt = now;
+    if (!IsSaving() && std::chrono::steady_clock::now() - _lastAttempt < kRetryPause) return;
     try {
         if (!_file) _file = Reopen();
-        _file->Write(_records, _unsavedKeys);
+        _file->Write(_records, _unsavedKeys, patience);
         _unsavedKeys.clear();
-        if (_isFailing) Log::Info("The game is saved again");
-        _isFailing = false;
+        if (!IsSaving()) Log::Info("The game is saved again");
+        _trouble = Trouble::None;
         if (_commitWatcher) _commitWatcher();
     } catch (const Error& error) {
-        if (!_isFailing) Log::Error("The game cannot be saved: {}", error.what());
-        _isFailing = true;
+        if (IsSaving()) Log::Error("The game cannot be saved: {}", error.what());
+        _trouble = TroubleOf(error);
     }
+    _lastAttempt = std::chrono::steady_clock::now();
 }
 
 }  // namespace engine

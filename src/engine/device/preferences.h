@@ -5,12 +5,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/module.h"
+#include "engine/core/signal.h"
 
 namespace engine {
 
@@ -24,24 +27,37 @@ std::filesystem::path DefaultSaveFolder();
 /// Reads come from memory. A write is committed before it returns, so it survives the process being killed, unless
 /// a Scope is open: then the writes wait for the outermost scope's end and are committed together.
 /// Trouble with the disk is logged and never thrown: the game goes on with the values in memory, and what is not
-/// saved is tried again with the next commit.
+/// saved is tried again after a pause. No commit waits more than a few milliseconds for another program.
 class Preferences : public Module<Preferences> {
 public:
-    /// Makes the writes of one operation land wholly or not at all. Scopes inside it join it.
+    /// Makes the writes of one operation land wholly or not at all. Scopes inside it join it. A scope that an
+    /// exception leaves takes back the writes made within it, and raises Restored.
     class Scope {
     public:
-        explicit Scope(Preferences& preferences) : _preferences(preferences) { ++_preferences._openScopes; }
+        explicit Scope(Preferences& preferences)
+            : _preferences(preferences),
+              _journalMark(preferences.OpenScope()),
+              _exceptions(std::uncaught_exceptions()) {}
         Scope(const Scope&) = delete;
-        ~Scope() {
-            if (--_preferences._openScopes == 0) _preferences.Commit();
-        }
+        ~Scope() { _preferences.CloseScope(_journalMark, std::uncaught_exceptions() > _exceptions); }
 
     private:
         Preferences& _preferences;
+        std::size_t _journalMark;
+        int _exceptions;
     };
 
     using Value = std::variant<int, bool, std::string>;
     using Records = std::map<std::string, Value, std::less<>>;
+
+    /// What keeps the latest commit from the disk.
+    enum class Trouble {
+        None,
+        DiskFull,
+        ReadOnly,     ///< The folder or the store cannot be written.
+        HeldByOther,  ///< Another program holds the store.
+        Other,
+    };
 
     /// Keeps `prefs.db` in the folder, making both if need be. With an empty path nothing is kept.
     explicit Preferences(const std::filesystem::path& folder = {});
@@ -68,24 +84,43 @@ public:
     void MoveAside(std::string_view key, std::string_view reason);
 
     /// False while the latest commit failed, as on a full disk, and when the store could not be opened for writing.
-    bool IsSaving() const { return !_isFailing; }
+    bool IsSaving() const { return _trouble == Trouble::None; }
+    /// Why it is not saving.
+    Trouble GetTrouble() const { return _trouble; }
     /// Called after each commit that reached the store; for tools that stop the game right there.
     void WatchCommits(std::function<void()> watcher) { _commitWatcher = std::move(watcher); }
 
+    /// After a scope left by an exception took its writes back: the keys whose values went back, so that whoever
+    /// keeps a copy of them in memory can read them again.
+    Signal<std::set<std::string>> Restored;
+
 private:
+    /// What a key held before a write within an open scope; empty when it was absent.
+    struct Undo {
+        std::string key;
+        std::optional<Value> before;
+    };
+
     template <class T>
     T GetAs(std::string_view key, T fallback, std::string_view wrongKind);
     void Set(std::string_view key, Value value);
+    /// Changes memory only; `value` empty removes the key.
+    void Write(std::string_view key, std::optional<Value> value);
+    std::size_t OpenScope();
+    void CloseScope(std::size_t journalMark, bool isFailed);
+    void TakeBack(std::size_t journalMark);
+    void Commit(std::chrono::milliseconds patience);
     void Commit();
     std::unique_ptr<PreferencesFile> Reopen() const;
 
     Records _records;
-    std::set<std::string> _unsavedKeys;      ///< What a failed commit leaves is tried again with the next.
+    std::set<std::string> _unsavedKeys;      ///< What a failed commit leaves is tried again later.
     std::filesystem::path _path;             ///< Empty when nothing is kept.
     std::unique_ptr<PreferencesFile> _file;  ///< Null until the store can be written.
-    bool _isFailing = false;                 ///< A run of failed commits is reported once.
+    Trouble _trouble = Trouble::None;        ///< A run of failed commits is reported once.
     std::chrono::steady_clock::time_point _lastAttempt;
     int _openScopes = 0;
+    std::vector<Undo> _journal;  ///< The writes of the open scopes, oldest first.
     std::function<void()> _commitWatcher;
 };
 

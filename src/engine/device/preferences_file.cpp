@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr int kLockPatience = 2000;  // milliseconds
+/// How long opening the store waits for another program that holds it. The game is still starting then.
+constexpr int kOpeningPatience = 2000;  // milliseconds
 
 // A commit reaches the operating system at once, and the disk at the next checkpoint. So a killed process loses
 // nothing, a power cut at most the last writes, and no frame waits for the disk. The log is merged into the store
@@ -40,6 +41,24 @@ std::string FileUri(const std::filesystem::path& path) {
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return {bytes, bytes + sqlite3_column_bytes(row, column)};
+}
+
+/// Why an operation that failed with `status` failed, where the fault is not the file's own.
+Preferences::Trouble TroubleOf(int status, int systemError) {
+    using enum Preferences::Trouble;
+    switch (status & 0xFF) {
+        case SQLITE_FULL: return DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return HeldByOther;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return ReadOnly;
+        default: break;
+    }
+    if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG) return DiskFull;
+    if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return ReadOnly;
+    return Other;
 }
 
 /// What is not a proper integer or boolean is read as a text, so that nothing is lost.
@@ -82,7 +101,7 @@ void PreferencesFile::Open(const std::filesystem::path& path, Access access) {
     const int status = sqlite3_open_v2(uri.c_str(), &database, mode | SQLITE_OPEN_URI, nullptr);
     _database.reset(database);
     Check(status);
-    sqlite3_busy_timeout(database, kLockPatience);
+    sqlite3_busy_timeout(database, kOpeningPatience);
 }
 
 void PreferencesFile::CheckIntegrity() {
@@ -113,7 +132,9 @@ Preferences::Records PreferencesFile::ReadAll() {
     return records;
 }
 
-void PreferencesFile::Write(const Preferences::Records& records, const std::set<std::string>& keys) {
+void PreferencesFile::Write(const Preferences::Records& records, const std::set<std::string>& keys,
+                            std::chrono::milliseconds patience) {
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(patience.count()));
     Execute("BEGIN IMMEDIATE");
     try {
         for (const std::string& key : keys) records.contains(key) ? Store(key, records.at(key)) : Erase(key);
@@ -154,6 +175,8 @@ bool PreferencesFile::Step(const Statement& statement) {
 }
 
 void PreferencesFile::Check(int status) const {
+    // The store does not always keep the system's error of a failed write, but it is still at hand here.
+    const int lastSystemError = errno;
     switch (status) {
         case SQLITE_OK:
         case SQLITE_ROW:
@@ -162,7 +185,11 @@ void PreferencesFile::Check(int status) const {
         case SQLITE_CORRUPT:
         case SQLITE_ERROR:  // The statements are fixed, so the tables are not ours.
             throw Unreadable(sqlite3_errmsg(_database.get()));
-        default: throw Error(sqlite3_errmsg(_database.get()));
+        default:
+            throw Refused(sqlite3_errmsg(_database.get()),
+                          TroubleOf(status, _database && sqlite3_system_errno(_database.get()) != 0
+                                                ? sqlite3_system_errno(_database.get())
+                                                : lastSystemError));
     }
 }
 

@@ -15,6 +15,12 @@ public:
         using Error::Error;
     };
 
+    /// The store cannot be written for now, for a reason of the disk, the folder or another program.
+    struct Refused : Error {
+        Refused(const std::string& message, Preferences::Trouble trouble) : Error(message), trouble(trouble) {}
+        Preferences::Trouble trouble;
+    };
+
     enum class Access {
         ReadWrite,
         ReadOnly,
@@ -24,8 +30,10 @@ public:
     /// Opens the file and replaces `records` by what it holds.
     PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records);
 
-    /// Makes the file agree with `records` under all of the keys, or else under none.
-    void Write(const Preferences::Records& records, const std::set<std::string>& keys);
+    /// Makes the file agree with `records` under all of the keys, or else under none. Waits at most `patience` for
+    /// another program that holds the store.
+    void Write(const Preferences::Records& records, const std::set<std::string>& keys,
+               std::chrono::milliseconds patience);
 
 private:
     struct Closer {

@@ -138,6 +138,11 @@ public:
         }
     }
 
+    void ShowFailure(const std::string& title, const std::string& message) const {
+        // Where no box can be shown, as with no display, the terminal has the message already.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get());
+    }
+
     bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(_window.get()) & flags) != 0; }
     void Present() { SDL_GL_SwapWindow(_window.get()); }
 
@@ -257,5 +262,8 @@ bool Window::IsVisible() const { return !_native->Has(SDL_WINDOW_MINIMIZED | SDL
 void Window::Present() { _native->Present(); }
 int Window::RefreshRate() const { return _native->RefreshRate(); }
 void Window::SayIfShrunk() const { _native->SayIfShrunk(); }
+void Window::ShowFailure(const std::string& title, const std::string& message) const {
+    _native->ShowFailure(title, message);
+}
 
 }  // namespace engine

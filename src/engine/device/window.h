@@ -38,6 +38,9 @@ public:
     void Present();
     /// Says on the terminal when the window is smaller than was asked, to fit the display.
     void SayIfShrunk() const;
+    /// Shows a message that keeps the game from going on, in a box over the window, and waits for the player to close
+    /// it.
+    void ShowFailure(const std::string& title, const std::string& message) const;
     /// Frames a second of the display that the window is on; 60 where the display does not say.
     int RefreshRate() const;
 

@@ -9,8 +9,10 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
+#include "engine/core/object.h"
 #include "support/expected_errors.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
@@ -156,6 +158,62 @@ TEST_F(PreferencesTest, CommitsTheWritesOfAScopeTogetherAtTheOutermostEnd) {
     EXPECT_EQ(commits, 2);
 }
 
+TEST_F(PreferencesTest, AScopeLeftByAnExceptionTakesBackItsWritesAndSaysWhich) {
+    struct Upgrade : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    {
+        Preferences preferences(saves);
+        preferences.SetInt("cash", 100);
+        const Object listener;
+        std::vector<std::set<std::string>> restored;
+        preferences.Restored.Subscribe(listener, [&](const std::set<std::string>& keys) { restored.push_back(keys); });
+        {
+            const Preferences::Scope frame(preferences);
+            preferences.SetInt("kills", 1);
+            try {
+                const Preferences::Scope upgrade(preferences);
+                preferences.SetInt("cash", 50);
+                preferences.SetText("note", "paid");
+                preferences.Remove("kills");
+                throw Upgrade("no blueprints");
+            } catch (const Upgrade&) {
+            }
+            // The frame goes on with what it did before the upgrade.
+            EXPECT_EQ(preferences.GetInt("cash"), 100);
+            EXPECT_EQ(preferences.GetInt("kills"), 1);
+            EXPECT_FALSE(preferences.Has("note"));
+            preferences.SetInt("level", 1);
+        }
+        EXPECT_THAT(restored, ElementsAre(std::set<std::string>{"cash", "kills", "note"}));
+        try {
+            const Preferences::Scope frame(preferences);
+            preferences.SetInt("cash", 0);
+            throw Upgrade("listener failed");
+        } catch (const Upgrade&) {
+        }
+    }
+    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"cash", 100}, {"kills", 1}, {"level", 1}}));
+}
+
+TEST_F(PreferencesTest, PlaysOnWhileAnotherProgramHoldsTheStoreAndSavesOnceItIsFree) {
+    Preferences(saves).SetInt("level", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((saves / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const test::ExpectedErrors errors;
+    {
+        Preferences preferences(saves);
+        for (int level = 2; level <= 50; ++level) preferences.SetInt("level", level);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::HeldByOther);
+        EXPECT_EQ(preferences.GetInt("level"), 50);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    EXPECT_EQ(Preferences(saves).GetInt("level"), 50);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot be saved")));
+}
+
 TEST_F(PreferencesTest, KeepsEveryCommittedWriteWhenKilled) {
     for (const int writesBeforeKill : {1, 40, 1500}) {
         int channel[2];
@@ -189,7 +247,7 @@ TEST_F(PreferencesTest, ReportsAFullDiskOnceAndCatchesUpWhenThereIsRoom) {
             const FullDisk fullDisk;
             preferences.SetInt("during", 1);
             preferences.SetInt("during", 2);
-            EXPECT_FALSE(preferences.IsSaving());
+            EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::DiskFull);
         }
         preferences.SetInt("after", 3);
     }
@@ -203,6 +261,7 @@ TEST_F(PreferencesTest, SavesLaterWhatAStoreThatCouldNotBeOpenedMissed) {
     {
         std::optional<ReadOnlyFolder> readOnly(std::in_place, saves);
         Preferences preferences(saves);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::ReadOnly);
         readOnly.reset();
         preferences.SetInt("level", preferences.GetInt("level") + 1);
     }
