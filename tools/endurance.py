@@ -14,6 +14,10 @@ depends on the machine's speed.
   content   mutate one content file at a time in a copy of content/: loading it and starting a mission must give
             an error or a running game, never a signal, a hang or an uncaught exception.
   monkey    long monkey runs from a fresh save and from an advanced one, after which the lobby must be reachable.
+  games     start a second game on the save of a running one, and one on the save of a killed one: the second is
+            refused at once and touches nothing while the first runs, and the first's lock ends with it.
+  held      another program holds the store during a campaign, and for the first second of a longer one: the game
+            plays on at its pace and saves all once the store is free.
 """
 
 import argparse
@@ -467,6 +471,117 @@ def monkey_test(playtest, options, work):
     return tally
 
 
+# games
+
+IN_USE = "Another game is using the save"
+LATE_START = LOBBY + "wait 15000\n" + MISSION_START.removeprefix(LOBBY) + "play\n"
+
+
+def prepared_save(playtest, work, name, missions):
+    """A save in which the robot has won the first missions."""
+    save = work / name
+    status, _, stderr = playtest.run("--save-dir", save, "campaign", missions) if missions else playtest.run(
+        "--save-dir", save, "script", "-", script=LOBBY)
+    if status != 0:
+        sys.exit(f"the campaign that prepares the save failed:\n{stderr}")
+    return save
+
+
+def games_test(playtest, options, work):
+    tally, base = Tally(), prepared_save(playtest, work, "base", options.missions)
+    last = options.missions + options.more
+    seconds = {}
+    for case, second in (("a script", ["--seed", 2, "script", "-"]), ("a campaign", ["--seed", 1, "campaign", last])):
+        case, save = f"{case} beside a campaign", work / "save"
+        shutil.rmtree(save, ignore_errors=True)
+        shutil.copytree(base, save)
+        with open(work / "first.log", "w") as log:
+            first = playtest.start("--seed", 1, "--save-dir", save, "campaign", last, log=log)
+            time.sleep(0.5)  # The first holds the save by now.
+            begun = time.monotonic()
+            status, _, stderr = playtest.run("--save-dir", save, *second, script=LATE_START)
+            seconds[case] = time.monotonic() - begun
+            first.wait(timeout=playtest.timeout)
+        text = (work / "first.log").read_text()
+        if fault := fault_of_run(first.returncode, text) or (first.returncode and "an error"):
+            tally.note(case, "failed", f"the first game failed: {fault}\n{text[-3000:]}")
+        elif status != 1 or IN_USE not in stderr:
+            tally.note(case, "failed", f"the second game was not refused: status {status}\n{stderr[-3000:]}")
+        else:
+            won, levels = credited(read_store(save))
+            if won != last + 1 or len(levels) != last:
+                tally.note(case, "failed", f"the store holds mission {won} as next with {len(levels)} levels completed")
+            else:
+                tally.note(case, "refused", detail=f" in {seconds[case]:.2f} s")
+
+    case, save = "after a kill", work / "save"
+    shutil.rmtree(save, ignore_errors=True)
+    shutil.copytree(base, save)
+    with open(work / "first.log", "w") as log:
+        first = playtest.start("--seed", 1, "--save-dir", save, "campaign", last, log=log)
+        time.sleep(1)
+        first.send_signal(signal.SIGKILL)
+        first.wait()
+    if check_lobby(playtest, save, case, tally) is not None:
+        tally.note(case, "started")
+    return tally
+
+
+# held
+
+SAVE_TROUBLE = re.compile(r"^error: (The game cannot be saved|Nothing will be saved in)\b")
+HOLDER = """
+import sqlite3, sys, time
+store = sqlite3.connect(sys.argv[1], isolation_level=None)
+store.execute("BEGIN EXCLUSIVE")
+print("held", flush=True)
+time.sleep(float(sys.argv[2]))
+store.execute("ROLLBACK")
+"""
+
+
+def timed_campaign(playtest, save, missions, hold=0):
+    """Plays the campaign while another program holds the store for the first `hold` seconds."""
+    holder = None
+    if hold:
+        holder = subprocess.Popen([sys.executable, "-c", HOLDER, str(save / STORE), str(hold)], stdout=subprocess.PIPE,
+                                  text=True)
+        holder.stdout.readline()
+    begun = time.monotonic()
+    status, stdout, stderr = playtest.run("--seed", 1, "--save-dir", save, "campaign", missions)
+    took = time.monotonic() - begun
+    if holder:
+        holder.kill()
+        holder.wait()
+    return status, stdout, stderr, took
+
+
+def held_test(playtest, options, work):
+    tally, base = Tally(), prepared_save(playtest, work, "base", 0)
+    cases = (("held throughout", options.missions, options.hold), ("held at the start", options.long_missions, 1))
+    for case, missions, hold in cases:
+        free, held = work / "free", work / "held"
+        for folder in (free, held):
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.copytree(base, folder)
+        *_, free_time = timed_campaign(playtest, free, missions)
+        status, stdout, stderr, held_time = timed_campaign(playtest, held, missions, hold)
+        detail = f" in {held_time:.1f} s against {free_time:.1f} s with the store free"
+        report = json.loads(stdout.splitlines()[-1]) if stdout.strip() else {}
+        others = [line for line in errors_in(stderr) if not SAVE_TROUBLE.match(line)]
+        if fault := fault_of_run(status, stderr) or (others and "; ".join(others)):
+            tally.note(case, "failed", f"the campaign failed: {fault}\n{stderr[-3000:]}")
+        elif report.get("missions_won") != missions:
+            tally.note(case, "failed", f"{report.get('missions_won')} of {missions} missions won")
+        elif held_time > options.slowest * free_time:
+            tally.note(case, "failed", "the game waited for the store" + detail)
+        elif hold < held_time and credited(read_store(held))[0] != missions + 1:
+            tally.note(case, "failed", "the missions won while the store was held were not saved once it was free")
+        else:
+            tally.note(case, "played on", detail=detail)
+    return tally
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", type=Path, default=ROOT / "build/playtest", help="the program (build/playtest)")
@@ -492,9 +607,18 @@ def main():
     monkey.add_argument("--frames", type=int, default=200000, help="(200000)")
     monkey.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3], help="(1 2 3)")
     monkey.add_argument("--after", type=int, default=9, help="missions won in the advanced save, 0 for none (9)")
+    games = commands.add_parser("games", help="a second game on the save of a running one, or of a killed one")
+    games.add_argument("--missions", type=int, default=2, help="missions won in the save (2)")
+    games.add_argument("--more", type=int, default=4, help="missions that the first game plays on it (4)")
+    held = commands.add_parser("held", help="another program holds the store during campaigns")
+    held.add_argument("--missions", type=int, default=3, help="the campaign played while it is held (3)")
+    held.add_argument("--hold", type=float, default=20, help="how long it is held, in seconds (20)")
+    held.add_argument("--long-missions", type=int, default=10, help="the campaign held for its first second (10)")
+    held.add_argument("--slowest", type=float, default=3, help="times the free store's time that is too slow (3)")
     options = parser.parse_args()
 
-    test = {"kill": kill_test, "commits": commits_test, "records": records_test, "content": content_test, "monkey": monkey_test}
+    test = {"kill": kill_test, "commits": commits_test, "records": records_test, "content": content_test, "monkey": monkey_test,
+            "games": games_test, "held": held_test}
     playtest = Playtest(options.playtest.resolve(), options.timeout)
     started = time.monotonic()
     if options.keep:
