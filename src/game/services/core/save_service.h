@@ -28,6 +28,8 @@ public:
     [[nodiscard]] SaveScope OpenScope() { return SaveScope(Store()); }
     /// False while progress cannot be saved, as on a full disk.
     bool IsSaving() const { return Store().IsSaving(); }
+    /// What keeps progress from being saved.
+    Preferences::Trouble GetTrouble() const { return Store().GetTrouble(); }
 
     bool Has(std::string_view key) const { return Store().Has(key); }
     void Remove(std::string_view key) { Store().Remove(key); }

@@ -8,26 +8,53 @@
 namespace game {
 namespace {
 
-/// Tells the player, once in a run, that progress cannot be saved, as when the disk is full. The game goes on and
-/// keeps trying; what it saves later is kept.
+using Trouble = Preferences::Trouble;
+
+/// Tells the player when progress cannot be saved and why, then keeps a small sign up for as long as that lasts, and
+/// says so when it is saved again. The game goes on meanwhile and keeps trying; what it saves later is kept. Nothing
+/// of it takes a tap: its canvas lets them through to what lies under it.
 class SaveNoticeView final : public KRView {
     KRInject<ISaveService> _saves{*this};
     Ref<SceneObject> _notice;
+    std::vector<Ref<SceneObject>> _reasons;  ///< One for each trouble, in the order of Preferences::Trouble.
+    Ref<SceneObject> _savedAgain;
+    Ref<SceneObject> _sign;  ///< Up while progress is not saved.
     float _showingTime = 8;  // seconds
-    KR_FIELDS(Required(_notice), _showingTime);
+    KR_FIELDS(Required(_notice), _reasons, Required(_savedAgain), Required(_sign), _showingTime);
 
-    float _shownFor = -1;  ///< Negative until it has been shown.
+    Trouble _shownTrouble = Trouble::None;
+    float _shownFor = 0;
 
-    void PreInit() override { _notice->SetActive(false); }
+    void PreInit() override {
+        if (_reasons.size() != static_cast<std::size_t>(Trouble::Other)) {
+            throw Error(
+                fmt::format("SaveNoticeView: 'reasons' names {} objects, one for each trouble: disk full, read "
+                            "only, held by another program and other",
+                            _reasons.size()));
+        }
+        _notice->SetActive(false);
+        _savedAgain->SetActive(false);
+        _sign->SetActive(false);
+    }
 
     void OnUpdate() override {
-        if (_shownFor < 0 && !_saves->IsSaving()) {
-            _shownFor = 0;
-            _notice->SetActive(true);
-        } else if (_shownFor >= 0 && _notice->IsActive()) {
-            _shownFor += Time::UnscaledDelta();
-            if (_shownFor >= _showingTime) _notice->SetActive(false);
+        _shownFor += Time::UnscaledDelta();
+        if (const Trouble trouble = _saves->GetTrouble(); trouble != _shownTrouble) Show(trouble);
+        if (_shownFor >= _showingTime) {
+            _notice->SetActive(false);
+            _savedAgain->SetActive(false);
         }
+    }
+
+    void Show(Trouble trouble) {
+        const bool isSavedAgain = trouble == Trouble::None;
+        _shownTrouble = trouble;
+        _shownFor = 0;
+        _notice->SetActive(!isSavedAgain);
+        for (std::size_t i = 0; i < _reasons.size(); ++i)
+            _reasons[i]->SetActive(static_cast<std::size_t>(trouble) == i + 1);
+        _savedAgain->SetActive(isSavedAgain);
+        _sign->SetActive(!isSavedAgain);
     }
 };
 
