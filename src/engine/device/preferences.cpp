@@ -176,7 +176,7 @@ void Preferences::CloseScope(std::size_t journalMark, bool isFailed) {
 
 /// Runs while an exception unwinds, so nothing may leave it.
 void Preferences::TakeBack(std::size_t journalMark) {
-    std::set<std::string> keys;
+    Keys keys;
     while (_journal.size() > journalMark) {
         Undo& undo = _journal.back();
         if (undo.before) {

@@ -49,6 +49,7 @@ public:
 
     using Value = std::variant<int, bool, std::string>;
     using Records = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
 
     /// What keeps the latest commit from the disk.
     enum class Trouble {
@@ -92,7 +93,7 @@ public:
 
     /// After a scope left by an exception took its writes back: the keys whose values went back, so that whoever
     /// keeps a copy of them in memory can read them again.
-    Signal<std::set<std::string>> Restored;
+    Signal<Keys> Restored;
 
 private:
     /// What a key held before a write within an open scope; empty when it was absent.

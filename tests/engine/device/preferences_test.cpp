@@ -166,8 +166,8 @@ TEST_F(PreferencesTest, AScopeLeftByAnExceptionTakesBackItsWritesAndSaysWhich) {
         Preferences preferences(saves);
         preferences.SetInt("cash", 100);
         const Object listener;
-        std::vector<std::set<std::string>> restored;
-        preferences.Restored.Subscribe(listener, [&](const std::set<std::string>& keys) { restored.push_back(keys); });
+        std::vector<Preferences::Keys> restored;
+        preferences.Restored.Subscribe(listener, [&](const Preferences::Keys& keys) { restored.push_back(keys); });
         {
             const Preferences::Scope frame(preferences);
             preferences.SetInt("kills", 1);
@@ -185,7 +185,7 @@ TEST_F(PreferencesTest, AScopeLeftByAnExceptionTakesBackItsWritesAndSaysWhich) {
             EXPECT_FALSE(preferences.Has("note"));
             preferences.SetInt("level", 1);
         }
-        EXPECT_THAT(restored, ElementsAre(std::set<std::string>{"cash", "kills", "note"}));
+        EXPECT_THAT(restored, ElementsAre(Preferences::Keys{"cash", "kills", "note"}));
         try {
             const Preferences::Scope frame(preferences);
             preferences.SetInt("cash", 0);

@@ -31,6 +31,10 @@ public:
     /// What keeps progress from being saved.
     Preferences::Trouble GetTrouble() const { return Store().GetTrouble(); }
 
+    /// After an operation's scope was left by an exception and took its writes back: their keys. Whoever keeps a
+    /// copy of those records in memory reads them again, so that memory agrees with the store.
+    Signal<Preferences::Keys>& Restored() { return Store().Restored; }
+
     bool Has(std::string_view key) const { return Store().Has(key); }
     void Remove(std::string_view key) { Store().Remove(key); }
 

@@ -27,6 +27,15 @@ ItemService::ItemService() : _database(*this), _saves(*this) {}
 
 void ItemService::Init() {
     for (const WalletItemData& data : _database->items) _holdings[data.itemTag] = Load(data);
+    _saves->Restored().Subscribe(*this, &ItemService::Reload);
+}
+
+void ItemService::Reload(const Preferences::Keys& keys) {
+    for (const WalletItemData& data : _database->items) {
+        if (!keys.contains(data.itemTag.Name())) continue;
+        _holdings[data.itemTag] = Load(data);
+        ItemChanged.Raise(data.itemTag);
+    }
 }
 
 ItemService::Holding ItemService::Load(const WalletItemData& data) {

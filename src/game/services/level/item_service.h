@@ -2,6 +2,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
+#include "engine/device/preferences.h"
 #include "engine/ui/sprite.h"
 #include "game/ids/namespace.h"
 #include "korvane/core/service.h"
@@ -55,6 +56,7 @@ private:
 
     void Init() override;
     Holding Load(const WalletItemData& data);
+    void Reload(const Preferences::Keys& keys);
     void Change(const KRTag& item, std::int64_t amount);
 
     KRInject<ItemsDatabase> _database;

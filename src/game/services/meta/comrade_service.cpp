@@ -46,6 +46,13 @@ void KRComradeService::Init() {
         Fail("{}: the comrades' table of cards is shorter than that of cash", _database->Place("levelToCardsCount"));
     }
     SetSortMethod(LoadSortMethod());
+    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
+        for (auto& [comrade, entry] : _roster) {
+            if (keys.contains(comrade.Id()))
+                entry.record = _saveService->Load<ComradeRuntimeDataContainer>(comrade.Id());
+        }
+        if (keys.contains(kDecksKey) || keys.contains(kCurrentDeckKey)) LoadDecks();
+    });
     _isInitialized = true;
 }
 
@@ -211,11 +218,10 @@ bool KRComradeService::CanUpgrade(const KRComrade& comrade) const {
 
 void KRComradeService::Upgrade(KRComrade comrade, bool isFree) {
     if (!ExistUpgrade(comrade)) return;
-    if (!isFree) {
-        const int cost = GetUpgradeCost(GetLevel(comrade));
-        if (_itemService->Get(KRTags::Items__Cash) < cost) return;
-        _itemService->Remove(KRTags::Items__Cash, cost);
-    }
+    const int cost = GetUpgradeCost(GetLevel(comrade));
+    if (!isFree && _itemService->Get(KRTags::Items__Cash) < cost) return;
+    const auto saved = _saveService->OpenScope();  // The price with the level.
+    if (!isFree) _itemService->Remove(KRTags::Items__Cash, cost);
     ++_roster.At(comrade).record.Level;
     SaveRecord(comrade);
     ComradeUpgraded.Raise();

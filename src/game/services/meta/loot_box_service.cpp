@@ -53,6 +53,12 @@ void LootBoxService::Init() {
         const LootBoxDataContainer fresh(box.lootBoxGuaranteeData.needCount);
         _kinds.Add(box.lootBoxTag, {&box, _saveService->Load(box.lootBoxTag.Id(), fresh)});
     }
+    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
+        for (auto& [tag, kind] : _kinds) {
+            const LootBoxDataContainer fresh(kind.data->lootBoxGuaranteeData.needCount);
+            if (keys.contains(tag.Id())) kind.record = _saveService->Load(tag.Id(), fresh);
+        }
+    });
 }
 
 void LootBoxService::AddLootBox(const KRTag& lootBoxTag, int count) {

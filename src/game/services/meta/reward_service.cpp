@@ -192,7 +192,10 @@ Task<> RewardService::Spin() {
     co_await Delay(GetSpinDuration());
 
     const RewardReceivers prize = _roulette.RewardReceivers;
-    ReceiveAll(prize, *_container);
+    {
+        const auto saved = _saveService->OpenScope();  // The whole prize, or none of it.
+        ReceiveAll(prize, *_container);
+    }
     _runtimeReceivers = prize;
     _roulette.InProcess = false;
     RouletteStateChanged.Raise();

@@ -26,6 +26,22 @@ void StuffInventory::Init() {
     for (const KRStuffsGroup& group : GetStuffGroups()) {
         if (!CanSlotBeEmpty(group) && !GetEquippedStuff(group)) FillRequiredSlot(group);
     }
+    _saveService->Restored().Subscribe(*this, &StuffInventory::Reload);
+}
+
+/// The worn copy of a type that is read again leaves the totals as memory has it, and joins them as the store has it.
+void StuffInventory::Reload(const Preferences::Keys& keys) {
+    if (keys.contains(kRuntimeContainerKey)) _runtimeData = _saveService->Load<StuffRuntimeData>(kRuntimeContainerKey);
+    for (const KRStuff& stuff : GetStuffTypes()) {
+        if (!keys.contains(SaveKeyOf(stuff))) continue;
+        StuffCopy& slot = _inventorySlots.At(GetStuffGroup(stuff));
+        if (slot.stuff == stuff) {
+            RemoveFromTotals(slot);
+            slot = {};
+        }
+        _stuffToRuntimeContainerMapping.Remove(stuff);
+        LoadCopies(stuff);
+    }
 }
 
 void StuffInventory::LoadCopies(const KRStuff& stuff) {

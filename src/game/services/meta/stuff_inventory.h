@@ -90,6 +90,7 @@ protected:
 
 private:
     void LoadCopies(const KRStuff& stuff);
+    void Reload(const Preferences::Keys& keys);
     void GiveStarterStuffs();
     void FillRequiredSlot(const KRStuffsGroup& group);
     const Parameters& ParametersOf(const StuffCopy& copy) const;

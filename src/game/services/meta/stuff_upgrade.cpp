@@ -70,7 +70,8 @@ bool KRStuffService::CanUpgrade() const {
 
 void KRStuffService::Upgrade(StuffCopy copy, bool isFree) {
     const LevelPrice* price = NextPriceOf(copy);
-    if (!price) return;
+    // All that it takes is there before anything changes.
+    if (!price || !HasBlueprintsForUpdate(copy) || (!isFree && !HasCashForUpdate(copy))) return;
     const auto saved = _saveService->OpenScope();  // The price with the level.
     if (!isFree) _itemService->Remove(KRTags::Items__Cash, price->cash);
     _itemService->Remove(BlueprintOf(copy), price->blueprints);

@@ -135,6 +135,39 @@ TEST_F(EconomyTest, ThreeDaysOfProgressSurviveEveryRestart) {
     EXPECT_GT(Path().GetCountOfReceivedRewards(), 0);
 }
 
+/// A paid action that an exception leaves keeps neither its price nor what it paid for, on the disk or in memory.
+TEST_F(EconomyTest, APaidActionThatFailsHalfwayChangesNothing) {
+    struct ListenerFault : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    const auto failing = [](const auto&...) { throw ListenerFault("a listener failed"); };
+    Fight();
+    Comrades().Unlock(KRComrades::Rookie);
+    Boxes().AddLootBox(kBox, 1);
+    const auto state = [] {
+        return std::tuple(Wallet().Get(kCash), Wallet().Get(KRTags::Blueprints__Weapons), Gear().GetLevel(Weapon()),
+                          Comrades().GetLevel(KRComrades::Rookie), Boxes().GetLootBoxCount(kBox),
+                          Gear().GetAvailableStuff().size());
+    };
+    const auto before = state();
+    Gear().StuffUpgraded.Subscribe(_listener, failing);
+    Comrades().ComradeUpgraded.Subscribe(_listener, failing);
+    Boxes().LootBoxOpened.Subscribe(_listener, failing);
+    EXPECT_THROW(Gear().Upgrade(Weapon(), false), ListenerFault);
+    EXPECT_THROW(Comrades().Upgrade(KRComrades::Rookie, false), ListenerFault);
+    EXPECT_THROW(Boxes().OpenLootBox(kBox), ListenerFault);
+    EXPECT_EQ(state(), before);
+    Restart();
+    EXPECT_EQ(state(), before);
+
+    // Without the blueprints that it takes, nothing is paid.
+    SetWallet(KRTags::Blueprints__Weapons, 0);
+    const auto poor = state();
+    Restart();
+    Gear().Upgrade(Weapon(), false);
+    EXPECT_EQ(state(), poor);
+}
+
 TEST_F(EconomyTest, EveryPrizeCanBeGrantedAndEveryComradeCanBeHadAndTrained) {
     for (const KRProductContainer& product : Get<KRProductsDatabase>().products) {
         EXPECT_FALSE(product.receivers.empty()) << product.Name();
