@@ -15,10 +15,17 @@
 
 namespace app {
 
-/// `what` is what the size is of, such as "picture".
-inline void AddSizeOption(CLI::App& command, glm::ivec2& size, std::string_view what = "picture") {
-    const auto read = [&size](const std::string& text) { size = engine::ParseWindowSize(text); };
-    command.add_option_function<std::string>("--size", read, fmt::format("The size of the {} (540x960)", what))
+/// The screens are laid out for 540x960 and shrink with the window, in proportion, to fit it whole. At two thirds of
+/// that their smallest labels still read; in a narrower or lower window they do not.
+inline constexpr glm::ivec2 kSmallestScreen{360, 640};
+
+/// `what` is what the size is of, such as "picture". A size narrower or lower than `smallest` is refused.
+inline void AddSizeOption(CLI::App& command, glm::ivec2& size, std::string_view what = "picture",
+                          glm::ivec2 smallest = kSmallestScreen) {
+    const auto read = [&size, smallest](const std::string& text) { size = engine::ParseWindowSize(text, smallest); };
+    command
+        .add_option_function<std::string>(
+            "--size", read, fmt::format("The size of the {} (540x960; at least {}x{})", what, smallest.x, smallest.y))
         ->type_name("WxH");
 }
 

@@ -6,13 +6,13 @@
 
 namespace test {
 
-/// No file can grow while this lives, as on a full disk.
+/// No file can grow past `room` bytes while this lives, as on a full disk; a write that would is cut short there.
 class FullDisk {
 public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room = 0) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        const rlimit full{room, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
     }
     FullDisk(const FullDisk&) = delete;
     ~FullDisk() {

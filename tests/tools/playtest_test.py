@@ -276,10 +276,18 @@ class PlaytestTest(unittest.TestCase):
         )
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 1), run.stderr)
 
-    def test_a_shot_is_a_picture(self):
-        run = playtest("--size", "90x160", "script", "-", script=f"wait 0.1\nshot {self.folder}/terms.png")
-        self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertTrue((self.folder / "terms.png").read_bytes().startswith(b"\x89PNG"))
+    def test_a_shot_is_a_picture_of_any_size_that_the_screens_hold(self):
+        for size in ["360x640", "1920x1080"]:
+            with self.subTest(size):
+                shot = self.folder / f"{size}.png"
+                run = playtest("--size", size, "script", "-", script=f"wait 0.1\nshot {shot}")
+                self.assertEqual(run.returncode, 0, run.stderr)
+                self.assertTrue(shot.read_bytes().startswith(b"\x89PNG"))
+        for size in ["1x1", "359x640", "960x540"]:
+            with self.subTest(size):
+                run = playtest("--size", size, "content")
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(f"'{size}' is too small: the least is 360 wide and 640 high", run.stderr)
 
     def test_the_first_level_is_won_by_the_joystick_and_its_fights_log_nothing_at_any_rate(self):
 #The route is timed for 60 frames a second.At other rates chance falls otherwise, and so may the fights.

@@ -137,6 +137,7 @@ class WindowTest(unittest.TestCase):
         for arguments, env, why in [
             (["--bogus"], None, "--bogus"),
             (["--size", "0x0"], None, "'0x0' is not a size"),
+            (["--size", "1x1"], None, "the least is 360 wide and 640 high"),
             (["--content", str(broken)], None, "sounds/broken.json:1: syntax error"),
             ([], no_display, "There is no display"),
             ([], old_drivers, "does not offer OpenGL ES 3"),

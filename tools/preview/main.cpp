@@ -46,7 +46,7 @@ int main(int argc, char** argv) try {
     CLI::App command("Draws a scene, a template, a screen or a model of the content. It needs no display.", "preview");
     command.add_option("KEY", options.key, "Its path in the content, without .json")->required();
     command.add_option("PNG", options.picture, "The picture to write")->required();
-    app::AddSizeOption(command, options.size);
+    app::AddSizeOption(command, options.size, "picture", {1, 1});  // A piece may be drawn as small as an icon.
     app::AddContentOption(command, options.contentFolder);
     command.add_option("--seconds", options.seconds, "How long it runs first")->check(CLI::Range(0.0, 600.0));
     command.add_flag("--overview", options.viewpoint.overview, "Add a camera even if it has its own");

@@ -38,8 +38,29 @@ std::string MoveStoreAside(const fs::path& path) {
     return aside;
 }
 
+/// The link, of those on the way to the folder, that leads nowhere; empty when there is none.
+fs::path DanglingLinkTo(const fs::path& folder) {
+    std::error_code unknown;
+    for (fs::path part = folder; part.has_relative_path(); part = part.parent_path()) {
+        if (fs::is_symlink(fs::symlink_status(part, unknown)) && !fs::exists(part, unknown) && !unknown) return part;
+    }
+    return {};
+}
+
+/// A link to a folder that is gone would be reported as "File exists".
+void CreateFolder(const fs::path& folder) {
+    try {
+        fs::create_directories(folder);
+    } catch (const fs::filesystem_error&) {
+        const fs::path link = DanglingLinkTo(folder);
+        if (link.empty()) throw;
+        std::error_code unknown;
+        Fail("{} is a link to {}, which does not exist", link.string(), fs::read_symlink(link, unknown).string());
+    }
+}
+
 std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records) {
-    fs::create_directories(path.parent_path());
+    CreateFolder(path.parent_path());
     try {
         return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records);
     } catch (const PreferencesFile::Unreadable& error) {

@@ -90,7 +90,7 @@ Vec2 ToScreen(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen:
 
 }  // namespace
 
-glm::ivec2 ParseWindowSize(std::string_view text) {
+glm::ivec2 ParseWindowSize(std::string_view text, glm::ivec2 smallest) {
     const auto side = [](std::string_view digits) {
         int value = 0;
         const char* end = digits.data() + digits.size();
@@ -100,6 +100,9 @@ glm::ivec2 ParseWindowSize(std::string_view text) {
     const glm::ivec2 size(side(text.substr(0, cross)), cross == text.npos ? 0 : side(text.substr(cross + 1)));
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLongestSide) {
         Fail("'{}' is not a size: write WIDTHxHEIGHT, each from 1 to {}", text, kLongestSide);
+    }
+    if (size.x < smallest.x || size.y < smallest.y) {
+        Fail("'{}' is too small: the least is {} wide and {} high", text, smallest.x, smallest.y);
     }
     return size;
 }

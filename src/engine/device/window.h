@@ -18,8 +18,9 @@ struct WindowSettings {
     bool depth = true;
 };
 
-/// Reads "540x960". Throws for anything else, and for a size that no window can have.
-glm::ivec2 ParseWindowSize(std::string_view text);
+/// Reads "540x960". Throws for anything else, for a size that no window can have, and for one narrower or lower
+/// than `smallest`.
+glm::ivec2 ParseWindowSize(std::string_view text, glm::ivec2 smallest = {1, 1});
 
 /// The program's one window and its OpenGL ES 3 context.
 class Window {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -27,6 +28,28 @@ TEST_F(LocalKitsTest, AJournalKeepsItsLatestLinesInTwoBoundedFilesAndSkipsDamage
     EXPECT_GT(lines.size(), 25U);
     EXPECT_EQ(lines.front().At("number").AsInt(), 101 - std::ssize(lines));
     EXPECT_EQ(lines.back().At("number").AsInt(), 100);
+}
+
+TEST_F(LocalKitsTest, AJournalLineThatTheDiskHasNoRoomForIsLeftOutWhole) {
+    const test::TemporaryFolder folder;
+    JsonLinesFile file(folder.Path(), "journal.jsonl");
+    Json line = JsonLinesFile::Line(std::string(1000, 'x'));
+    const auto append = [&](int number) {
+        line.Set("number", number);
+        file.Append(line);
+    };
+    append(1);
+    const std::uintmax_t bytes = std::filesystem::file_size(folder.Path() / "journal.jsonl");
+    {
+        const test::FullDisk fullDisk(bytes + 500);
+        append(2);
+    }
+    append(3);
+
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / "journal.jsonl"), 2 * bytes);
+    std::vector<int> numbers;
+    for (const Json& read : file.Read()) numbers.push_back(read.At("number").AsInt());
+    EXPECT_THAT(numbers, testing::ElementsAre(1, 3));
 }
 
 TEST_F(LocalKitsTest, ConsentIsUnknownUntilAnUpdateSucceedsAndAFormShowsOnlyWhereRequired) {

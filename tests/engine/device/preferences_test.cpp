@@ -269,6 +269,19 @@ TEST_F(PreferencesTest, SavesLaterWhatAStoreThatCouldNotBeOpenedMissed) {
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("saved")));
 }
 
+TEST_F(PreferencesTest, ASaveFolderBehindALinkThatLeadsNowhereNamesTheLink) {
+    fs::create_directory_symlink(saves / "gone", saves / "link");
+    for (const fs::path& folder : {saves / "link", saves / "link/quarnel"}) {
+        const test::ExpectedErrors errors;
+        Preferences preferences(folder);
+        preferences.SetInt("level", 1);
+        EXPECT_FALSE(preferences.IsSaving());
+        const std::string named = fmt::format("{} is a link to {}, which does not exist", (saves / "link").string(),
+                                              (saves / "gone").string());
+        EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr(named))) << folder;
+    }
+}
+
 TEST_F(PreferencesTest, TheSaveGoesOnlyWhereTheEnvironmentSays) {
     const auto valueOf = [](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);

@@ -50,4 +50,16 @@ TEST(WindowSize, OnlyTwoSensibleNumbersAreASize) {
     }
 }
 
+TEST(WindowSize, ASizeNarrowerOrLowerThanTheLeastIsRefusedNamingTheLeast) {
+    const glm::ivec2 least(360, 640);
+    for (const char* text : {"360x640", "540x960", "1920x1080"}) {
+        EXPECT_EQ(ParseWindowSize(text, least), ParseWindowSize(text)) << text;
+    }
+    for (const char* text : {"1x1", "359x640", "360x639", "960x540"}) {
+        EXPECT_THAT([&] { ParseWindowSize(text, least); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("the least is 360 wide and 640 high")))
+            << text;
+    }
+}
+
 }  // namespace

@@ -1,6 +1,12 @@
 #include "engine/device/local/json_lines_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -18,6 +24,24 @@ void ReadLines(const std::filesystem::path& path, std::vector<Json>& lines) {
             continue;  // A run that is killed may leave half a line.
         }
     }
+}
+
+/// A full disk may take the first part of a write and refuse the rest. That part is taken back, or the next line
+/// would be joined to it and lost as well.
+bool AppendWhole(const std::filesystem::path& path, std::string_view text) {
+    const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    struct stat before {};
+    const bool isMeasured = fstat(file, &before) == 0;
+    bool isWritten = isMeasured;
+    while (isWritten && !text.empty()) {
+        const ssize_t count = write(file, text.data(), text.size());
+        if (count > 0) text.remove_prefix(static_cast<std::size_t>(count));
+        isWritten = count > 0 || (count < 0 && errno == EINTR);
+    }
+    if (isMeasured && !isWritten) std::ignore = ftruncate(file, before.st_size);
+    close(file);
+    return isWritten;
 }
 
 }  // namespace
@@ -44,8 +68,7 @@ bool JsonLinesFile::Write(const std::string& text) const {
         rename(_path, OldPath(), error);
         if (error) return false;
     }
-    std::ofstream file(_path, std::ios::app | std::ios::binary);
-    return static_cast<bool>(file << text << std::flush);
+    return AppendWhole(_path, text);
 }
 
 std::vector<Json> JsonLinesFile::Read() const {
