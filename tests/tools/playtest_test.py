@@ -66,6 +66,16 @@ class PlaytestTest(unittest.TestCase):
                 self.assertLess(len(run.stderr), 500)
         self.assertEqual(playtest("--seed", "18446744073709551615", "content").returncode, 0)
 
+    def test_a_start_too_late_for_the_saved_deadlines_is_refused_and_the_latest_accepted_is_read_again(self):
+        save = self.folder / "save"
+        late = playtest("--save-dir", save, "--now", "9999-12-31T23:59", "content")
+        self.assertEqual(late.returncode, 1)
+        self.assertIn("the latest accepted is 9998-12-31T23:59", late.stderr)
+        for start in range(2):
+            with self.subTest(start=start):
+                run = playtest("--save-dir", save, "--now", "9998-12-31T23:59", "content")
+                self.assertEqual((run.returncode, run.stderr), (0, ""))
+
     def test_the_content_passes_its_checks(self):
         run = playtest("content")
         self.assertEqual((run.returncode, report_of(run)["errors"], run.stderr), (0, 0, ""))

@@ -110,6 +110,12 @@ void AddOptions(CLI::App& command, RunSettings& settings, SaveWatchSettings& wat
     const auto readNow = [&settings](const std::string& text) {
         settings.engine.startTime = DateTime::Parse(text);
         if (!settings.engine.startTime) Fail("'{}' is not a moment such as 2030-01-31T09:00", text);
+        // The calendar ends with the year 9999, and the game saves deadlines weeks ahead of its clock.
+        const DateTime latest(9998, 12, 31, 23, 59);
+        if (*settings.engine.startTime > latest) {
+            Fail("'{}' is too late for the deadlines that the game saves: the latest accepted is {:.16}", text,
+                 latest.ToString());
+        }
     };
     app::AddSeedOption(command, settings.engine.seed, "The seed of all chance (1)");
     command.add_option("--save-dir", settings.engine.saveFolder, "The save's folder (a fresh one)")->type_name("DIR");

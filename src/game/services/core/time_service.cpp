@@ -1,5 +1,8 @@
 #include "game/services/core/time_service.h"
 
+#include <algorithm>
+
+#include "engine/core/error.h"
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/device/clock.h"
@@ -10,28 +13,52 @@ namespace {
 constexpr std::string_view kTimersKey = "Timers";
 constexpr std::string_view kLastResetKey = "LastDailyReset";
 constexpr std::string_view kLatestResetKey = "LatestDailyReset";
+constexpr std::string_view kLatestNowKey = "LatestNow";
 
 DateTime Now() { return Clock::Get().Now(); }
 
 }  // namespace
 
+TimeService::~TimeService() {
+    if (_isInitialized) Guarded(typeid(*this), [&] { SaveLatestNow(); });
+}
+
 void TimeService::Init() {
+    _latestNow = _saves->Load(kLatestNowKey, DateTime());
+    SaveLatestNow();
     _timers = _saves->Load<decltype(_timers)>(kTimersKey);
     RestartFutureTimers();
     CheckNewDay();
     _isInitialized = true;
 }
 
-/// A countdown that began after the present is a clock that went back, or one that was once set ahead: it begins
-/// again now, so that it neither lasts for years nor pays before its time.
+void TimeService::Pause(bool state) {
+    if (state && _isInitialized) SaveLatestNow();
+}
+
+void TimeService::SaveLatestNow() {
+    if (Now() <= _latestNow) return;
+    _latestNow = Now();
+    _saves->Save(kLatestNowKey, _latestNow);
+}
+
+DateTime TimeService::GetLatestNow() const { return std::max(_latestNow, Now()); }
+
+/// A countdown that began after the present goes on from the present, so that it does not last for years; the start
+/// that it had counts again once the clock is there, so that setting the clock right does not end it early.
 void TimeService::RestartFutureTimers() {
     bool isChanged = false;
     for (auto& [tag, timer] : _timers) {
         if (timer.StartTime <= Now()) continue;
+        timer.LatestStartTime = std::max(timer.LatestStartTime, timer.StartTime);
         timer.StartTime = Now();
         isChanged = true;
     }
     if (isChanged) _saves->Save(kTimersKey, _timers);
+}
+
+DateTime TimeService::Countdown::StartAt(DateTime now) const {
+    return LatestStartTime <= now ? std::max(StartTime, LatestStartTime) : StartTime;
 }
 
 /// A day brings its reset once: after a clock that went back, the resets go on from the present, and the latest day
@@ -60,7 +87,7 @@ void TimeService::SetTimer(const KRTag& tag, int seconds) {
 
 float TimeService::GetTimer(const KRTag& tag) const {
     const Countdown* timer = _timers.Find(tag);
-    return timer ? static_cast<float>(timer->Seconds + (timer->StartTime - Now()).TotalSeconds()) : 0;
+    return timer ? static_cast<float>(timer->Seconds + (timer->StartAt(Now()) - Now()).TotalSeconds()) : 0;
 }
 
 std::string TimeService::GetTimeFormat(float seconds, bool wrap) const {

@@ -12,9 +12,18 @@
 namespace game {
 
 /// Countdowns on the wall clock, which go on while the game is closed, and the daily reset.
-class TimeService final : public IKRService, public IKRInitializable {
+///
+/// A saved time later than the present is taken for a clock that went back: what it began or reached stays, so that
+/// setting the clock right again neither shortens a wait nor brings a reset twice.
+class TimeService final : public IKRService, public IKRInitializable, public IKRApplicationPause {
 public:
+    ~TimeService() override;
+
     bool IsInitialized() const override { return _isInitialized; }
+
+    /// The latest moment that the clock has shown the game, in this run or an earlier one: after a clock that went
+    /// back, where it had been until it gets there again.
+    DateTime GetLatestNow() const;
 
     /// For the whole run: whether it is the first on a later day than that of the last reset. The very first is not.
     bool DayUpdated() const { return _dayUpdated; }
@@ -32,10 +41,17 @@ private:
     struct Countdown {
         DateTime StartTime;
         int Seconds = 0;
-        KR_FIELDS(StartTime, Seconds);
+        /// After a clock that went back, StartTime is the present of then, and this the start before it, which counts
+        /// again once the clock has reached it. The default is before any start.
+        DateTime LatestStartTime;
+        KR_FIELDS(StartTime, Seconds, LatestStartTime);
+
+        DateTime StartAt(DateTime now) const;
     };
 
     void Init() override;
+    void Pause(bool state) override;
+    void SaveLatestNow();
     void RestartFutureTimers();
     void CheckNewDay();
 
@@ -43,6 +59,7 @@ private:
     KRInject<ViewsService> _views{*this};
 
     OrderedMap<KRTag, Countdown> _timers;
+    DateTime _latestNow;  ///< As saved.
     DateTime _latestResetDay;
     bool _dayUpdated = false;
     bool _isInitialized = false;

@@ -5,7 +5,6 @@
 #include "engine/core/list.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
-#include "engine/device/clock.h"
 #include "game/ids/tags.h"
 #include "game/services/core/time_service.h"
 
@@ -19,13 +18,7 @@ constexpr std::string_view kSaveKey = "BeginnersPath";
 BeginnersPathService::BeginnersPathService() : _database(*this), _timeService(*this) {}
 
 void BeginnersPathService::Init() {
-    _record = _saveService->Load(kSaveKey, BeginnersPathDataContainer::StartingAt(Clock::Get().Now()));
-    if (const TimeSpan ahead = _record.FirstLaunchDate - Clock::Get().Now(); ahead > TimeSpan()) {
-        // A clock that went back: the path's days go on from the present, not from a start in the future.
-        _record.FirstLaunchDate = _record.FirstLaunchDate - ahead;
-        _record.DeadLineDate = _record.DeadLineDate - ahead;
-        Save();
-    }
+    _record = _saveService->Load(kSaveKey, BeginnersPathDataContainer::StartingAt(_timeService->GetLatestNow()));
     const bool isNewDay = _timeService->DayUpdated() || _record.CurrentDayIndex == -1;
     if (isNewDay) UnlockDay();
     if (!isNewDay || !IsDisabled()) TrackUnlockedDays();
@@ -49,7 +42,7 @@ void BeginnersPathService::TrackUnlockedDays() {
 
 void BeginnersPathService::Save() { _saveService->Save(kSaveKey, _record); }
 
-TimeSpan BeginnersPathService::GetRemainingTime() const { return _record.DeadLineDate - Clock::Get().Now(); }
+TimeSpan BeginnersPathService::GetRemainingTime() const { return _record.DeadLineDate - _timeService->GetLatestNow(); }
 
 const TaskList* BeginnersPathService::GetTasksOnDayIndex(int dayIndex) const {
     return HasIndex(_days, dayIndex) ? &At(_days, dayIndex) : nullptr;

@@ -23,7 +23,8 @@ public:
     bool IsDisabled() const { return _record.CurrentDayIndex > _database->maxDayIndex; }
     /// The last day that is unlocked, from 0.
     int GetCurrentDayIndex() const { return _record.CurrentDayIndex; }
-    /// Until the deadline, which ends nothing; negative after it.
+    /// Until the deadline, which ends nothing; negative after it. A clock that goes back stops it where it was: it
+    /// gives no time back, and the deadline stays, so setting the clock right takes none away.
     TimeSpan GetRemainingTime() const;
 
     /// Null, and false, for a day that is not unlocked.

@@ -58,6 +58,18 @@ TEST_F(TimeServiceTest, AfterAStartFarAheadResetsAndCountdownsGoOnFromThePresent
     EXPECT_NEAR(Get<TimeService>().GetTimer(kTimer), 600 - 24 * 3600, 10);
 }
 
+TEST_F(TimeServiceTest, SettingRightAClockThatWentBackEndsNoCountdownEarly) {
+    constexpr double kEightMonths = 24 * 243;
+    Get<TimeService>().SetTimer(kTimer, 4 * 3600);
+    EXPECT_FALSE(BringsNewDay(-kEightMonths));
+    EXPECT_NEAR(Get<TimeService>().GetTimer(kTimer), 4 * 3600, 10);
+
+    EXPECT_FALSE(BringsNewDay(kEightMonths + 1));
+    EXPECT_NEAR(Get<TimeService>().GetTimer(kTimer), 3 * 3600, 10);
+    AdvanceClock(TimeSpan::FromHours(3));
+    EXPECT_NEAR(Get<TimeService>().GetTimer(kTimer), 0, 10);
+}
+
 TEST_F(TimeServiceTest, TimesAreWrittenFromTheirLargestPart) {
     const TimeService& time = Get<TimeService>();
     EXPECT_EQ(time.GetTimeFormat(9.9f, false), "09s");

@@ -50,6 +50,7 @@ protected:
     static DailyTasksService& Daily() { return Get<DailyTasksService>(); }
     static AchievementsService& Achievements() { return Get<AchievementsService>(); }
     static BeginnersPathService& Path() { return Get<BeginnersPathService>(); }
+    static double DaysLeft() { return Path().GetRemainingTime().TotalSeconds() / (24 * 3600); }
 
     static void Kill(int count, const KRTag& enemy = KRTags::Enemies__melee_01) {
         for (int kill = 0; kill < count; ++kill) EventBus::RaiseEvent(&IEnemyKillHandler::HandleEnemyKill, enemy);
@@ -204,6 +205,23 @@ TEST_F(TaskServicesTest, ThePathUnlocksADayForEachDayOfPlayAndThenEnds) {
     EXPECT_EQ(Path().GetTasksOnDayIndex(0), nullptr);
     Reopen();
     EXPECT_NE(Path().GetTasksOnDayIndex(0), nullptr);
+}
+
+TEST_F(TaskServicesTest, AClockSetBackAndRightAgainTakesNoDaysFromThePath) {
+    Reopen(-243);
+    EXPECT_NEAR(DaysLeft(), 14, 0.01);
+    Reopen(244);
+    EXPECT_NEAR(DaysLeft(), 13, 0.01);
+    EXPECT_EQ(Path().GetCurrentDayIndex(), 1);
+}
+
+TEST_F(TaskServicesTest, AClockSetBackDoesNotReopenAPathThatHadEnded) {
+    Reopen(15);
+    EXPECT_LT(DaysLeft(), 0);
+    for (const int daysBack : {-10, -300}) {
+        Reopen(daysBack);
+        EXPECT_LT(DaysLeft(), 0) << daysBack;
+    }
 }
 
 TEST_F(TaskServicesTest, ThePathsRewardsAreTakenOnceForGood) {
