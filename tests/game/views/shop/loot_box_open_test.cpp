@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/game_test.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
@@ -16,6 +18,12 @@ class LootBoxOpenTest : public GameTest {
 protected:
     static SceneObject& Part(std::string_view path) {
         return *Get<IKRUIService>().GetScreenRootGO(kOpening)->Find(fmt::format("Content/Stage/{}", path));
+    }
+    static Text& Label(std::string_view button) {
+        return Get<IKRUIService>()
+            .GetScreenRootGO(kOpening)
+            ->Find(fmt::format("Content/Buttons/Row/{}/Label", button))
+            ->Require<Text>();
     }
     static float Height(std::string_view path) { return Part(path).Position().y; }
 
@@ -47,6 +55,17 @@ TEST_F(LootBoxOpenTest, TheChestLiftsToTheLaidOutOpenChestAndIsPutBackWhereTheLa
         Get<IKRUIService>().CloseScreen(kOpening);
         RunSeconds(1);
         EXPECT_FLOAT_EQ(Height("Closed"), laidOut) << "show " << show;
+    }
+}
+
+// A game box is priced in cash, the longest price of all.
+TEST_F(LootBoxOpenTest, TheButtonsReadWholeOnceTheBoxIsOpen) {
+    ShowAnOpening();
+    RunSeconds(3);
+    EXPECT_EQ(Label("Buy").PlainText(), "x1000");
+    for (const char* button : {"Again", "Buy"}) {
+        const Text& label = Label(button);
+        EXPECT_LE(label.ContentWidth(), RectTransform::Of(label.GetObject()).Width()) << button;
     }
 }
 
