@@ -25,7 +25,7 @@ TEST_F(ParameterTest, AListAndAProgressionClampTheLevel) {
 }
 
 TEST_F(ParameterTest, ItsTextHidesRoundingAndMarksPerCent) {
-    EXPECT_EQ(Make("RateOfFire", R"({"first": 0.1, "step": 0.1, "levels": 9})")->GetParameterView(6), "0.7");
+    EXPECT_EQ(Make("RateOfFire", R"({"first": 0.1, "step": 0.1, "levels": 9})")->GetParameterView(6), "0.7 s");
     EXPECT_EQ(Make("CriticalChance", "12")->GetParameterView(0), "12%");
 }
 
@@ -42,9 +42,13 @@ TEST_F(ParameterTest, EachKindReadsWithItsOwnRounding) {
         {"Damage", R"({"first": 6, "step": 1.5, "levels": 9})", 4, "12"},
         {"Health", R"({"first": 20, "step": 4.5, "levels": 9})", 1, "25"},
         {"ClipSize", "20", 0, "20"},
-        {"RateOfFire", "0.16", 0, "0.16"},
-        {"ReloadTime", "1.8", 0, "1.8"},
-        {"ReloadTime", "0.125", 0, "0.13"},
+        {"RateOfFire", "0.16", 0, "0.16 s"},
+        {"ReloadTime", "1.8", 0, "1.8 s"},
+        {"ReloadTime", "0.125", 0, "0.13 s"},
+        {"ReloadTime", "2", 0, "2 s"},
+        {"Range", "16", 0, "16 m"},
+        {"MoveSpeed", "13", 0, "13 m/s"},
+        {"AttackSpeed", "1.25", 0, "1.25"},
         {"CriticalChance", R"({"first": 2, "step": 0.15, "levels": 9})", 1, "2.2%"},
         {"CriticalChance", R"({"first": 2, "step": 0.15, "levels": 9})", 2, "2.3%"},
         {"DamageMultiplier", "10", 0, "10%"},
@@ -53,6 +57,16 @@ TEST_F(ParameterTest, EachKindReadsWithItsOwnRounding) {
     for (const auto& [kind, values, level, text] : cases) {
         EXPECT_EQ(Make(kind, values)->GetParameterView(level), text) << kind << " " << values << " at " << level;
     }
+}
+
+// A gun's range adds to the player's own, so it reads as what it adds.
+TEST_F(ParameterTest, ABonusReadsWithItsPlusAndNothingWithout) {
+    const auto text = [](std::string_view values, int level) {
+        const std::string json = fmt::format(R"({{"type": "RangeParameter", "values": {}, "isBonus": true}})", values);
+        return FromJson<std::unique_ptr<IParameter>>(Json::Parse(json))->GetParameterView(level);
+    };
+    EXPECT_EQ(text("[0, 2.5]", 1), "+2.5 m");
+    EXPECT_EQ(text("[0, 2.5]", 0), "0 m");
 }
 
 TEST_F(ParameterTest, ContributionsToOneComponentAddUp) {

@@ -15,7 +15,7 @@ class FieldParameter : public TableParameter {
 public:
     KRTag ParameterTag() const final { return kTag; }
     ComponentType ParameterComponentType() const final { return ComponentType::Of<T>(); }
-    std::string GetParameterView(int level) const final { return Show(Get(level), kReading); }
+    std::string GetParameterView(int level) const final { return View(level, kReading); }
 
     void Create(Entity entity, int level) const final {
         T& component = entity.GetOrAdd<T>();
@@ -84,14 +84,14 @@ void RegisterParameterKinds(TypeRegistry& types) {
     Add<AttackSpeed, KRTags::Parameters__Attack_Speed, Reading::Measure>(types);
     Add<ClipSize, KRTags::Parameters__Clip_Size, Reading::Count>(types);
     Add<Damage, KRTags::Parameters__Damage, Reading::Count>(types);
-    Add<FindTargetRange, KRTags::Parameters__Find_Target, Reading::Measure, &FindTargetRange::radius>(types);
-    Add<MoveSpeed, KRTags::Parameters__Move_Speed, Reading::Measure>(types);
+    Add<FindTargetRange, KRTags::Parameters__Find_Target, Reading::Metres, &FindTargetRange::radius>(types);
+    Add<MoveSpeed, KRTags::Parameters__Move_Speed, Reading::Speed>(types);
     Add<ProjectileCountPerShot, KRTags::Parameters__Projectile_Count_Per_Shot, Reading::Count,
         &ProjectileCountPerShot::Count>(types);
-    Add<Range, KRTags::Parameters__Range, Reading::Measure>(types);
-    Add<RateOfFire, KRTags::Parameters__Rate_Of_Fire, Reading::Measure>(types);
-    Add<ReloadTime, KRTags::Parameters__Reload_Time, Reading::Measure>(types);
-    Add<SpreadAngle, KRTags::Parameters__Spread_Angle, Reading::Measure, &SpreadAngle::Angle>(types);
+    Add<Range, KRTags::Parameters__Range, Reading::Metres>(types);
+    Add<RateOfFire, KRTags::Parameters__Rate_Of_Fire, Reading::Seconds>(types);
+    Add<ReloadTime, KRTags::Parameters__Reload_Time, Reading::Seconds>(types);
+    Add<SpreadAngle, KRTags::Parameters__Spread_Angle, Reading::Degrees, &SpreadAngle::Angle>(types);
 
     Add<CriticalChance, KRTags::Parameters__Critical_Chance, Reading::Percent, &CriticalChance::Value>(types);
     Add<CriticalValue, KRTags::Parameters__Critical_Value, Reading::Percent>(types);

@@ -20,9 +20,18 @@ std::string Show(float value, Reading reading) {
     switch (reading) {
         case Reading::Count: return ToText(value, "0");
         case Reading::Percent: return Rounded(value, 1) + '%';
+        case Reading::Seconds: return Rounded(value, 2) + " s";
+        case Reading::Metres: return Rounded(value, 2) + " m";
+        case Reading::Speed: return Rounded(value, 2) + " m/s";
+        case Reading::Degrees: return Rounded(value, 2) + "\u00B0";
         case Reading::Measure: break;
     }
     return Rounded(value, 2);
+}
+
+std::string TableParameter::View(int level, Reading reading) const {
+    const float value = Get(level);
+    return (_isBonus && value > 0 ? "+" : "") + Show(value, reading);
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ namespace {
 using CardViews = std::vector<Ref<ComradeCollectionCardControllerView>>;
 
 /// The comrades outside the deck, as cards: those who have joined, and apart those who have not. Cards are reused
-/// in place while the order or the deck changes.
+/// in place while the order or the deck changes. The heading of those who have joined, with its sort button, shows
+/// only while there is one to list under it.
 class ComradeCollectionControllerView final : public ElementView {
 public:
     Ref<ComradeCollectionCardControllerView> GetFirstUnlockedCardControllerView() const {
@@ -42,8 +43,10 @@ private:
     Ref<SceneObject> _lockCardContainerTransform;
     Ref<ComradeCollectionCardControllerView> _unlockComradeCollectionCardPrefab;
     Ref<ComradeCollectionCardControllerView> _lockComradeCollectionCardPrefab;
+    Ref<SceneObject> _unlockHeaderObject;
     KR_DERIVED_FIELDS(ElementView, Required(_unlockCardContainerTransform), Required(_lockCardContainerTransform),
-                      Required(_unlockComradeCollectionCardPrefab), Required(_lockComradeCollectionCardPrefab));
+                      Required(_unlockComradeCollectionCardPrefab), Required(_lockComradeCollectionCardPrefab),
+                      Optional(_unlockHeaderObject));
 
     CardViews _unlockComradeCollectionCardControllerViews;
     CardViews _lockComradeCollectionCardControllerViews;
@@ -66,8 +69,10 @@ private:
     }
 
     void UpdateView() {
-        Fill(_unlockComradeCollectionCardControllerViews, _comradeService->GetUnlockComrades(false),
-             _unlockCardContainerTransform, _unlockComradeCollectionCardPrefab);
+        const std::vector<KRComrade> unlocked = _comradeService->GetUnlockComrades(false);
+        if (_unlockHeaderObject) _unlockHeaderObject->SetActive(!unlocked.empty());
+        Fill(_unlockComradeCollectionCardControllerViews, unlocked, _unlockCardContainerTransform,
+             _unlockComradeCollectionCardPrefab);
         Fill(_lockComradeCollectionCardControllerViews, _comradeService->GetLockComrades(), _lockCardContainerTransform,
              _lockComradeCollectionCardPrefab);
     }

@@ -1,4 +1,7 @@
 
+#include <cmath>
+#include <optional>
+
 #include "engine/assets/type_registry.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -138,13 +141,10 @@ private:
     KR_DERIVED_FIELDS(ElementView, Required(_chestClosedImage), Required(_chestOpenedImage),
                       Required(_shadowTransform));
 
-    Vec3 _startPosition;
+    /// World; where the closed chest stood when it last began to lift. Absent before the first lift.
+    std::optional<Vec3> _startPosition;
+    float _openY = 0;  ///< World; the height that the lift ends at.
     Tween _sequence;
-
-    void PostInit() override {
-        ElementView::PostInit();
-        _startPosition = _chestClosedImage->GetObject().Position();
-    }
 
     void ShowScreenCallback() override {
         const KRTag box = OpenedBox(*_lootBoxService);
@@ -156,12 +156,13 @@ private:
 
     void CloseScreenCallback() override {
         _sequence.Stop();
-        _chestClosedImage->GetObject().SetPosition(_startPosition);
+        if (_startPosition) Chest().SetPosition(*_startPosition);
     }
 
+    SceneObject& Chest() const { return _chestClosedImage->GetObject(); }
+
     void Play() {
-        Ref<SceneObject> chest = &_chestClosedImage->GetObject();
-        const float openY = _chestOpenedImage->GetObject().Position().y;
+        Ref<SceneObject> chest = &Chest();
         const auto out = [](Tween tween) { return tween.Ease(Ease::OutCubic); };
         _sequence.Stop();
         _sequence = Tween::Sequence(*this)
@@ -172,10 +173,25 @@ private:
                         .Append(out(Tween::Scale(chest, Tween::Y, kSquash, kLiftDuration * 0.2f)))
                         .Join(out(Tween::Scale(_shadowTransform, Tween::X, kStretch, kLiftDuration * 0.2f)))
                         .AppendInterval(0.1f)
-                        .Append(out(Tween::Move(chest, Tween::Y, openY, kLiftDuration)))
+                        .Append(out(Lift()))
                         .Join(out(Tween::Scale(chest, Tween::Y, 1, kLiftDuration * 0.2f)))
                         .Join(out(Tween::Scale(_shadowTransform, Tween::X, 1, kLiftDuration)))
                         .OnComplete(*this, [this] { AnimationCompleted.Raise(); });
+    }
+
+    /// Both heights are read as the lift begins: when the screen starts to show, it has not been laid out yet.
+    Tween Lift() {
+        const auto begin = [this] {
+            _startPosition = Chest().Position();
+            _openY = _chestOpenedImage->GetObject().Position().y;
+            return 0.0f;
+        };
+        const auto rise = [this](float part) {
+            Vec3 position = Chest().Position();
+            position.y = std::lerp(_startPosition->y, _openY, part);
+            Chest().SetPosition(position);
+        };
+        return Tween::Property<float>(Chest(), begin, rise, 1, kLiftDuration);
     }
 };
 
