@@ -27,6 +27,9 @@ void TimeService::Init() {
     _latestNow = _saves->Load(kLatestNowKey, DateTime());
     SaveLatestNow();
     _timers = _saves->Load<decltype(_timers)>(kTimersKey);
+    _saves->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
+        if (keys.contains(kTimersKey)) _timers = _saves->Load<decltype(_timers)>(kTimersKey);
+    });
     RestartFutureTimers();
     CheckNewDay();
     _isInitialized = true;

@@ -28,6 +28,11 @@ void OffersService::Init() {
         Group& group = _groups.Add(data.offerTag, {&data});
         if (group.IsChain()) group.taken = _saveService->Load(ChainKey(data.offerTag), 0);
     }
+    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
+        for (auto& [tag, group] : _groups) {
+            if (group.IsChain() && keys.contains(ChainKey(tag))) group.taken = _saveService->Load(ChainKey(tag), 0);
+        }
+    });
 }
 
 IOffer* OffersService::GetOffer(const KRTag& groupTag, const KRTag& offerTag, int& index) const {

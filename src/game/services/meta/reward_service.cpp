@@ -53,6 +53,9 @@ RewardService::RewardService()
 
 void RewardService::Init() {
     _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
+    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
+        if (keys.contains(kCountsKey)) _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
+    });
     _adsService->RewardedAdsCompleted.Subscribe(*this, &RewardService::OnRewardedAdsComplete);
     _adsService->RewardedAdsHidden.Subscribe(*this, &RewardService::OnRewardedAdsHidden);
     if (_timeService->DayUpdated()) ResetDay();
