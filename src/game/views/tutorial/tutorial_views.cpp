@@ -312,7 +312,7 @@ class TutorialVignetteView final : public KRView {
     bool _isFadingOut = false;
     float _showTime = 0;
     float _currentShowTime = 0;
-    StepState _step;  ///< The one during which the vignette was called up.
+    StepState _step;    ///< The one during which the vignette was called up.
     std::string _hint;  ///< The path of a localization key, or a text to show as it stands.
     Tween _fade;
 
