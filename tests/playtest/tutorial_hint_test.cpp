@@ -23,6 +23,7 @@ constexpr int kMissions = 3;
 const std::vector<std::pair<KRScreen, std::vector<std::string_view>>> kNeeded{
     {KRScreens::Popups__Comrade_Info, {"Window"}},
     {KRScreens::Popups__InventoryItemInfo, {"Window"}},
+    {KRScreens::Screens__Offer, {"Window"}},
     {KRScreens::Screens__Game, {"Content/Progress", "Content/Cash", "Content/Squad", "Content/Pause"}},
     {KRScreens::Screens__Lobby,
      {"Content/Offers", "Content/Settings", "Content/Wallet", "Content/Path", "Content/Stations", "Content/Map"}},
@@ -30,7 +31,7 @@ const std::vector<std::pair<KRScreen, std::vector<std::string_view>>> kNeeded{
     {KRScreens::Screens__Inventory, {"Content/Header"}},
     {KRScreens::Screens__Merge, {"Content/Header"}},
 };
-constexpr std::size_t kPopups = 2;
+constexpr std::size_t kPopups = 3;
 
 Ref<SceneObject> Find(std::string_view path) {
     for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
