@@ -47,6 +47,10 @@ TEST_F(TutorialHintsFlowTest, AHintStaysUntilItsStepIsDoneAndOnlyOnTheScreensTha
     EXPECT_THAT(Shown(), testing::AllOf(testing::HasSubstr("Drag"), testing::HasSubstr("WASD")));
     RunSeconds(60);
     EXPECT_THAT(Shown(), testing::HasSubstr("kick the door in"));
+
+    // Left by the pause, the mission's step waits for the mission again, and its hint goes with it.
+    LeaveLevel();
+    EXPECT_EQ(Shown(), "");
 }
 
 }  // namespace
