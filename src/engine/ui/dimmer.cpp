@@ -6,7 +6,7 @@
 namespace engine {
 
 void Dimmer::Paint(const Brush& brush) const {
-    if (!_painted) return;
+    if (!_painted) return PaintHeld(brush);
     Brush holed = brush;
     if (HasHole()) {
         // All of the soft edge lies outside the hole.
@@ -16,6 +16,15 @@ void Dimmer::Paint(const Brush& brush) const {
         if (!hole.IsEmpty()) holed.ClipTo({hole.Grown(spill / 2), radius, spill, true});
     }
     holed.DrawBox({GetRect().LocalRect()}, {GetColor(), GetColor()});
+}
+
+void Dimmer::PaintHeld(const Brush& brush) const {
+    for (const Ref<RectTransform>& held : _held) {
+        if (!held || !held->GetObject().IsActiveInHierarchy()) continue;
+        Brush over = brush;
+        over.MoveTo(held->GetObject());
+        over.DrawBox({held->LocalRect(), _radius}, {_heldColor, _heldColor});
+    }
 }
 
 }  // namespace engine

@@ -6,10 +6,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/control.h"
 #include "engine/ui/dimmer.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/ids/events.h"
 #include "game/services/core/tutorial_fade_service.h"
 #include "game/services/core/tutorial_service.h"
@@ -17,13 +19,16 @@
 #include "korvane/events/events_service.h"
 #include "korvane/localization/localization_service.h"
 #include "korvane/ui/button_view.h"
+#include "korvane/ui/screen_view_base.h"
+#include "korvane/ui/ui_service.h"
 
 namespace game {
 namespace {
 
 /// Darkens the interface but for a hole over one control, which closes in on it and follows it. Touches in the hole
 /// reach the control. A popup shades what lies behind it by itself, so over a control in one the fade is not painted,
-/// lest the popup look greyed out; touches are still held to the hole.
+/// lest the popup look greyed out; touches are still held to the hole, and the popup's other controls are darkened,
+/// so that none of them looks as if it answered.
 class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
     float _startFocusSmoothness = 0.6f;
     float _endFocusSmoothness = 0.05f;
@@ -44,6 +49,7 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         _isShowing = true;
         _fadeImage->SetHole(_tutorialHighlightTransform);
         _fadeImage->SetPainted(OrderOf(target) < _unpaintedFrom);
+        _fadeImage->SetHeld({});
         _fadeImage->SetEnabled(true);
         _tutorialHighlightTransform->GetObject().SetActive(true);
         Follow();
@@ -64,28 +70,50 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         _currentTarget = nullptr;
         _isShowing = false;
         _fadeImage->SetEnabled(false);
+        _fadeImage->SetHeld({});
         _tutorialHighlightTransform->GetObject().SetActive(false);
     }
 
     /// Of the canvas that draws the target: the nearest round it that is drawn by its own order.
-    static int OrderOf(const RectTransform& target) {
+    static Ref<Canvas> SortedCanvasOf(const RectTransform& target) {
         Ref<Canvas> canvas = target.GetCanvas();
         while (canvas && !canvas->IsSortedByItself()) {
             const Ref<SceneObject> above = canvas->GetObject().Parent();
             canvas = above ? above->GetComponentInParent<Canvas>() : nullptr;
         }
+        return canvas;
+    }
+
+    static int OrderOf(const RectTransform& target) {
+        const Ref<Canvas> canvas = SortedCanvasOf(target);
         return canvas ? canvas->Order() : 0;
+    }
+
+    /// The controls drawn with the target that would answer but for the fade: all but the target, what it holds
+    /// and what holds it.
+    static std::vector<Ref<RectTransform>> HeldAround(const RectTransform& target) {
+        std::vector<Ref<RectTransform>> held;
+        const Ref<Canvas> canvas = SortedCanvasOf(target);
+        if (!canvas) return held;
+        const SceneObject& taught = target.GetObject();
+        for (const Ref<Control>& control : canvas->GetObject().GetComponentsInChildren<Control>()) {
+            SceneObject& object = control->GetObject();
+            if (!control->Answers() || object.IsWithin(taught) || taught.IsWithin(object)) continue;
+            held.emplace_back(&RectTransform::Of(object));
+        }
+        return held;
     }
 
     void OnUpdate() override {
         if (_isShowing && _currentTarget) Follow();
     }
 
-    /// The hole takes the target's size and stands over its middle.
+    /// The hole takes the target's size and stands over its middle. A popup may show or hide a control meanwhile.
     void Follow() {
         const std::array<Vec3, 4> corners = _currentTarget->WorldCorners();
         _tutorialHighlightTransform->SetSizeDelta(_currentTarget->Size());
         _tutorialHighlightTransform->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
+        if (!_fadeImage->IsPainted()) _fadeImage->SetHeld(HeldAround(*_currentTarget));
     }
 };
 
@@ -241,24 +269,50 @@ class UnmaskRaycastFilter final : public KRView, public IHitFilter {
     }
 };
 
-/// Darkens all but one target for a while, with a hint.
+/// Where on its screen the tutorial's hint may stand without hiding what the steps listed need there; with no step
+/// listed, during every step.
+class TutorialHintPlaceView final : public KRView {
+public:
+    bool Suits(const KRTag& step) const {
+        return _tutorialSteps.empty() || std::ranges::find(_tutorialSteps, step) != _tutorialSteps.end();
+    }
+
+private:
+    std::vector<KRTag> _tutorialSteps;
+    KR_FIELDS(_tutorialSteps);
+};
+
+/// Darkens all but one target with a hint, for a while and at most as long as the step during which it was called
+/// up. The hint stands where the screen in front offers a place for it, and not at all on a screen that offers
+/// none, which has nothing that the hint could speak of.
 class TutorialVignetteView final : public KRView {
     static constexpr float kShowTime = 0.3f;  // seconds of each fade
     static constexpr float kFirstAlpha = 0.2f;
 
     KRInject<IKREventsService> _events{*this};
     KRInject<IKRLocalizationService> _localization{*this};
+    KRInject<TutorialService> _tutorial{*this};
+    KRInject<IKRUIService> _uiService{*this};
     Ref<SceneObject> _vignetteRoot;
     Ref<CanvasGroup> _vignetteCanvasGroup;
     Ref<TutorialMaskElementView> _tutorialMaskElementView;
     Ref<Text> _hintText;
+    Ref<RectTransform> _hintBox;
     KR_FIELDS(Required(_vignetteRoot), Required(_vignetteCanvasGroup), Required(_tutorialMaskElementView),
-              Required(_hintText));
+              Required(_hintText), Required(_hintBox));
+
+    /// A step is over once it is done or taken back.
+    struct StepState {
+        int index = TutorialService::kFinished;
+        bool isStarted = false;
+        bool operator==(const StepState&) const = default;
+    };
 
     bool _vignetteDisabled = true;
     bool _isFadingOut = false;
     float _showTime = 0;
     float _currentShowTime = 0;
+    StepState _step;    ///< The one during which the vignette was called up.
     std::string _hint;  ///< The path of a localization key, or a text to show as it stands.
     Tween _fade;
 
@@ -269,12 +323,18 @@ class TutorialVignetteView final : public KRView {
         _localization->OnSwitchLanguage.Subscribe(*this, [this](KRLanguage) { WriteHint(); });
     }
 
+    StepState CurrentStep() const {
+        return {_tutorial->GetCurrentTutorialStepIndex(), _tutorial->IsCurrentTutorialStepStarted()};
+    }
+
     void OnShowed(const KREvent&, Ref<RectTransform> target, float showTime, Vec2 size, std::string hint) {
         _showTime = showTime;
         _currentShowTime = 0;
         _hint = std::move(hint);
         WriteHint();
-        if (!_vignetteDisabled) return;
+        // One that is going, or that belongs to a step now over, gives way to the new one, hole and all.
+        if (!_vignetteDisabled && !_isFadingOut && _step == CurrentStep()) return;
+        _step = CurrentStep();
         _vignetteRoot->SetActive(true);
         _fade.Stop();
         _isFadingOut = false;
@@ -285,6 +345,7 @@ class TutorialVignetteView final : public KRView {
                     .Unscaled();
         _tutorialMaskElementView->SetFitTarget(target, size.x, size.y, false);
         _vignetteDisabled = false;
+        PlaceHint();
     }
 
     void WriteHint() {
@@ -295,13 +356,47 @@ class TutorialVignetteView final : public KRView {
     void OnUpdate() override {
         if (_vignetteDisabled || _isFadingOut) return;
         _currentShowTime += Time::UnscaledDelta();
-        if (_currentShowTime < _showTime) return;
+        if (_currentShowTime < _showTime && _step == CurrentStep()) return;
         _isFadingOut = true;
         _fade = Tween::Float(*this, _vignetteCanvasGroup->Alpha(), 0, kShowTime,
                              [this](float alpha) { _vignetteCanvasGroup->SetAlpha(alpha); })
                     .Ease(Ease::Linear)
                     .Unscaled()
                     .OnComplete(*this, [this] { Disable(); });
+    }
+
+    void OnLateUpdate() override {
+        if (!_vignetteDisabled) PlaceHint();
+    }
+
+    /// The screens are walked from the front: the first that offers places decides.
+    void PlaceHint() {
+        const KRTag step = _tutorial->IsRunning() ? _tutorial->GetCurrentTutorialStepData().stepTag : KRTag();
+        const std::vector<const Canvas*> canvases = Ui::Get().CanvasesBackToFront();
+        for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+            const Ref<KRScreenView> screen = (*canvas)->GetObject().GetComponent<KRScreenView>();
+            if (!screen || _uiService->GetScreenState(screen->Screen()) != KRScreenState::Shown) continue;
+            const std::vector<Ref<TutorialHintPlaceView>> places =
+                screen->GetObject().GetComponentsInChildren<TutorialHintPlaceView>();
+            if (places.empty()) continue;
+            const auto place = std::ranges::find_if(places, [&](const auto& place) { return place->Suits(step); });
+            if (place == places.end()) break;
+            return StandAt(RectTransform::Of((*place)->GetObject()));
+        }
+        _hintBox->GetObject().SetActive(false);
+    }
+
+    /// Over the place, at its size, whatever the scale of its screen.
+    void StandAt(const RectTransform& place) {
+        const Ref<Canvas> theirs = place.GetCanvas();
+        const Ref<Canvas> ours = _hintBox->GetCanvas();
+        const float scale = theirs && ours ? theirs->ScaleFactor() / ours->ScaleFactor() : 1;
+        const std::array<Vec3, 4> corners = place.WorldCorners();
+        _hintBox->GetObject().SetActive(true);
+        _hintBox->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        _hintBox->SetPivot({0.5f, 0.5f});
+        _hintBox->SetSizeDelta(place.Size() * scale);
+        _hintBox->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
     }
 
     void Disable() {
@@ -316,7 +411,8 @@ class TutorialVignetteView final : public KRView {
 
 void RegisterTutorialViews(TypeRegistry& types) {
     types.Add<TutorialFadeElementView, TutorialFocusButtonView, HandTutorialTargetElementView,
-              TutorialVignetteTargetView, TutorialMaskElementView, UnmaskRaycastFilter, TutorialVignetteView>();
+              TutorialVignetteTargetView, TutorialMaskElementView, UnmaskRaycastFilter, TutorialHintPlaceView,
+              TutorialVignetteView>();
 }
 
 }  // namespace game

@@ -83,6 +83,7 @@ TEST_F(SettingsViewsTest, TheTutorialsHintOnScreenIsWrittenAnewInTheLanguageChos
     EXPECT_EQ(hint->Require<Text>().GetText(), "Toca Jugar para empezar tu primera misión");
 }
 
+/// A control that the fade holds looks held: over a popup, which is not painted over, it is darkened by itself.
 TEST_F(SettingsViewsTest, TheTutorialsFadeLeavesAPopupBrightAndStillHoldsTouchesToTheControlTaught) {
     Ref<SceneObject> fade;
     for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
@@ -97,6 +98,11 @@ TEST_F(SettingsViewsTest, TheTutorialsFadeLeavesAPopupBrightAndStillHoldsTouches
     EXPECT_FALSE(dimmer.IsPainted());  // The popup's own shade dims the rest.
     EXPECT_TRUE(FindReachablePoint(taught));
     EXPECT_FALSE(FindReachablePoint(RectTransform::Of(Part("Window/Close"))));
+    const auto isHeld = [&](std::string_view path) {
+        return std::ranges::count(dimmer.Held(), Ref<RectTransform>(&RectTransform::Of(Part(path)))) == 1;
+    };
+    EXPECT_TRUE(isHeld("Window/Close"));
+    EXPECT_FALSE(isHeld("Window/Language/Next"));
 
     // Over a screen, which does not shade what lies behind it, the fade is painted.
     Get<IKRUIService>().CloseScreen(KRScreens::Popups__Settings);
@@ -105,6 +111,7 @@ TEST_F(SettingsViewsTest, TheTutorialsFadeLeavesAPopupBrightAndStillHoldsTouches
     Get<TutorialFadeService>().ShowFade(RectTransform::Of(*lobby.Find("Content/Map")), 0.1f);
     RunSeconds(0.2f);
     EXPECT_TRUE(dimmer.IsPainted());
+    EXPECT_THAT(dimmer.Held(), testing::IsEmpty());
     Get<TutorialFadeService>().Hide();
 }
 
