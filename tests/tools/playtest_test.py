@@ -152,6 +152,39 @@ class PlaytestTest(unittest.TestCase):
         self.assertNotIn("templates/map/path.json", run.stderr)
         self.assertEqual(run.returncode, 1)
 
+    def test_an_enemy_that_would_silently_go_wrong_and_a_level_that_no_map_offers_are_refused_where_they_are_written(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        edits = {  # file: (text, replacement)
+            "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": 0,'),
+            "templates/enemies/range_03.json": ('"tag": "Enemies/range_03"', '"tag": "Enemies/range_02"'),
+            "databases/levels.json": ('"Level 37", "Level 38"', '"Level 37"'),
+        }
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement, 1))
+        # A progression that falls to nothing at a later level.
+        enemies = content / "databases/enemies.json"
+        kamikaze = '"values": {"first": 18, "step": 4, "levels": 20}'
+        enemies.write_text(enemies.read_text().replace(kamikaze, kamikaze.replace("4", "-4"), 1))
+        run = playtest("--content", content, "content")
+        levels = content / "databases/levels.json"
+        melee, kamikaze = line_of(enemies, '"health": 0'), line_of(enemies, '"step": -4')
+        level_38 = line_of(levels, '{"name": "Level 38"')
+        range_02, range_03 = line_of(enemies, "Enemies/range_02"), line_of(enemies, "Enemies/range_03")
+        for fault in (
+            f"databases/enemies.json:{melee}: the health of 'Enemies/melee_02' is 0 at its level 0 (the first is 0): "
+            "an enemy needs more than 0",
+            f"databases/enemies.json:{kamikaze}: the health of 'Enemies/kamikaze_01' is -2 at its level 5",
+            "templates/enemies/range_03.json:2: the template templates/enemies/range_03.json of the enemy record at "
+            f"databases/enemies.json:{range_03} carries the tag 'Enemies/range_02', so the game gives it the record of "
+            f"'Enemies/range_02' at databases/enemies.json:{range_02}: its tag must be 'Enemies/range_03'",
+            f"databases/levels.json:{level_38}: the level 'Level 38' is in "
+            "neither 'levelsSequence' nor 'extraLevels', so no map offers it",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 4), run.stderr)
+
     def test_a_button_view_without_its_button_is_refused_where_the_view_is_written(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         button = content / "screens/shop/offer_button.json"
