@@ -185,6 +185,36 @@ class PlaytestTest(unittest.TestCase):
             self.assertIn(fault, run.stderr)
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 4), run.stderr)
 
+    def test_a_slip_in_content_is_named_as_its_author_wrote_it(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        edits = {  # file: (text, replacement)
+            "text/levels.json": ('"Level 2": {"English": "Corner Shop", "Spanish": "La tienda de la esquina"},', ""),
+            "scenes/levels/level_02.json": ('"2": {"object": {"extends": "templates/pickups/blueprint", '
+                                            '"components": {"_Spawned": {}}}}', '"2": {"prop": "models/props/crate"}'),
+            "templates/enemies/range_03.json": ('"size": 1.1,', '"size": "1.6",'),
+            "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": "200",'),
+            "levels/waves/gunmen.json": ('"Enemies/range_02"', '"Enemies/rnage_02"'),
+        }
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement, 1))
+        run = playtest("--content", content, "content")
+        level_2 = line_of(content / "databases/levels.json", '"nameKey": "Levels/Level 2"')
+        crate = line_of(content / "scenes/levels/level_02.json", "models/props/crate")
+        health = line_of(content / "databases/enemies.json", '"health": "200"')
+        typo = line_of(content / "levels/waves/gunmen.json", "rnage_02")
+        for fault in (
+            f"databases/levels.json:{level_2}: there is no text 'Levels/Level 2' ('nameKey')",
+            f"scenes/levels/level_02.json:{crate}: the theme has no prop 'models/props/crate': a prop of the legend is "
+            "one of the theme's kinds, cover, table, shelf, plant, rug,",
+            "templates/enemies/range_03.json:2: expected a number or a list of 3 numbers, found a text ('size')",
+            f"databases/enemies.json:{health}: expected a number, found a text ('health')",
+            f"levels/waves/gunmen.json:{typo}: there is no KRTag 'Enemies/rnage_02': did you mean 'Enemies/range_02'?",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual(run.returncode, 1)
+
     def test_a_button_view_without_its_button_is_refused_where_the_view_is_written(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         button = content / "screens/shop/offer_button.json"
@@ -214,7 +244,7 @@ class PlaytestTest(unittest.TestCase):
             run.stderr,
         )
         self.assertIn(
-            "screens/extra.json:1: there is no KRLocalizationKey 'Extra/Title': text/extra.json:2 has it, but no file that "
+            "screens/extra.json:1: there is no text 'Extra/Title': text/extra.json:2 has it, but no file that "
             "is read lists text/extra.json",
             run.stderr,
         )
