@@ -32,6 +32,15 @@ class PlaytestTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
+    def edited_content(self, edits):
+        """A copy of the content in which each file has the first of its text replaced: {file: (text, replacement)}."""
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement, 1))
+        return content
+
     def test_a_line_that_fails_is_named_by_its_number(self):
         for line, why in [
             ("dance", "there is no command 'dance'"),
@@ -103,8 +112,7 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
 
     def test_what_the_game_follows_is_checked_where_it_was_written_and_the_game_refuses_it_alike(self):
-        content = shutil.copytree(CONTENT, self.folder / "content")
-        edits = {  # file: (text, replacement)
+        content = self.edited_content({  # file: (text, replacement)
             "databases/enemies.json": ('"enemyTag": "Enemies/range_04"', '"enemyTag": "Enemies/range_03"'),
             "databases/stuffs.json": ('{"objectTag": "Enemies/range_02",', '{"objectTag": "None",'),
             "levels/waves/gunmen.json": ('"Enemies/range_02", "count": 1,', '"Enemies/range_02", "count": -5,'),
@@ -112,11 +120,7 @@ class PlaytestTest(unittest.TestCase):
             "screens/boss_preview.json": ('{"anchor": "bottom", "height": 64,', '{"anchor": "bottom", "heigth": 64,'),
             "figures/roles/character.json": ('"_AnimatorRef": {"instance": "."},', ""),
             "levels/legend.json": ('"enemy": "Enemies/Kamikaze_01"', '"enemy": "Enemies/kamikaze_01"'),
-        }
-        for name, (text, replacement) in edits.items():
-            original = (content / name).read_text()
-            self.assertIn(text, original)
-            (content / name).write_text(original.replace(text, replacement, 1))
+        })
         os.mkfifo(content / "sounds/pipe.json")
         with open(content / "sounds/huge.json", "w") as huge:
             huge.truncate(50_000_000)
@@ -153,16 +157,11 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
 
     def test_an_enemy_that_would_silently_go_wrong_and_a_level_that_no_map_offers_are_refused_where_they_are_written(self):
-        content = shutil.copytree(CONTENT, self.folder / "content")
-        edits = {  # file: (text, replacement)
+        content = self.edited_content({  # file: (text, replacement)
             "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": 0,'),
             "templates/enemies/range_03.json": ('"tag": "Enemies/range_03"', '"tag": "Enemies/range_02"'),
             "databases/levels.json": ('"Level 37", "Level 38"', '"Level 37"'),
-        }
-        for name, (text, replacement) in edits.items():
-            original = (content / name).read_text()
-            self.assertIn(text, original)
-            (content / name).write_text(original.replace(text, replacement, 1))
+        })
         # A progression that falls to nothing at a later level.
         enemies = content / "databases/enemies.json"
         kamikaze = '"values": {"first": 18, "step": 4, "levels": 20}'
@@ -186,19 +185,14 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 4), run.stderr)
 
     def test_a_slip_in_content_is_named_as_its_author_wrote_it(self):
-        content = shutil.copytree(CONTENT, self.folder / "content")
-        edits = {  # file: (text, replacement)
+        content = self.edited_content({  # file: (text, replacement)
             "text/levels.json": ('"Level 2": {"English": "Corner Shop", "Spanish": "La tienda de la esquina"},', ""),
             "scenes/levels/level_02.json": ('"2": {"object": {"extends": "templates/pickups/blueprint", '
                                             '"components": {"_Spawned": {}}}}', '"2": {"prop": "models/props/crate"}'),
             "templates/enemies/range_03.json": ('"size": 1.1,', '"size": "1.6",'),
             "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": "200",'),
             "levels/waves/gunmen.json": ('"Enemies/range_02"', '"Enemies/rnage_02"'),
-        }
-        for name, (text, replacement) in edits.items():
-            original = (content / name).read_text()
-            self.assertIn(text, original)
-            (content / name).write_text(original.replace(text, replacement, 1))
+        })
         run = playtest("--content", content, "content")
         level_2 = line_of(content / "databases/levels.json", '"nameKey": "Levels/Level 2"')
         crate = line_of(content / "scenes/levels/level_02.json", "models/props/crate")
