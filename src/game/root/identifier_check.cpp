@@ -77,6 +77,12 @@ const RecordField kRecordFields[] = {
     {&typeid(KRLevel), "databases/levels", {"levelData", "scene"}, "scene"},
 };
 
+/// Null for a kind that needs no record.
+const RecordField* RecordFieldOf(const std::type_info& kind) {
+    const auto* field = std::ranges::find_if(kRecordFields, [&](const RecordField& f) { return *f.kind == kind; });
+    return field == std::end(kRecordFields) ? nullptr : field;
+}
+
 /// An identifier, and where it is used.
 struct Use {
     const std::type_info* kind;
@@ -170,8 +176,15 @@ std::string PooledTemplate(const Json& pools, const Json& record) {
     const Json* prefab = record.Find("prefab");
     if (!prefab || !prefab->IsString()) return "";
     const Identifier pooled = IdentifierCatalog::Get().Find(typeid(KRPrefab), prefab->AsString());
-    const Json* key = pooled.IsAbsent() ? nullptr : Follow(FindRecord(pools, pooled.Id()), kRecordFields[0].path);
+    const std::vector<std::string_view>& path = RecordFieldOf(typeid(KRPrefab))->path;
+    const Json* key = pooled.IsAbsent() ? nullptr : Follow(FindRecord(pools, pooled.Id()), path);
     return key && key->IsString() && ContentFiles::Get().Exists(key->AsString()) ? key->AsString() : "";
+}
+
+/// Where the first tag of a template was written; null when it has none.
+const Json* FirstTagOf(const Json& spawned) {
+    const Json* tags = Follow(&spawned, {"components", "_TagRef", "tags"});
+    return tags && tags->IsArray() && !tags->Items().empty() ? &tags->Items().front() : nullptr;
 }
 
 /// An enemy is told by the first tag of its template: a template that carries another enemy's tag is given that one's
@@ -190,8 +203,7 @@ void CheckEnemyTemplates(OrderedSet<std::string>& faults) {
         } catch (const Error&) {  // A template that cannot be read says so where it is loaded.
             continue;
         }
-        const Json* tags = Follow(&spawned, {"components", "_TagRef", "tags"});
-        const Json* carried = tags && tags->IsArray() && !tags->Items().empty() ? &tags->Items().front() : nullptr;
+        const Json* carried = FirstTagOf(spawned);
         const std::string carriedTag = carried && carried->IsString() ? carried->AsString() : "";
         if (carriedTag == tag) continue;
         const Json* other = records.GetOr(carriedTag, nullptr);
@@ -232,8 +244,8 @@ private:
         if (kind == typeid(KRScreen)) return _screens.Contains(identifier) ? "" : kNoScreen;
         if (kind == typeid(KRButton)) return _buttons.Contains(identifier) ? "" : kNoButton;
         if (kind == typeid(KRTag)) return TagLack(identifier);
-        const auto* field = std::ranges::find_if(kRecordFields, [&](const RecordField& f) { return *f.kind == kind; });
-        if (field == std::end(kRecordFields)) return "";
+        const RecordField* field = RecordFieldOf(kind);
+        if (!field) return "";
         const Json& database = Database(field->database);
         const Json* record = FindRecord(database, identifier.Id());
         const Json* value = Follow(record, field->path);
