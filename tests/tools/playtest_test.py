@@ -32,6 +32,15 @@ class PlaytestTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
+    def edited_content(self, edits):
+        """A copy of the content in which each file has the first of its text replaced: {file: (text, replacement)}."""
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        for name, (text, replacement) in edits.items():
+            original = (content / name).read_text()
+            self.assertIn(text, original)
+            (content / name).write_text(original.replace(text, replacement, 1))
+        return content
+
     def test_a_line_that_fails_is_named_by_its_number(self):
         for line, why in [
             ("dance", "there is no command 'dance'"),
@@ -113,8 +122,7 @@ class PlaytestTest(unittest.TestCase):
         self.assertEqual((check.returncode, start.returncode, start.stderr), (1, 1, check.stderr))
 
     def test_what_the_game_follows_is_checked_where_it_was_written_and_the_game_refuses_it_alike(self):
-        content = shutil.copytree(CONTENT, self.folder / "content")
-        edits = {  # file: (text, replacement)
+        content = self.edited_content({  # file: (text, replacement)
             "databases/enemies.json": ('"enemyTag": "Enemies/range_04"', '"enemyTag": "Enemies/range_03"'),
             "databases/stuffs.json": ('{"objectTag": "Enemies/range_02",', '{"objectTag": "None",'),
             "levels/waves/gunmen.json": ('"Enemies/range_02", "count": 1,', '"Enemies/range_02", "count": -5,'),
@@ -122,11 +130,7 @@ class PlaytestTest(unittest.TestCase):
             "screens/boss_preview.json": ('{"anchor": "bottom", "height": 64,', '{"anchor": "bottom", "heigth": 64,'),
             "figures/roles/character.json": ('"_AnimatorRef": {"instance": "."},', ""),
             "levels/legend.json": ('"enemy": "Enemies/Kamikaze_01"', '"enemy": "Enemies/kamikaze_01"'),
-        }
-        for name, (text, replacement) in edits.items():
-            original = (content / name).read_text()
-            self.assertIn(text, original)
-            (content / name).write_text(original.replace(text, replacement, 1))
+        })
         os.mkfifo(content / "sounds/pipe.json")
         with open(content / "sounds/huge.json", "w") as huge:
             huge.truncate(50_000_000)
@@ -162,6 +166,59 @@ class PlaytestTest(unittest.TestCase):
         self.assertNotIn("templates/map/path.json", run.stderr)
         self.assertEqual(run.returncode, 1)
 
+    def test_an_enemy_that_would_silently_go_wrong_and_a_level_that_no_map_offers_are_refused_where_they_are_written(self):
+        content = self.edited_content({  # file: (text, replacement)
+            "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": 0,'),
+            "templates/enemies/range_03.json": ('"tag": "Enemies/range_03"', '"tag": "Enemies/range_02"'),
+            "databases/levels.json": ('"Level 37", "Level 38"', '"Level 37"'),
+        })
+        # A progression that falls to nothing at a later level.
+        enemies = content / "databases/enemies.json"
+        kamikaze = '"values": {"first": 18, "step": 4, "levels": 20}'
+        enemies.write_text(enemies.read_text().replace(kamikaze, kamikaze.replace("4", "-4"), 1))
+        run = playtest("--content", content, "content")
+        levels = content / "databases/levels.json"
+        melee, kamikaze = line_of(enemies, '"health": 0'), line_of(enemies, '"step": -4')
+        level_38 = line_of(levels, '{"name": "Level 38"')
+        range_02, range_03 = line_of(enemies, "Enemies/range_02"), line_of(enemies, "Enemies/range_03")
+        for fault in (
+            f"databases/enemies.json:{melee}: the health of 'Enemies/melee_02' is 0 at its level 0 (the first is 0): "
+            "an enemy needs more than 0",
+            f"databases/enemies.json:{kamikaze}: the health of 'Enemies/kamikaze_01' is -2 at its level 5",
+            "templates/enemies/range_03.json:2: the template templates/enemies/range_03.json of the enemy record at "
+            f"databases/enemies.json:{range_03} carries the tag 'Enemies/range_02', so the game gives it the record of "
+            f"'Enemies/range_02' at databases/enemies.json:{range_02}: its tag must be 'Enemies/range_03'",
+            f"databases/levels.json:{level_38}: the level 'Level 38' is in "
+            "neither 'levelsSequence' nor 'extraLevels', so no map offers it",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 4), run.stderr)
+
+    def test_a_slip_in_content_is_named_as_its_author_wrote_it(self):
+        content = self.edited_content({  # file: (text, replacement)
+            "text/levels.json": ('"Level 2": {"English": "Corner Shop", "Spanish": "La tienda de la esquina"},', ""),
+            "scenes/levels/level_02.json": ('"2": {"object": {"extends": "templates/pickups/blueprint", '
+                                            '"components": {"_Spawned": {}}}}', '"2": {"prop": "models/props/crate"}'),
+            "templates/enemies/range_03.json": ('"size": 1.1,', '"size": "1.6",'),
+            "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": "200",'),
+            "levels/waves/gunmen.json": ('"Enemies/range_02"', '"Enemies/rnage_02"'),
+        })
+        run = playtest("--content", content, "content")
+        level_2 = line_of(content / "databases/levels.json", '"nameKey": "Levels/Level 2"')
+        crate = line_of(content / "scenes/levels/level_02.json", "models/props/crate")
+        health = line_of(content / "databases/enemies.json", '"health": "200"')
+        typo = line_of(content / "levels/waves/gunmen.json", "rnage_02")
+        for fault in (
+            f"databases/levels.json:{level_2}: there is no text 'Levels/Level 2' ('nameKey')",
+            f"scenes/levels/level_02.json:{crate}: the theme has no prop 'models/props/crate': a prop of the legend is "
+            "one of the theme's kinds, cover, table, shelf, plant, rug,",
+            "templates/enemies/range_03.json:2: expected a number or a list of 3 numbers, found a text ('size')",
+            f"databases/enemies.json:{health}: expected a number, found a text ('health')",
+            f"levels/waves/gunmen.json:{typo}: there is no KRTag 'Enemies/rnage_02': did you mean 'Enemies/range_02'?",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual(run.returncode, 1)
+
     def test_a_button_view_without_its_button_is_refused_where_the_view_is_written(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         button = content / "screens/shop/offer_button.json"
@@ -191,7 +248,7 @@ class PlaytestTest(unittest.TestCase):
             run.stderr,
         )
         self.assertIn(
-            "screens/extra.json:1: there is no KRLocalizationKey 'Extra/Title': text/extra.json:2 has it, but no file that "
+            "screens/extra.json:1: there is no text 'Extra/Title': text/extra.json:2 has it, but no file that "
             "is read lists text/extra.json",
             run.stderr,
         )

@@ -98,7 +98,9 @@ private:
             value = value->IsObject() ? value->Find(step) : nullptr;
         }
         if (!value) variable.Fail("there is no value '{}'", name);
-        return *value;
+        Json given = *value;
+        if (colon == std::string::npos) given.SetParameter(name);
+        return given;
     }
 
     /// A file that values are taken from. It may take them from itself, as they were written.

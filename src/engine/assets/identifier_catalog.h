@@ -23,9 +23,16 @@ public:
 
     /// Absent when there is none.
     Identifier Find(const std::type_info& kind, const std::string& path) const;
-    /// For a path that names none: one of the kind that differs only in its capitals, or another kind that it names,
-    /// as "did you mean 'Enemies/Range_05'?". Empty when there is none.
+    /// For a path that names none: one of the kind that differs only in its capitals or by a slip of its last name,
+    /// or another kind that it names, as "did you mean 'Enemies/Range_05'?". Empty when there is none.
     std::string Nearest(const std::type_info& kind, const std::string& path) const;
+
+    /// For a kind whose paths repeat those of others by design, such as texts that are named after the records that
+    /// they describe: in faults it is called `noun`, and a path that it lacks is never taken for another kind's.
+    void NameApart(const std::type_info& kind, std::string noun);
+    bool IsNamedApart(const std::type_info& kind) const { return _nouns.Contains(kind); }
+    /// The noun of a kind named apart, else the name of its type.
+    std::string NounOf(const std::type_info& kind) const;
     /// Whether the content still has an identifier that was read from a save.
     bool Contains(const Identifier& identifier) const { return _all.Contains(identifier); }
 
@@ -45,6 +52,7 @@ public:
 private:
     OrderedMap<std::type_index, OrderedMap<std::string, Identifier>> _byPath;
     OrderedMap<std::type_index, const std::type_info*> _kinds;
+    OrderedMap<std::type_index, std::string> _nouns;
     OrderedMap<Identifier, std::string_view> _all;  ///< To the GUID, to tell two that hash alike.
     bool _keepsUses = false;
     std::vector<Use> _uses;

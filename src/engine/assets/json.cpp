@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/intern.h"
 #include "engine/core/list.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ Json& Json::operator=(Json other) noexcept {
     _items.swap(other._items);
     _members.swap(other._members);
     SetPlace(other);
+    _parameter = other._parameter;
     return *this;
 }
 
@@ -158,6 +160,10 @@ void Json::SetPlace(const char* internedSource, int line) {
     _line = line;
 }
 
+void Json::SetParameter(std::string_view name) {
+    if (!_parameter) _parameter = Intern(name);
+}
+
 std::string Json::Dump() const {
     std::string text;
     DumpTo(text);
@@ -191,6 +197,8 @@ void Json::DumpTo(std::string& text) const {
             break;
     }
 }
+
+std::string Json::Described() const { return IsArray() ? fmt::format("a list of {}", _items.size()) : Describe(_kind); }
 
 void Json::Expect(Kind kind) const {
     if (_kind != kind) Fail("expected {}, found {}", Describe(kind), Describe(_kind));

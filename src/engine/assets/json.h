@@ -49,6 +49,8 @@ public:
     bool IsString() const { return _kind == Kind::String; }
     bool IsArray() const { return _kind == Kind::Array; }
     bool IsObject() const { return _kind == Kind::Object; }
+    /// What it is, in a fault: "a text", "a list of 2".
+    std::string Described() const;
 
     bool AsBool() const;
     int AsInt() const;
@@ -76,6 +78,12 @@ public:
     void SetPlace(const char* internedSource, int line);
     void SetPlace(const Json& like) { SetPlace(like._source, like._line); }
 
+    /// The parameter of a file that this value was given for, such as "health": the name that its author wrote it
+    /// under, where the field that reads it has another. Empty for a value that was written where it is read.
+    std::string_view Parameter() const { return _parameter ? _parameter : ""; }
+    /// A value keeps the first name that it was given for.
+    void SetParameter(std::string_view name);
+
     /// Refuses this value, naming its place.
     template <class... Args>
     [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) const {
@@ -90,6 +98,7 @@ private:
     Kind _kind = Kind::Null;
     int _line = 0;
     const char* _source = "JSON";
+    const char* _parameter = nullptr;
     std::int64_t _integer = 0;
     double _number = 0;
     std::string _text;

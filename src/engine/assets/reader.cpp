@@ -7,38 +7,18 @@
 
 #include "engine/assets/record_type.h"
 #include "engine/core/list.h"
+#include "engine/core/text.h"
 #include "engine/core/type_name.h"
 
 namespace engine {
 namespace {
 
-/// The fewest letters to add, remove or change to turn one word into the other.
-int EditDistance(std::string_view a, std::string_view b) {
-    std::vector<int> row(b.size() + 1);
-    for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const int above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
 /// " (did you mean 'height'?)" for a slip of a letter or two; else nothing.
 std::string Suggestion(std::string_view written, const std::vector<Field>& fields) {
-    const Field* nearest = nullptr;
-    int best = std::max(1, static_cast<int>(written.size()) / 3) + 1;
-    for (const Field& field : fields) {
-        if (const int distance = EditDistance(written, field.name); distance < best) {
-            best = distance;
-            nearest = &field;
-        }
-    }
-    return nearest ? fmt::format(" (did you mean '{}'?)", nearest->name) : "";
+    std::vector<std::string_view> names;
+    for (const Field& field : fields) names.push_back(field.name);
+    const std::string_view nearest = NearestSpelling(written, names);
+    return nearest.empty() ? "" : fmt::format(" (did you mean '{}'?)", nearest);
 }
 
 bool IsLeftEmpty(const Json* json) {
@@ -78,8 +58,10 @@ void Reader::ReadFields(const RecordType& type, void* record, const Json& json, 
 
 void Reader::Attempt(const Json& json, FunctionRef<void()> step) {
     const std::string_view field = _field;
+    // A value given to a file's parameter is named as its author wrote it.
+    const std::string_view named = json.Parameter().empty() ? field : json.Parameter();
     const auto naming = [&](std::string fault) {
-        return field.empty() ? fault : fmt::format("{} ('{}')", fault, field);
+        return named.empty() ? fault : fmt::format("{} ('{}')", fault, named);
     };
     try {
         step();

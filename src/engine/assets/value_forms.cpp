@@ -37,8 +37,9 @@ const Json* FindRecord(const Json& json, const std::vector<std::string_view>& pa
 }
 
 /// For an identifier that a file of the content folder has and the build does not: a record that was added without
-/// building again, or a file that nothing lists.
-std::string UnbuiltHint(const std::string& text) {
+/// building again, or a text in a file that nothing lists. Texts are the kind named apart, whose paths repeat those of
+/// records.
+std::string UnbuiltHint(const std::string& text, bool isText) {
     if (!Module<ContentFiles>::Exists()) return "";
     ContentFiles& files = ContentFiles::Get();
     std::vector<std::string_view> path;
@@ -47,19 +48,17 @@ std::string UnbuiltHint(const std::string& text) {
         path.push_back(std::string_view(text).substr(from, to - from));
         from = to + 1;
     }
-    for (const std::string& key : files.List("")) {
-        if (!key.starts_with("databases/") && !key.starts_with("text/")) continue;
+    for (const std::string& key : files.List(isText ? "text" : "databases")) {
         try {
             const Json& file = files.Parsed(key);
-            if (key.starts_with("databases/")) {
+            if (!isText) {
                 if (const Json* record = FindRecord(file, path)) {
                     return fmt::format(
                         ": {} has it, but the build does not know it yet: build again after adding a "
                         "record (cmake --build build)",
                         record->Place());
                 }
-            } else if (const Json* member = key.starts_with("text/") ? Follow(&file, path) : nullptr;
-                       member && member->IsObject()) {
+            } else if (const Json* member = Follow(&file, path); member && member->IsObject()) {
                 return fmt::format(
                     ": {} has it, but no file that is read lists {}.json (the texts are listed in "
                     "databases/localization.json)",
@@ -74,7 +73,9 @@ std::string UnbuiltHint(const std::string& text) {
 template <glm::length_t N>
 glm::vec<N, float> ReadVector(const Json& json) {
     if (json.IsNumber()) return glm::vec<N, float>(json.AsFloat());
-    if (!json.IsArray() || Count(json.Items()) != N) json.Fail("expected a list of {} numbers", N);
+    if (!json.IsArray() || Count(json.Items()) != N) {
+        json.Fail("expected a number or a list of {} numbers, found {}", N, json.Described());
+    }
     glm::vec<N, float> vector;
     for (int i = 0; i < N; ++i) vector[i] = json.Items()[i].AsFloat();
     return vector;
@@ -210,7 +211,8 @@ Identifier ReadIdentifier(const std::type_info& kind, const Json& json, const Re
     const Identifier identifier = catalog.Find(kind, text);
     if (identifier.IsAbsent()) {
         const std::string hint = catalog.Nearest(kind, text);
-        json.Fail("there is no {} '{}'{}", TypeName(kind), text, hint.empty() ? UnbuiltHint(text) : ": " + hint);
+        const std::string why = hint.empty() ? UnbuiltHint(text, catalog.IsNamedApart(kind)) : ": " + hint;
+        json.Fail("there is no {} '{}'{}", catalog.NounOf(kind), text, why);
     }
     if (catalog.KeepsUses()) catalog.NoteUse(kind, identifier, json.Place());
     return identifier;

@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/utf8.h"
@@ -86,6 +88,33 @@ std::string EscapeUrl(std::string_view text) {
         }
     }
     return escaped;
+}
+
+int EditDistance(std::string_view a, std::string_view b) {
+    std::vector<int> row(b.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+std::string_view NearestSpelling(std::string_view written, const std::vector<std::string_view>& known) {
+    std::string_view nearest;
+    int best = std::max(1, static_cast<int>(written.size()) / 3) + 1;
+    for (const std::string_view candidate : known) {
+        if (const int distance = EditDistance(written, candidate); distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace engine

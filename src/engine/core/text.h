@@ -42,6 +42,13 @@ int CompareIgnoringCase(std::string_view a, std::string_view b);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
+/// The fewest letters to add, remove or change to turn one text into the other.
+int EditDistance(std::string_view a, std::string_view b);
+
+/// The first of the known texts nearest to what was written, if that is a slip of a letter or two, at most one in
+/// three; else empty.
+std::string_view NearestSpelling(std::string_view written, const std::vector<std::string_view>& known);
+
 /// For a query string: a space becomes "+", and every byte but letters, digits and "-_.~" becomes "%XX".
 std::string EscapeUrl(std::string_view text);
 

@@ -77,6 +77,12 @@ const RecordField kRecordFields[] = {
     {&typeid(KRLevel), "databases/levels", {"levelData", "scene"}, "scene"},
 };
 
+/// Null for a kind that needs no record.
+const RecordField* RecordFieldOf(const std::type_info& kind) {
+    const auto* field = std::ranges::find_if(kRecordFields, [&](const RecordField& f) { return *f.kind == kind; });
+    return field == std::end(kRecordFields) ? nullptr : field;
+}
+
 /// An identifier, and where it is used.
 struct Use {
     const std::type_info* kind;
@@ -153,6 +159,63 @@ void CheckReference(const CrossReference& reference, OrderedSet<std::string>& fa
     });
 }
 
+/// The enemy records by the tag that tells them apart.
+OrderedMap<std::string, const Json*> EnemyRecordsByTag(const Json& enemies) {
+    OrderedMap<std::string, const Json*> records;
+    if (const Json* list = ListIn(enemies, "enemyData")) {
+        for (const Json& record : list->Items()) {
+            const Json* tag = record.IsObject() ? record.Find("enemyTag") : nullptr;
+            if (tag && tag->IsString() && !records.Contains(tag->AsString())) records.Add(tag->AsString(), &record);
+        }
+    }
+    return records;
+}
+
+/// The template that the pools spawn for an enemy record; empty when its prefab has none, which another check names.
+std::string PooledTemplate(const Json& pools, const Json& record) {
+    const Json* prefab = record.Find("prefab");
+    if (!prefab || !prefab->IsString()) return "";
+    const Identifier pooled = IdentifierCatalog::Get().Find(typeid(KRPrefab), prefab->AsString());
+    const std::vector<std::string_view>& path = RecordFieldOf(typeid(KRPrefab))->path;
+    const Json* key = pooled.IsAbsent() ? nullptr : Follow(FindRecord(pools, pooled.Id()), path);
+    return key && key->IsString() && ContentFiles::Get().Exists(key->AsString()) ? key->AsString() : "";
+}
+
+/// Where the first tag of a template was written; null when it has none.
+const Json* FirstTagOf(const Json& spawned) {
+    const Json* tags = Follow(&spawned, {"components", "_TagRef", "tags"});
+    return tags && tags->IsArray() && !tags->Items().empty() ? &tags->Items().front() : nullptr;
+}
+
+/// An enemy is told by the first tag of its template: a template that carries another enemy's tag is given that one's
+/// record, and one whose tag has no record is given none.
+void CheckEnemyTemplates(OrderedSet<std::string>& faults) {
+    ContentFiles& files = ContentFiles::Get();
+    const Json enemies = files.Read("databases/enemies");
+    const Json pools = files.Read("databases/pools");
+    const OrderedMap<std::string, const Json*> records = EnemyRecordsByTag(enemies);
+    for (const auto& [tag, record] : records) {
+        const std::string templateKey = PooledTemplate(pools, *record);
+        if (templateKey.empty()) continue;
+        Json spawned;
+        try {
+            spawned = files.Read(templateKey);
+        } catch (const Error&) {  // A template that cannot be read says so where it is loaded.
+            continue;
+        }
+        const Json* carried = FirstTagOf(spawned);
+        const std::string carriedTag = carried && carried->IsString() ? carried->AsString() : "";
+        if (carriedTag == tag) continue;
+        const Json* other = records.GetOr(carriedTag, nullptr);
+        const std::string given =
+            other ? fmt::format("the record of '{}' at {}", carriedTag, other->Place()) : "no record";
+        faults.Add(
+            fmt::format("{}: the template {}.json of the enemy record at {} carries the tag '{}', so the game gives "
+                        "it {}: its tag must be '{}'",
+                        (carried ? *carried : spawned).Place(), templateKey, record->Place(), carriedTag, given, tag));
+    }
+}
+
 class IdentifierCheck {
 public:
     void Run() {
@@ -181,8 +244,8 @@ private:
         if (kind == typeid(KRScreen)) return _screens.Contains(identifier) ? "" : kNoScreen;
         if (kind == typeid(KRButton)) return _buttons.Contains(identifier) ? "" : kNoButton;
         if (kind == typeid(KRTag)) return TagLack(identifier);
-        const auto* field = std::ranges::find_if(kRecordFields, [&](const RecordField& f) { return *f.kind == kind; });
-        if (field == std::end(kRecordFields)) return "";
+        const RecordField* field = RecordFieldOf(kind);
+        if (!field) return "";
         const Json& database = Database(field->database);
         const Json* record = FindRecord(database, identifier.Id());
         const Json* value = Follow(record, field->path);
@@ -227,6 +290,7 @@ void CheckIdentifiers() { IdentifierCheck().Run(); }
 void CheckCrossReferences() {
     OrderedSet<std::string> faults;
     for (const CrossReference& reference : kCrossReferences) CheckReference(reference, faults);
+    CheckEnemyTemplates(faults);
     if (!faults.empty()) throw ContentError({faults.begin(), faults.end()});
 }
 

@@ -10,7 +10,7 @@ void CheckIdentifiers();
 
 /// Throws a ContentError that names, where it was written, each text of a database that the game follows to a record
 /// of another that is not there: a wave's enemy without its record in databases/enemies, an enemy without its drop
-/// record in databases/stuffs.
+/// record in databases/stuffs; and each enemy record whose template carries another tag than the record's.
 void CheckCrossReferences();
 
 }  // namespace game

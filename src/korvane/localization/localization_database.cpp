@@ -34,6 +34,8 @@ const std::string* KRLocalizationKeyContainer::TextIn(KRLanguage language) const
 }
 
 void KRLocalizationDatabase::GroupList::ReadJson(const Json& json, Reader& reader) {
+    // A text is named after what it describes, such as a level's scene, and so is never taken for it.
+    IdentifierCatalog::Get().NameApart(typeid(KRLocalizationKey), "text");
     records.clear();
     for (const auto& [name, keys] : json.Members()) {
         auto& group = records.emplace_back(KRLocalizationKeyGroupContainer{KRTypeContainer(name, name)});

@@ -22,6 +22,11 @@ struct Tag : Identifier {
 };
 constexpr Tag kCash(Tag::Literal{"1111", "Items/Cash"});
 
+/// Named after the records that it describes, as texts are.
+struct Caption : Identifier {
+    using Identifier::Identifier;
+};
+
 struct IPrize {
     virtual ~IPrize() = default;
 };
@@ -48,7 +53,8 @@ struct Shop {
     Color color;
     Curve demand;
     Asset<IPrize> prize;
-    KR_FIELDS(currency, grade, color, demand, Optional(prize));
+    Vec3 scale{1};
+    KR_FIELDS(currency, grade, color, demand, Optional(prize), scale);
 };
 
 struct Progress {
@@ -113,6 +119,7 @@ TEST_F(FieldsTest, IdentifiersAreAbsentNoneOrSet) {
 
 TEST_F(FieldsTest, BadContentNamesTheFileAndThePlace) {
     Provide("loop", R"({"extends": "shop"})");
+    Provide("priced", R"({"params": {"cost": 1}, "prize": {"type": "Coins", "amount": "$cost"}})");
     const std::pair<std::string, const char*> cases[] = {
         {"{\n\"grade\": }", "shop.json:2: syntax error"},
         {"{\"grade\": \"Fine\",\n\"grade\": \"Best\"}", "shop.json:2: 'grade' stands here twice"},
@@ -131,6 +138,11 @@ TEST_F(FieldsTest, BadContentNamesTheFileAndThePlace) {
         {R"({"extends": "../fixtures/x"})", "shop.json:1: there is no file '../fixtures/x'"},
         {R"({"extends": "loop"})", "loop.json:1: 'shop' extends itself"},
         {R"({"grade": "$size"})", "shop.json:1: there is no value 'size'"},
+        {R"({"scale": "1.5"})", "shop.json:1: expected a number or a list of 3 numbers, found a text ('scale')"},
+        {R"({"scale": [1, 2]})", "expected a number or a list of 3 numbers, found a list of 2 ('scale')"},
+        // Named as it was given, not as the field that takes it.
+        {"{\"extends\": \"priced\",\n\"with\": {\"cost\": \"2\"}}",
+         "shop.json:2: expected a whole number, found a text ('cost')"},
     };
     for (const auto& [json, fault] : cases) EXPECT_THAT(FaultsOf(json), HasSubstr(fault));
     EXPECT_THAT(FaultsOf(R"({"a": 1, "b": 2})"), testing::ContainsRegex("'a'\n.*'b'"));
@@ -164,6 +176,21 @@ TEST_F(FieldsTest, FilesExtendOthersWithParametersAndKeepThePlacesOfTheirValues)
     EXPECT_EQ(sign.Dump(), R"({"look":{"size":40,"text":"$5","lit":true},"list":[3]})");
     EXPECT_EQ(sign.At("look").At("size").Place(), "theme.json:1");
     EXPECT_THAT(ThrownBy([] { ContentFiles::Get().Read("typo"); }), HasSubstr("has no parameter 'txet'"));
+}
+
+TEST_F(FieldsTest, AMissingIdentifierIsOfferedOneOfItsKindThatIsASlipAwayAndNeverOneNamedApart) {
+    IdentifierCatalog& catalog = IdentifierCatalog::Get();
+    catalog.Add(Tag("2222", "Items/Bullets_2"));
+    catalog.NameApart(typeid(Caption), "text");
+    const auto faultOf = [](std::string_view written, auto kind) {
+        return ThrownBy([&] { FromJson<decltype(kind)>(Json::Parse(written)); });
+    };
+    EXPECT_THAT(faultOf(R"("Items/Cesh")", Tag()),
+                HasSubstr("there is no Tag 'Items/Cesh': did you mean 'Items/Cash'?"));
+    EXPECT_THAT(faultOf(R"("Items/Bulets_2")", Tag()), HasSubstr("did you mean 'Items/Bullets_2'?"));
+    // Another number is another record, and a text named as a record lacks only the text.
+    EXPECT_THAT(faultOf(R"("Items/Bullets_3")", Tag()), testing::EndsWith("there is no Tag 'Items/Bullets_3'"));
+    EXPECT_THAT(faultOf(R"("Items/Cash")", Caption()), testing::EndsWith("there is no text 'Items/Cash'"));
 }
 
 TEST_F(FieldsTest, SavedFormsSurviveARoundTrip) {

@@ -41,7 +41,9 @@ TEST_F(LevelPlanTest, AMapThatIsDrawnWrongIsRefusedWithItsPlace) {
         {{"+---+---+", "|.  /   |", "+---+---+"}, "drawn.json:3: '/' in column 5 opens onto a place without a floor"},
         {{"+---+---+", "|.  | 1 |", "+---+---+"}, "drawn.json:3: '1' in column 7 stands where there is no floor"},
         {{"+1--+", "|.  |", "+---+"}, "drawn.json:2: '1' in column 2 stands in a wall"},
-        {{"+---+", "|.4 |", "+---+"}, "the theme has no prop 'throne'"},
+        {{"+---+", "|.4 |", "+---+"},
+         "drawn.json:8: the theme has no prop 'throne': a prop of the legend is one of "
+         "the theme's kinds, cover, table, shelf"},
     };
     for (const auto& [rows, fault] : cases) {
         const auto& drawing = rows;

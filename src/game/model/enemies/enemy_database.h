@@ -16,6 +16,9 @@ struct EnemyData {
     int levelsCount = 1;
     Parameters parameters;  ///< Each replaces the template's component at every spawn.
     KR_FIELDS(Required(enemyTag), Required(prefab), Required(attackType), levelsCount, parameters);
+
+    /// An enemy with no health would die as it is spawned, and its mission be won at once.
+    void OnLoaded(const Json& source) const;
 };
 
 class EnemyDatabase final : public KRDatabase {

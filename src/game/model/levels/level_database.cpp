@@ -14,6 +14,21 @@ void KRLevelDatabase::OnLoaded(const Json& source) const {
         const Json* sequence = source.Find("levelsSequence");
         (sequence ? *sequence : source).Fail("the campaign needs a level: 'levelsSequence' is empty");
     }
+    RequireEveryLevelOffered(source);
+}
+
+/// The map offers only the levels of the sequence and the extra levels, so a record that neither names is never played.
+void KRLevelDatabase::RequireEveryLevelOffered(const Json& source) const {
+    const Json* written = source.Find("levels");
+    for (std::size_t index = 0; written && index < levels.size(); ++index) {
+        const KRLevel level = KRLevel::FromContainer(levels[index]);
+        if (FindBy(levelsSequence, &KRLevelSequence::level, level) ||
+            FindBy(extraLevels, &ExtraLevelData::level, level)) {
+            continue;
+        }
+        written->Items()[index].Fail(
+            "the level '{}' is in neither 'levelsSequence' nor 'extraLevels', so no map offers it", level.Name());
+    }
 }
 
 }  // namespace game

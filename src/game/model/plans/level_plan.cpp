@@ -16,12 +16,25 @@ class LevelPlan final : public Component {
         }
         for (const FloorPlan::Mark& mark : _plan->Marks()) {
             const std::string& prop = mark.entry->prop;
-            if (!prop.empty() && _theme->props.GetOr(prop, {}).empty()) {
-                source.At("theme").Fail("the theme has no prop '{}'", prop);
-            }
+            if (!prop.empty() && _theme->props.GetOr(prop, {}).empty()) RefuseProp(source, *mark.entry);
             if (mark.entry->object) _objects.push_back(MakeObject(mark));
         }
         _closedAreas.Apply(*_plan, _objects, source.At("map"));
+    }
+
+    /// Blames the entry of the legend that names the prop, or else the theme.
+    [[noreturn]] void RefuseProp(const Json& source, const LegendEntry& entry) const {
+        std::vector<std::string_view> kinds;
+        for (const auto& [kind, choice] : _theme->props) {
+            if (!choice.empty()) kinds.push_back(kind);
+        }
+        const Json* written = nullptr;
+        for (const auto& [symbol, listed] : _legend) {
+            if (&listed == &entry) written = Follow(&source, {"legend", symbol, "prop"});
+        }
+        (written ? *written : source.At("theme"))
+            .Fail("the theme has no prop '{}': a prop of the legend is one of the theme's kinds, {}", entry.prop,
+                  fmt::join(kinds, ", "));
     }
 
     /// The pose that the legend gives it counts from the mark.
