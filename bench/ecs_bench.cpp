@@ -162,9 +162,17 @@ class IdleRequestSystem final : public System {
     }
 };
 
+template <int Number>
+std::unique_ptr<System> MakeIdleSystem() {
+    return std::make_unique<IdleRequestSystem<Number>>();
+}
+
+/// From a table rather than a fold, which would nest one expression for each system.
 template <int... Numbers>
 void AddIdleSystems(SystemGroup& group, std::integer_sequence<int, Numbers...>) {
-    (group.Add(std::make_unique<IdleRequestSystem<Numbers>>()), ...);
+    using Maker = std::unique_ptr<System> (*)();
+    constexpr Maker kMakers[] = {&MakeIdleSystem<Numbers>...};
+    for (const Maker make : kMakers) group.Add(make());
 }
 
 void IdleSystem(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "korvane/core/context_root.h"
 #include "korvane/ui/button_view.h"
 #include "korvane/ui/screen_view_base.h"
+#include "korvane/ui/shown_screens.h"
 
 namespace playtest {
 namespace {
@@ -90,12 +91,8 @@ bool IsShown(const KRScreen& screen) {
 }
 
 std::vector<KRScreen> ShownScreens() {
-    std::vector<KRScreen> screens;
-    for (const Canvas* canvas : Ui::Get().CanvasesBackToFront()) {
-        const Ref<KRScreenView> view = canvas->GetObject().GetComponent<KRScreenView>();
-        if (view && IsShown(view->Screen())) screens.push_back(view->Screen());
-    }
-    return screens;
+    if (!KRContextRoot::HasContainer()) return {};
+    return korvane::ShownScreens(KRContextRoot::Container().Require<IKRUIService>());
 }
 
 std::string DescribeInterface() {

@@ -145,9 +145,9 @@ private:
     /// Of a component type, for an entity that must still live.
     template <class T>
     const Places& PlacesOfLive(PackedEntity entity) const {
-        constexpr ComponentType type = ComponentType::Of<T>();
-        if (!IsAlive(entity)) FailEnded(entity.id, type);
-        return _places.data()[type._record->index];
+        constexpr ComponentType kType = ComponentType::Of<T>();
+        if (!IsAlive(entity)) FailEnded(entity.id, kType);
+        return _places.data()[kType._record->index];
     }
 
     template <class T>

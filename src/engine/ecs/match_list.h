@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -35,8 +34,7 @@ public:
 
     /// The store has grown.
     void FollowStore() {
-        std::ranges::copy(_presencePlaces | std::views::transform([](auto place) { return *place; }),
-                          _presence.begin());
+        std::ranges::transform(_presencePlaces, _presence.begin(), [](auto place) { return *place; });
     }
 
     void BeginWalk() { ++_walks; }

@@ -92,8 +92,8 @@ void DrawQueue::AddModel(const PosedModel& posed) {
 }
 
 Instance DrawQueue::AddRows(const PosedModel& posed, const std::array<Vec4, kMaterialRows>& materialRows) {
-    const Instance instance{&posed.model, posed.slot,  posed.material.onTop, FarDepthOf(posed.bounds),
-                            Count(rows),  posed.bounds};
+    Instance instance{&posed.model, posed.slot,  posed.material.onTop, FarDepthOf(posed.bounds),
+                      Count(rows),  posed.bounds};
     rows.insert(rows.end(), materialRows.begin(), materialRows.end());
     for (const Mat4& joint : posed.pose) {
         const Mat4 byRow = glm::transpose(joint);

@@ -99,7 +99,7 @@ void WorldPass::AddSetting(std::vector<float>& setting) const {
     add(_daylight.sky);
     add(_daylight.ground);
     add(_sun.viewProjection);
-    add(_sun.texel);
+    setting.push_back(_sun.texel);
     setting.push_back(HasShadows() ? 1 : 0);
 }
 

@@ -50,14 +50,14 @@ using Shading = UiDrawList::Shading;
 
 /// Whether a shading looks the texture up, and whether it works out a clip and a wedge.
 constexpr std::pair<bool, bool> PartsOf(Shading shading) {
-    using enum Shading;
+    using enum UiDrawList::Shading;
     return {shading == Full || shading == OpenFull, shading == Full || shading == Shape};
 }
 
 /// The cheapest shading that draws quads of both alike, as each would draw them: a quad that takes no texture has its
 /// point in the atlas's solid corner, and neither a clip nor a wedge cuts into an open one.
 std::optional<Shading> Sharing(Shading batch, Shading quad) {
-    using enum Shading;
+    using enum UiDrawList::Shading;
     if (batch == quad) return batch;
     const auto isBox = [](Shading shading) { return shading != Plain && shading != Picture; };
     if (!isBox(batch) || !isBox(quad)) return std::nullopt;

@@ -132,13 +132,13 @@ TEST_F(PainterTest, AFrameDrawnIntoTheWindowIsThePictureOfIt) {
     Build(
         R"({"components": {"Lighting": {"sunAngles": [45, 90, 0], "sky": "#808080", "sun": [0.707, 0.707, 0.707]}}})");
     Window window({.size = {kSide, kSide}, .offscreen = true});
-    for (const auto& [name, smoothEdges, budget] : kDetails) {
-        SCOPED_TRACE(name);
-        Stage::Get().quality.smoothEdges = smoothEdges;
+    for (const DetailCase& detail : kDetails) {
+        SCOPED_TRACE(detail.name);
+        Stage::Get().quality.smoothEdges = detail.smoothEdges;
         const auto frame = [&](Painter::Output output) {
             Painter painter(window, output);
-            Coarsen(painter, budget);
-            EXPECT_EQ(painter.Detail().ViewSize({kSide, kSide}).x, budget > 0 ? 400 : kSide);
+            Coarsen(painter, detail.budget);
+            EXPECT_EQ(painter.Detail().ViewSize({kSide, kSide}).x, detail.budget > 0 ? 400 : kSide);
             painter.Draw();
             return painter.Capture();
         };

@@ -8,6 +8,7 @@
 #include "game/root/context_root.h"
 #include "game/services/level/level_service.h"
 #include "korvane/events/events_service.h"
+#include "korvane/ui/shown_screens.h"
 #include "korvane/ui/ui_service.h"
 #include "support/campaign.h"
 
@@ -33,7 +34,9 @@ protected:
 
     void RunUntilShown(const KRScreen& screen, int patience = 600) {
         for (int frame = 0; StateOf(screen) != KRScreenState::Shown; ++frame) {
-            if (frame == patience) Fail("{} does not show", screen);
+            if (frame == patience) {
+                Fail("{} does not show (shown: {})", screen, fmt::join(ShownScreens(Get<IKRUIService>()), ", "));
+            }
             RunFrames();
         }
     }

@@ -321,5 +321,24 @@ TEST_F(FlowTest, AnAdvertisementFollowsTheResultsAfterTheThirdMissionUnlessTheCa
     EXPECT_THAT(SentEvents("video_ads_available"), ElementsAre(HasSubstr(R"("placement":"ad_on_mission_end")")));
 }
 
+/// Until it is closed, a popup of the result's flow keeps the lobby away; a test that waits for the lobby names it.
+TEST_F(FlowTest, APopupAfterTheResultHoldsTheLobbyBackAndIsNamedAsShown) {
+    Restart([] { Preferences::Get().SetInt("CurrentMission", 4); });
+    StartFlow();
+    EnterLevel();
+    RunFrames(5);
+    auto& levels = Get<IKRLevelService>();
+    levels.SetLevelComplete(true, levels.GetSelectedKRLevel());
+    Get<IKREventsService>().Broadcast(KREvents::Game__MissionWon);
+    RunUntilShown(KRScreens::Screens__MissionResult);
+    Get<TemporaryItemService>().SelectMultiplier();  // So that no advert comes first.
+    Click(KRButtons::Screens__MissionResult__Continue);
+
+    RunUntilShown(KRScreens::Popups__RateUs);
+    EXPECT_THAT([this] { RunUntilShown(KRScreens::Screens__Lobby, 120); },
+                testing::ThrowsMessage<Error>(
+                    HasSubstr("Screens/Lobby does not show (shown: Screens/MissionResult, Popups/RateUs)")));
+}
+
 }  // namespace
 }  // namespace game

@@ -25,8 +25,11 @@ protected:
     void ForCharacterAndGear(Entity character, FunctionRef<void(Entity)> change) {
         if (character.Has<Part>()) change(character);
         if (!std::exchange(_isGearSorted, true)) SortGear();
-        const auto worn = std::ranges::equal_range(_worn, character.Pack(), {}, &Worn::wearer);
-        for (const Worn& piece : worn) change(piece.gear);
+        const PackedEntity wearer = character.Pack();
+        for (auto piece = std::ranges::lower_bound(_worn, wearer, {}, &Worn::wearer);
+             piece != _worn.end() && piece->wearer == wearer; ++piece) {
+            change(piece->gear);
+        }
     }
 
 private:

@@ -33,7 +33,7 @@ class EscapeKeyView final : public KRView {
         const std::string close = fmt::format("{}/Close", view.Screen().Name());
         for (const Ref<ButtonView>& button : view.GetObject().GetComponentsInChildren<ButtonView>()) {
             if (button->Id() != KRButtons::Screens__Game__OpenPause && button->Id().Name() != close) continue;
-            if (const auto point = FindReachablePoint(RectTransform::Of(button->GetObject()))) return point;
+            if (auto point = FindReachablePoint(RectTransform::Of(button->GetObject()))) return point;
         }
         return {};
     }
