@@ -16,6 +16,7 @@ namespace {
 /// " (did you mean 'height'?)" for a slip of a letter or two; else nothing.
 std::string Suggestion(std::string_view written, const std::vector<Field>& fields) {
     std::vector<std::string_view> names;
+    names.reserve(fields.size());
     for (const Field& field : fields) names.push_back(field.name);
     const std::string_view nearest = NearestSpelling(written, names);
     return nearest.empty() ? "" : fmt::format(" (did you mean '{}'?)", nearest);

@@ -11,6 +11,7 @@ struct PackedEntity {
     int id = 0;
     int generation = 0;  ///< Starts at 1, so the default names no entity.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check takes the defaulted comparison's 0 for a null pointer.
     auto operator<=>(const PackedEntity&) const = default;
 };
 

@@ -25,7 +25,7 @@ TEST(AvoidanceTest, EveryPairThatOverlapsIsPushedApartWhereverItLies) {
 
         Avoidance avoidance;
         avoidance.Resolve(crowd);
-        for (int pair = 0; pair < 200; ++pair) {
+        for (std::size_t pair = 0; pair < 200; ++pair) {
             const CrowdMember& first = crowd[2 * pair];
             const CrowdMember& second = crowd[2 * pair + 1];
             // Another pair may lie close by too, but each is pushed away from its partner at least in part.

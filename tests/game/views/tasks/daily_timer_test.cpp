@@ -17,7 +17,7 @@ protected:
         auto& screens = Get<IKRUIService>();
         screens.ShowScreen(KRScreens::Popups__DailyMissions);
         RunSeconds(0.5f);
-        const std::string text =
+        std::string text =
             screens.GetScreenRootGO(KRScreens::Popups__DailyMissions)->Find("Content/Timer")->Require<Text>().GetText();
         screens.CloseScreen(KRScreens::Popups__DailyMissions);
         RunSeconds(0.5f);
