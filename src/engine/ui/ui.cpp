@@ -67,6 +67,8 @@ void Ui::RunLayoutPass() {
     }
 }
 
+bool Ui::IsBehind(const Canvas& back, const Canvas& front) { return StackingKey(back) < StackingKey(front); }
+
 std::vector<const Canvas*> Ui::CanvasesBackToFront() const {
     std::vector<std::pair<decltype(StackingKey(*_canvases[0])), const Canvas*>> keyed;
     for (const Canvas* canvas : _canvases) {

@@ -25,6 +25,8 @@ public:
 
     /// The running canvases that are sorted by themselves: by space, then order, then distance or age.
     std::vector<const Canvas*> CanvasesBackToFront() const;
+    /// Whether `back` is drawn before `front`, in that order; both must be sorted by themselves.
+    static bool IsBehind(const Canvas& back, const Canvas& front);
 
     /// The control that was pressed last.
     Ref<Control> Selected() const { return _selected; }

@@ -277,9 +277,41 @@ public:
         return _tutorialSteps.empty() || std::ranges::find(_tutorialSteps, step) != _tutorialSteps.end();
     }
 
+    /// The places that are running, so that the hint, which looks for its place in every frame, need not search
+    /// the screens' trees for them. A place takes itself off when it stops, so none outlives its scene.
+    static const std::vector<Ref<TutorialHintPlaceView>>& Running() { return running; }
+    /// Goes up whenever a place starts or stops running or moves: then the place that suits may be another.
+    static int Changes() { return changes; }
+    /// The screens that hold it, the nearest first.
+    const std::vector<Ref<KRScreenView>>& Screens() const { return _screens; }
+
 private:
     std::vector<KRTag> _tutorialSteps;
     KR_FIELDS(_tutorialSteps);
+
+    inline static std::vector<Ref<TutorialHintPlaceView>> running;
+    inline static int changes = 0;
+    std::vector<Ref<KRScreenView>> _screens;
+
+    void OnEnable() override {
+        FindScreens();
+        running.emplace_back(this);
+    }
+
+    void OnDisable() override {
+        std::erase_if(running, [this](const auto& place) { return !place || place.Get() == this; });
+        ++changes;
+    }
+
+    void OnParentChanged() override { FindScreens(); }
+
+    void FindScreens() {
+        _screens.clear();
+        for (Ref<SceneObject> object = &GetObject(); object; object = object->Parent()) {
+            if (const Ref<KRScreenView> screen = object->GetComponent<KRScreenView>()) _screens.push_back(screen);
+        }
+        ++changes;
+    }
 };
 
 /// Darkens all but one target with a hint, for a while and at most as long as the step during which it was called
@@ -315,6 +347,16 @@ class TutorialVignetteView final : public KRView {
     StepState _step;    ///< The one during which the vignette was called up.
     std::string _hint;  ///< The path of a localization key, or a text to show as it stands.
     Tween _fade;
+
+    /// What decided the hint's place when it was last worked out.
+    struct PlaceChoice {
+        const KRScreenView* screen = nullptr;
+        KRTag step;
+        int placeChanges = -1;
+        bool operator==(const PlaceChoice&) const = default;
+    };
+    PlaceChoice _placeChoice;
+    Ref<TutorialHintPlaceView> _place;  ///< Null where the hint has no place.
 
     void PostInit() override {
         Disable();
@@ -369,21 +411,39 @@ class TutorialVignetteView final : public KRView {
         if (!_vignetteDisabled) PlaceHint();
     }
 
-    /// The screens are walked from the front: the first that offers places decides.
+    /// The shown screen furthest in front that offers places decides: the first of them that suits the step, or
+    /// none. Which place that is, is worked out again only when the screen, the step or the places change.
     void PlaceHint() {
-        const KRTag step = _tutorial->IsRunning() ? _tutorial->GetCurrentTutorialStepData().stepTag : KRTag();
-        const std::vector<const Canvas*> canvases = Ui::Get().CanvasesBackToFront();
-        for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-            const Ref<KRScreenView> screen = (*canvas)->GetObject().GetComponent<KRScreenView>();
-            if (!screen || _uiService->GetScreenState(screen->Screen()) != KRScreenState::Shown) continue;
-            const std::vector<Ref<TutorialHintPlaceView>> places =
-                screen->GetObject().GetComponentsInChildren<TutorialHintPlaceView>();
-            if (places.empty()) continue;
-            const auto place = std::ranges::find_if(places, [&](const auto& place) { return place->Suits(step); });
-            if (place == places.end()) break;
-            return StandAt(RectTransform::Of((*place)->GetObject()));
+        const PlaceChoice choice{FrontScreenWithPlaces().Get(),
+                                 _tutorial->IsRunning() ? _tutorial->GetCurrentTutorialStepData().stepTag : KRTag(),
+                                 TutorialHintPlaceView::Changes()};
+        if (choice != _placeChoice) {
+            _placeChoice = choice;
+            _place = choice.screen ? FirstPlaceSuiting(*choice.screen, choice.step) : nullptr;
         }
+        if (_place) return StandAt(RectTransform::Of(_place->GetObject()));
         _hintBox->GetObject().SetActive(false);
+    }
+
+    Ref<KRScreenView> FrontScreenWithPlaces() const {
+        Ref<KRScreenView> front;
+        for (const Ref<TutorialHintPlaceView>& place : TutorialHintPlaceView::Running()) {
+            if (!place) continue;
+            for (const Ref<KRScreenView>& screen : place->Screens()) {
+                const Ref<Canvas> canvas = screen ? screen->GetCanvas() : nullptr;
+                if (!canvas || !canvas->IsRunning() || !canvas->IsSortedByItself()) continue;
+                if (_uiService->GetScreenState(screen->Screen()) != KRScreenState::Shown) continue;
+                if (!front || Ui::IsBehind(*front->GetCanvas(), *canvas)) front = screen;
+            }
+        }
+        return front;
+    }
+
+    static Ref<TutorialHintPlaceView> FirstPlaceSuiting(const KRScreenView& screen, const KRTag& step) {
+        const std::vector<Ref<TutorialHintPlaceView>> places =
+            screen.GetObject().GetComponentsInChildren<TutorialHintPlaceView>();
+        const auto place = std::ranges::find_if(places, [&](const auto& place) { return place->Suits(step); });
+        return place == places.end() ? nullptr : *place;
     }
 
     /// Over the place, at its size, whatever the scale of its screen.
