@@ -153,9 +153,17 @@ class JumpFromSaveZoneHandlerSystem final : public BossJumpSystem {
 };
 KR_SYSTEM(JumpFromSaveZoneHandlerSystem);
 
-class StartDisappearBossHandlerSystem final : public GameSystem {
+/// Vanishing and showing again begin alike: the camera turns to the boss, and a request waits out the action's delay
+/// with its effect.
+template <class Action, class Request, class Delay>
+class StartVisibilitySystem : public GameSystem {
+protected:
+    /// Before the request is made.
+    virtual void Prepare(Entity boss) const { (void)boss; }
+
+private:
     PhaseChanges _changes{*this};
-    Filter<With<DisappearBossActionComponent>> _actions{*this};
+    Filter<With<Action>> _actions{*this};
     JumpingBosses _bosses{*this};
 
     void Tick() override {
@@ -163,71 +171,68 @@ class StartDisappearBossHandlerSystem final : public GameSystem {
             const auto action = _actions.First();
             const auto boss = _bosses.First();
             if (!action || !boss) continue;
-            const auto& disappear = action->Get<DisappearBossActionComponent>();
+            const auto& data = action->template Get<Action>();
             FocusCameraOnBoss(GetWorld(), *boss, kFocusTime);
-            TakeOutOfFight(*boss);
+            Prepare(*boss);
             const Entity request = GetWorld().NewEntity();
-            request.Add<DisappearRequest>() = {{boss->Pack()}, disappear.VfxTag};
-            request.Add<DisappearDelay>().Timer = disappear.Delay;
+            request.Add<Request>() = {{boss->Pack()}, data.VfxTag};
+            request.Add<Delay>().Timer = data.Delay;
         }
     }
+};
+
+/// And they end alike, once the delay is over: the boss is hidden or shown, which is told, and the effect plays over
+/// it. A request whose boss is gone waits on.
+template <class Request, class Delay>
+class CompleteVisibilitySystem : public GameSystem {
+protected:
+    CompleteVisibilitySystem(bool isShown, const KREvent& news) : _isShown(isShown), _news(news) {}
+
+    /// After the effect, before the request goes.
+    virtual void Finish(Entity boss) const { (void)boss; }
+
+private:
+    Filter<With<Request>, Without<Delay>> _requests{*this};
+    KRInject<VFXService> _vfx{*this};
+    bool _isShown;
+    KREvent _news;
+
+    void Tick() override {
+        for (Entity request : _requests) {
+            const auto boss = TargetOf<Request>(request);
+            if (!boss) continue;
+            ObjectOf(*boss).SetActive(_isShown);
+            Broadcast(_news);
+            _vfx->PlayVFX(request.Get<Request>().VfxTag, PositionOf(*boss) + kUp * kVisibilityVfxHeight);
+            Finish(*boss);
+            request.Delete<Request>();
+        }
+    }
+};
+
+class StartDisappearBossHandlerSystem final
+    : public StartVisibilitySystem<DisappearBossActionComponent, DisappearRequest, DisappearDelay> {
+    void Prepare(Entity boss) const override { TakeOutOfFight(boss); }
 };
 KR_SYSTEM(StartDisappearBossHandlerSystem);
 
-/// A request whose boss is gone waits on.
-class CompleteDisappearBossHandlerSystem final : public GameSystem {
-    Filter<With<DisappearRequest>, Without<DisappearDelay>> _requests{*this};
-    KRInject<VFXService> _vfx{*this};
-
-    void Tick() override {
-        for (Entity request : _requests) {
-            const auto boss = TargetOf<DisappearRequest>(request);
-            if (!boss) continue;
-            ObjectOf(*boss).SetActive(false);
-            Broadcast(KREvents::Boss__BossHidden);
-            _vfx->PlayVFX(request.Get<DisappearRequest>().VfxTag, PositionOf(*boss) + kUp * kVisibilityVfxHeight);
-            request.Delete<DisappearRequest>();
-        }
-    }
+class CompleteDisappearBossHandlerSystem final : public CompleteVisibilitySystem<DisappearRequest, DisappearDelay> {
+public:
+    CompleteDisappearBossHandlerSystem() : CompleteVisibilitySystem(false, KREvents::Boss__BossHidden) {}
 };
 KR_SYSTEM(CompleteDisappearBossHandlerSystem);
 
-class StartAppearBossHandlerSystem final : public GameSystem {
-    PhaseChanges _changes{*this};
-    Filter<With<AppearBossActionComponent>> _actions{*this};
-    JumpingBosses _bosses{*this};
-
-    void Tick() override {
-        for (Entity change [[maybe_unused]] : _changes) {
-            const auto action = _actions.First();
-            const auto boss = _bosses.First();
-            if (!action || !boss) continue;
-            const auto& appear = action->Get<AppearBossActionComponent>();
-            FocusCameraOnBoss(GetWorld(), *boss, kFocusTime);
-            const Entity request = GetWorld().NewEntity();
-            request.Add<AppearRequest>() = {{boss->Pack()}, appear.VfxTag};
-            request.Add<AppearDelay>().Timer = appear.Delay;
-        }
-    }
-};
+class StartAppearBossHandlerSystem final
+    : public StartVisibilitySystem<AppearBossActionComponent, AppearRequest, AppearDelay> {};
 KR_SYSTEM(StartAppearBossHandlerSystem);
 
-/// The boss shows and takes damage again; its agent stays as it was.
-class CompleteAppearBossHandlerSystem final : public GameSystem {
-    Filter<With<AppearRequest>, Without<AppearDelay>> _requests{*this};
-    KRInject<VFXService> _vfx{*this};
+/// The boss takes damage again; its agent stays as it was.
+class CompleteAppearBossHandlerSystem final : public CompleteVisibilitySystem<AppearRequest, AppearDelay> {
+public:
+    CompleteAppearBossHandlerSystem() : CompleteVisibilitySystem(true, KREvents::Boss__BossReturned) {}
 
-    void Tick() override {
-        for (Entity request : _requests) {
-            const auto boss = TargetOf<AppearRequest>(request);
-            if (!boss) continue;
-            ObjectOf(*boss).SetActive(true);
-            Broadcast(KREvents::Boss__BossReturned);
-            _vfx->PlayVFX(request.Get<AppearRequest>().VfxTag, PositionOf(*boss) + kUp * kVisibilityVfxHeight);
-            boss->Delete<Lock>();
-            request.Delete<AppearRequest>();
-        }
-    }
+private:
+    void Finish(Entity boss) const override { boss.Delete<Lock>(); }
 };
 KR_SYSTEM(CompleteAppearBossHandlerSystem);
 
