@@ -6,6 +6,7 @@
 #include "game/services/core/random_service.h"
 #include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
+#include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "korvane/analytics/analytics_service.h"
@@ -46,7 +47,8 @@ LootBoxService::LootBoxService()
       _levelService(*this),
       _saveService(*this),
       _analyticsService(*this),
-      _techService(*this) {}
+      _techService(*this),
+      _itemService(*this) {}
 
 void LootBoxService::Init() {
     for (const LootBoxData& box : _database->lootBoxData) {
@@ -89,6 +91,15 @@ void LootBoxService::OpenLootBox(KRTag lootBoxTag) {
     _lastOpenedLootBox = lootBoxTag;
     EventBus::RaiseEvent(&ILootBoxOpenHandler::HandleLootBoxOpen, lootBoxTag);
     LootBoxOpened.Raise(lootBoxTag);
+}
+
+bool LootBoxService::BuyLootBox(const KRTag& lootBoxTag) {
+    const ItemData& price = GetLootBoxPrice(lootBoxTag);
+    if (_itemService->Get(price.ItemTag) < price.Value) return false;
+    const auto saved = _saveService->OpenScope();  // The price with the box.
+    _itemService->Remove(price.ItemTag, price.Value);
+    AddLootBox(lootBoxTag, 1);
+    return true;
 }
 
 StuffPiece LootBoxService::DrawContents(Kind& kind) {

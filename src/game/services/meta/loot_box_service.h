@@ -16,6 +16,8 @@ class IKRLevelService;
 class ISaveService;
 class KRStuffService;
 class TechService;
+template <class T>
+class IItemService;
 
 /// The player's loot boxes, each of which holds one piece of gear. A kind's record is saved under its tag's id.
 class LootBoxService final : public IKRService {
@@ -31,6 +33,9 @@ public:
     void RemoveLootBox(const KRTag& lootBoxTag, int count);
     /// Its gear goes straight into the inventory. Does nothing unless one is owned.
     void OpenLootBox(KRTag lootBoxTag);
+    /// One more box for its price, both or neither; false, with nothing changed, while the wallet holds too little.
+    /// Throws for a tag that is no box.
+    bool BuyLootBox(const KRTag& lootBoxTag);
 
     int GetLootBoxCount(const KRTag& lootBoxTag) const { return _kinds.GetOr(lootBoxTag, {}).record.Count; }
     int GetLootBoxCount() const;
@@ -78,6 +83,7 @@ private:
     KRInject<ISaveService> _saveService;
     KRInject<IKRAnalyticsService> _analyticsService;
     KRInject<TechService> _techService;
+    KRInject<IItemService<int>> _itemService;
 
     OrderedMap<KRTag, Kind> _kinds;
     StuffPiece _openedLootBoxData;

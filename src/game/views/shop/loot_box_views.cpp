@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/services/core/save_service.h"
 #include "game/services/core/views_service.h"
 #include "game/services/level/item_service.h"
 #include "game/services/meta/loot_box_service.h"
@@ -108,17 +107,10 @@ class LootBoxBuyButtonControlElementView final : public ElementView {
 /// Buys one more box of the kind opened last, and only with its price in the wallet.
 class BuyLootBoxButtonView final : public ButtonView {
     KRInject<LootBoxService> _lootBoxService{*this};
-    KRInject<IItemService<int>> _itemService{*this};
-    KRInject<ISaveService> _saves{*this};
 
     void ButtonClick() override {
         const KRTag box = OpenedBox(*_lootBoxService);
-        if (box.IsAbsent()) return;
-        const ItemData& price = _lootBoxService->GetLootBoxPrice(box);
-        if (_itemService->Get(price.ItemTag) < price.Value) return;
-        const auto saved = _saves->OpenScope();  // The price with the box.
-        _itemService->Remove(price.ItemTag, price.Value);
-        _lootBoxService->AddLootBox(box, 1);
+        if (!box.IsAbsent()) _lootBoxService->BuyLootBox(box);
     }
 };
 

@@ -24,6 +24,7 @@ protected:
           {"lootBoxTag": "LootBox/Epic", "lootBoxGuaranteeData": {"rarity": "Epic", "needCount": 3},
            "rarityData": [{"rarity": "Legendary"}]},
           {"lootBoxTag": "LootBox/Rare", "lootBoxGuaranteeData": {"rarity": "Rare", "needCount": 999},
+           "price": {"ItemTag": "Items/Gem", "Value": 80},
            "rarityData": [{"rarity": "Common", "dropWeight": 75}, {"rarity": "Rare", "dropWeight": 25}]},
           {"lootBoxTag": "LootBox/Reward"},
           {"lootBoxTag": "LootBox/Game", "lootBoxGuaranteeData": {"rarity": "Epic", "needCount": 10},
@@ -76,6 +77,25 @@ TEST_F(LootBoxServiceTest, RaritiesFollowTheirWeightsAndTheGuaranteedOneRestarts
         rares += isRare;
     }
     EXPECT_NEAR(rares, 25, 15);
+}
+
+TEST_F(LootBoxServiceTest, ABoxIsBoughtForItsPriceOnlyWithThePriceInTheWallet) {
+    SetWallet(KRTags::Items__Gem, 100);
+    Hear(Boxes().LootBoxAdded, "added");
+    EXPECT_TRUE(Boxes().BuyLootBox(kRareBox));
+    EXPECT_EQ(Wallet().Get(KRTags::Items__Gem), 20);
+    EXPECT_EQ(Boxes().GetLootBoxCount(kRareBox), 1);
+    EXPECT_THAT(_heard, ElementsAre("added"));
+
+    const Preferences::Records before = Preferences::Get().All();
+    EXPECT_FALSE(Boxes().BuyLootBox(kRareBox));
+    EXPECT_THROW(Boxes().BuyLootBox(KRTags::Items__Gem), Error);
+    EXPECT_EQ(Preferences::Get().All(), before);
+    EXPECT_THAT(_heard, ElementsAre("added"));
+
+    RestartWithBoxes();
+    EXPECT_EQ(Wallet().Get(KRTags::Items__Gem), 20);
+    EXPECT_EQ(Boxes().GetLootBoxCount(kRareBox), 1);
 }
 
 TEST_F(LootBoxServiceTest, WhatCannotBeOpenedCostsNothing) {
