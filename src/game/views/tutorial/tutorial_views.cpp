@@ -1,6 +1,5 @@
 #include "game/views/tutorial/tutorial_views.h"
 
-#include "engine/assets/identifier_catalog.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
@@ -175,8 +174,8 @@ class HandTutorialTargetElementView final : public KRView {
     }
 };
 
-/// Calls up the vignette over its rectangle, once, when its event comes during its step. The hint goes as its key's
-/// path, so that the vignette can write it anew in another language.
+/// Calls up the vignette over its rectangle, once, when its event comes during its step. The hint goes as its key, so
+/// that the vignette can write it anew in another language.
 class TutorialVignetteTargetView final : public KRView {
     KRInject<TutorialService> _tutorial{*this};
     KRInject<IKREventsService> _events{*this};
@@ -197,8 +196,7 @@ class TutorialVignetteTargetView final : public KRView {
 
     void OnTargetEvent() {
         if (_isShowed || _tutorial->GetCurrentTutorialStepData().stepTag != _tutorialStepTag) return;
-        _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, _target, _showTime, _sizeMultiplier,
-                           std::string(_hintText.Name()));
+        _events->Broadcast(KREvents::Tutorial__VignetteTargetShowed, _target, _showTime, _sizeMultiplier, _hintText);
         _isShowed = true;
     }
 };
@@ -344,8 +342,8 @@ class TutorialVignetteView final : public KRView {
     bool _isFadingOut = false;
     float _showTime = 0;
     float _currentShowTime = 0;
-    StepState _step;    ///< The one during which the vignette was called up.
-    std::string _hint;  ///< The path of a localization key, or a text to show as it stands.
+    StepState _step;          ///< The one during which the vignette was called up.
+    KRLocalizationKey _hint;  ///< Not set for a vignette without a hint.
     Tween _fade;
 
     /// What decided the hint's place when it was last worked out.
@@ -360,8 +358,8 @@ class TutorialVignetteView final : public KRView {
 
     void PostInit() override {
         Disable();
-        _events->AddListener<Ref<RectTransform>, float, Vec2, std::string>(KREvents::Tutorial__VignetteTargetShowed,
-                                                                           *this, &TutorialVignetteView::OnShowed);
+        _events->AddListener<Ref<RectTransform>, float, Vec2, KRLocalizationKey>(
+            KREvents::Tutorial__VignetteTargetShowed, *this, &TutorialVignetteView::OnShowed);
         _localization->OnSwitchLanguage.Subscribe(*this, [this](KRLanguage) { WriteHint(); });
     }
 
@@ -369,10 +367,10 @@ class TutorialVignetteView final : public KRView {
         return {_tutorial->GetCurrentTutorialStepIndex(), _tutorial->IsCurrentTutorialStepStarted()};
     }
 
-    void OnShowed(const KREvent&, Ref<RectTransform> target, float showTime, Vec2 size, std::string hint) {
+    void OnShowed(const KREvent&, Ref<RectTransform> target, float showTime, Vec2 size, KRLocalizationKey hint) {
         _showTime = showTime;
         _currentShowTime = 0;
-        _hint = std::move(hint);
+        _hint = hint;
         WriteHint();
         // One that is going, or that belongs to a step now over, gives way to the new one, hole and all.
         if (!_vignetteDisabled && !_isFadingOut && _step == CurrentStep()) return;
@@ -390,10 +388,7 @@ class TutorialVignetteView final : public KRView {
         PlaceHint();
     }
 
-    void WriteHint() {
-        const Identifier key = IdentifierCatalog::Get().Find(typeid(KRLocalizationKey), _hint);
-        _hintText->SetText(key.IsSet() ? _localization->GetTextByKey(KRLocalizationKey(key.Id(), key.Name())) : _hint);
-    }
+    void WriteHint() { _hintText->SetText(_hint.IsSet() ? _localization->GetTextByKey(_hint) : std::string()); }
 
     void OnUpdate() override {
         if (_vignetteDisabled || _isFadingOut) return;

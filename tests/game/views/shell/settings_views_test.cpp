@@ -75,7 +75,7 @@ TEST_F(SettingsViewsTest, TheTutorialsHintOnScreenIsWrittenAnewInTheLanguageChos
     ASSERT_TRUE(hint);
     const Ref<RectTransform> target = &RectTransform::Of(Part("Window"));
     Get<IKREventsService>().Broadcast(KREvents::Tutorial__VignetteTargetShowed, target, 10.0f, Vec2(1, 1),
-                                      std::string("Tutorial/Play"));
+                                      KRLocalizationKey("Tutorial/Play", "Tutorial/Play"));
     RunFrames();
     EXPECT_EQ(hint->Require<Text>().GetText(), "Tap Play to start your first mission");
     Click("Window/Language/Next");
