@@ -19,6 +19,7 @@
 #include "game/views/common/swipe_element_view.h"
 #include "game/views/inventory/inventory_views.h"
 #include "game/views/inventory/stuff_cells.h"
+#include "game/views/inventory/stuff_grid_view.h"
 #include "korvane/events/events_service.h"
 #include "korvane/ui/button_view.h"
 
@@ -79,63 +80,41 @@ private:
 };
 
 /// The grid of the copies that are not worn, then the blueprints that the wallet holds.
-class InventoryContentControllerView final : public ScrollViewControllerBase {
+class InventoryContentControllerView final : public StuffGridView {
 public:
     /// The first cell of gear on show, for a tutorial to point at.
     Ref<InventoryStuffElementView> GetFirstElement() const {
-        for (const auto& line : _scrollRectExtension->ScrollContent().ContentObjects()) {
-            const auto stuffLine = line.As<StuffLineContentControllerView>();
-            if (!stuffLine) continue;
-            for (const auto& cell : stuffLine->Stuffs) {
-                if (auto typed = cell.As<InventoryStuffElementView>()) return typed;
-            }
-        }
-        return {};
+        const auto cells = CellsOnShow<InventoryStuffElementView>();
+        return cells.empty() ? nullptr : cells.front();
     }
 
 private:
-    void PostInit() override {
-        ScrollViewControllerBase::PostInit();
-        _scrollRectExtension->Initialize();
+    void Follow(Scope& showing) override {
+        _stuffService->StuffSortMethodChanged.Subscribe(showing, [this] { UpdateView(); });
+        _events->AddListener(KREvents::Game__StuffChanged, showing, [this] { UpdateView(); });
     }
 
-    void ShowScreenCallback() override {
-        _showing.End();  // A second show holds one subscription, and a close meanwhile ends the wait.
-        Follow(_showing);
-    }
+    void CloseScreenCallback() override { Empty(); }
 
-    Task<> Follow(Scope&) {
-        co_await NextFrame();
-        _stuffService->StuffSortMethodChanged.Subscribe(_showing, [this] { UpdateView(); });
-        _events->AddListener(KREvents::Game__StuffChanged, _showing, [this] { UpdateView(); });
-        UpdateView();
-    }
-
-    void CloseScreenCallback() override {
-        _showing.End();
+    void ClearData() override {
         _stuffData.clear();
         _blueprintData.clear();
-        _scrollRectExtension->ReloadData(0);
     }
 
-    void UpdateView() {
-        const RectTransform& content = _scrollRectExtension->ScrollContent().RTransform();
+    void ReadData() override {
         std::vector<StuffCopy> unworn;
         for (const StuffCopy& copy : _stuffService->GetAvailableStuffForInventory()) {
             if (!_stuffService->IsEquip(copy)) unworn.push_back(copy);
         }
-        _stuffLineLength = _stuffLinePrefab->GetLineLength(content);
+        _stuffLineLength = _stuffLinePrefab->GetLineLength(Content());
         _stuffData = SplitIntoLines(unworn, _stuffLineLength);
 
         std::vector<KRTag> owned;
         for (const KRTag& blueprint : _stuffService->GetAllBlueprints()) {
             if (_itemService->Get(blueprint) > 0) owned.push_back(blueprint);
         }
-        _blueprintLineLength = _blueprintLinePrefab->GetLineLength(content);
+        _blueprintLineLength = _blueprintLinePrefab->GetLineLength(Content());
         _blueprintData = SplitIntoLines(owned, _blueprintLineLength);
-
-        _scrollRectExtension->Initialize();
-        _scrollRectExtension->ReloadData(0);
     }
 
     int StuffLines() const { return static_cast<int>(_stuffData.size()); }
@@ -150,14 +129,13 @@ private:
     void SetData(IScrollCellView& cell) override {
         const int index = cell.DataIndex;
         if (index < 0) return;
-        const RectTransform& content = _scrollRectExtension->ScrollContent().RTransform();
         if (index < StuffLines()) {
             if (auto* line = dynamic_cast<StuffLineContentControllerView*>(&cell)) {
-                line->SetupItem(content, _stuffLineLength, _stuffData[index], "");
+                line->SetupItem(Content(), _stuffLineLength, _stuffData[index], "");
             }
         } else if (auto* line = dynamic_cast<BlueprintLineContentControllerView*>(&cell)) {
             const std::string title = index == StuffLines() ? _localization->GetTextByKey(_blueprintsKey) : "";
-            line->SetupItem(content, _blueprintLineLength, _blueprintData[index - StuffLines()], title);
+            line->SetupItem(Content(), _blueprintLineLength, _blueprintData[index - StuffLines()], title);
         }
     }
 
@@ -166,17 +144,15 @@ private:
     KRInject<IKREventsService> _events{*this};
     KRInject<IKRLocalizationService> _localization{*this};
     KRLocalizationKey _blueprintsKey;
-    Ref<ScrollRectExtension> _scrollRectExtension;
     Ref<StuffLineContentControllerView> _stuffLinePrefab;
     Ref<BlueprintLineContentControllerView> _blueprintLinePrefab;
-    KR_DERIVED_FIELDS(ScrollViewControllerBase, Required(_blueprintsKey), Required(_scrollRectExtension),
-                      Required(_stuffLinePrefab), Required(_blueprintLinePrefab));
+    KR_DERIVED_FIELDS(StuffGridView, Required(_blueprintsKey), Required(_stuffLinePrefab),
+                      Required(_blueprintLinePrefab));
 
     std::vector<std::vector<StuffCopy>> _stuffData;
     std::vector<std::vector<KRTag>> _blueprintData;
     int _stuffLineLength = 1;
     int _blueprintLineLength = 1;
-    Scope _showing;  ///< From one frame after a show until the close.
 };
 
 /// The marker of a worn copy that can go up a level, counting an advertisement in place of the cash.

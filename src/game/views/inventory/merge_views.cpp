@@ -8,6 +8,7 @@
 #include "game/views/common/scroll/scroll_rect_extension.h"
 #include "game/views/inventory/inventory_views.h"
 #include "game/views/inventory/stuff_cells.h"
+#include "game/views/inventory/stuff_grid_view.h"
 #include "korvane/ui/button_view.h"
 
 namespace game {
@@ -96,54 +97,33 @@ private:
 };
 
 /// Every owned copy, those that can merge first.
-class MergeContentControllerView final : public ScrollViewControllerBase {
+class MergeContentControllerView final : public StuffGridView {
 public:
     /// The cells on show of that type and rarity, for a tutorial to point at.
     std::vector<Ref<MergeStuffElementView>> GetStuffElements(const KRStuff& stuff, Rarity rarity) const {
         std::vector<Ref<MergeStuffElementView>> found;
-        for (const auto& line : _scrollRectExtension->ScrollContent().ContentObjects()) {
-            const auto stuffLine = line.As<StuffLineContentControllerView>();
-            if (!stuffLine) continue;
-            for (const auto& cell : stuffLine->Stuffs) {
-                const auto merge = cell.As<MergeStuffElementView>();
-                if (!merge || !merge->Stuff.Exists() || merge->Stuff.stuff != stuff) continue;
-                if (_stuffService->HasStuff(merge->Stuff) && _stuffService->GetRarity(merge->Stuff) == rarity) {
-                    found.push_back(merge);
-                }
+        for (const Ref<MergeStuffElementView>& merge : CellsOnShow<MergeStuffElementView>()) {
+            if (!merge->Stuff.Exists() || merge->Stuff.stuff != stuff) continue;
+            if (_stuffService->HasStuff(merge->Stuff) && _stuffService->GetRarity(merge->Stuff) == rarity) {
+                found.push_back(merge);
             }
         }
         return found;
     }
 
 private:
-    void PostInit() override {
-        ScrollViewControllerBase::PostInit();
-        _scrollRectExtension->Initialize();
+    void Follow(Scope& showing) override {
+        _stuffService->StuffSortMethodChanged.Subscribe(showing, [this] { UpdateView(); });
+        _stuffService->StuffMerged.Subscribe(showing, [this] { UpdateView(); });
     }
 
-    void ShowScreenCallback() override {
-        _showing.End();  // A second show holds one subscription, and a close meanwhile ends the wait.
-        Follow(_showing);
-    }
+    void ScreenClosedCallback() override { Empty(); }
 
-    Task<> Follow(Scope&) {
-        co_await NextFrame();
-        _stuffService->StuffSortMethodChanged.Subscribe(_showing, [this] { UpdateView(); });
-        _stuffService->StuffMerged.Subscribe(_showing, [this] { UpdateView(); });
-        UpdateView();
-    }
+    void ClearData() override { _stuffData.clear(); }
 
-    void ScreenClosedCallback() override {
-        _showing.End();
-        _stuffData.clear();
-        _scrollRectExtension->ReloadData(0);
-    }
-
-    void UpdateView() {
-        _stuffLineLength = _stuffLinePrefab->GetLineLength(_scrollRectExtension->ScrollContent().RTransform());
+    void ReadData() override {
+        _stuffLineLength = _stuffLinePrefab->GetLineLength(Content());
         _stuffData = SplitIntoLines(_stuffService->GetAvailableStuffForMerge(), _stuffLineLength);
-        _scrollRectExtension->Initialize();
-        _scrollRectExtension->ReloadData(0);
     }
 
     int GetDataCount() const override { return static_cast<int>(_stuffData.size()); }
@@ -152,19 +132,16 @@ private:
     void SetData(IScrollCellView& cell) override {
         if (cell.DataIndex < 0) return;
         if (auto* line = dynamic_cast<StuffLineContentControllerView*>(&cell)) {
-            line->SetupItem(_scrollRectExtension->ScrollContent().RTransform(), _stuffLineLength,
-                            _stuffData[cell.DataIndex], "");
+            line->SetupItem(Content(), _stuffLineLength, _stuffData[cell.DataIndex], "");
         }
     }
 
     KRInject<KRStuffService> _stuffService{*this};
-    Ref<ScrollRectExtension> _scrollRectExtension;
     Ref<StuffLineContentControllerView> _stuffLinePrefab;
-    KR_DERIVED_FIELDS(ScrollViewControllerBase, Required(_scrollRectExtension), Required(_stuffLinePrefab));
+    KR_DERIVED_FIELDS(StuffGridView, Required(_stuffLinePrefab));
 
     std::vector<std::vector<StuffCopy>> _stuffData;
     int _stuffLineLength = 1;
-    Scope _showing;  ///< From one frame after a show until the close.
 };
 
 class SelectedMergeStuffButtonView final : public ButtonView {
