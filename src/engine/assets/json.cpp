@@ -48,17 +48,14 @@ Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
 
-// By value, so that a value can be replaced by one of its own members.
 Json& Json::operator=(Json other) noexcept {
-    _kind = other._kind;
-    _integer = other._integer;
-    _number = other._number;
-    _text.swap(other._text);
-    _items.swap(other._items);
-    _members.swap(other._members);
-    SetPlace(other);
-    _parameter = other._parameter;
+    swap(*this, other);
     return *this;
+}
+
+void swap(Json& one, Json& other) noexcept {
+    auto theirs = other.Fields();
+    one.Fields().swap(theirs);
 }
 
 Json Json::Array() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -33,8 +34,11 @@ public:
     Json(const char* value);
     Json(const Json&);
     Json(Json&&) noexcept;
+    /// By value, so that a value can be replaced by one of its own members, which is copied or moved out first.
     Json& operator=(Json other) noexcept;
     ~Json();
+
+    friend void swap(Json& one, Json& other) noexcept;
 
     static Json Array();
     static Json Object();
@@ -91,6 +95,8 @@ public:
     }
 
 private:
+    /// Every field, for swap: the one list of them besides their declarations.
+    auto Fields() { return std::tie(_kind, _line, _source, _parameter, _integer, _number, _text, _items, _members); }
     void Expect(Kind kind) const;
     void DumpTo(std::string& text) const;
     [[noreturn]] void Throw(fmt::string_view format, fmt::format_args args) const;
