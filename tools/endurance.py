@@ -18,9 +18,12 @@ depends on the machine's speed.
             refused at once and touches nothing while the first runs, and the first's lock ends with it.
   held      another program holds the store during a campaign, and for the first second of a longer one: the game
             plays on at its pace and saves all once the store is free.
+  days      start on one save with the clock back four days and then forward a day at a time, and back and forth at
+            random: only a day later than every day before unlocks a day of the beginners' path and new daily tasks.
 """
 
 import argparse
+import datetime
 import json
 import random
 import re
@@ -582,6 +585,59 @@ def held_test(playtest, options, work):
     return tally
 
 
+# days
+
+# Back four days from the second, then forward a day at a time.
+DAY_WALK = ("2030-01-31", "2030-02-01", "2030-01-28", "2030-01-29", "2030-01-30", "2030-01-31", "2030-02-01",
+            "2030-02-02")
+
+
+def saved_day_indices(folder):
+    """The beginners' path's last unlocked day and the daily tasks' set, as the store holds them."""
+    records = read_store(folder)
+
+    def index(key):
+        try:
+            return json.loads(records[key][1])["CurrentDayIndex"]
+        except (KeyError, TypeError, ValueError):
+            return None
+
+    return index("BeginnersPath"), index("DailyTasksData")
+
+
+def days_test(playtest, options, work):
+    """Starts the game on one save at the walk's moments, then at random ones a few days back or ahead: a start brings
+    a new day, and so a day of the beginners' path and a set of daily tasks, only on a day later than every day before.
+    """
+    tally, chance, save = Tally(), random.Random(options.seed), work / "save"
+    moments = [f"{day}T09:00" for day in DAY_WALK]
+    for _ in range(options.more):
+        last = datetime.datetime.fromisoformat(moments[-1])
+        step = datetime.timedelta(days=chance.randint(-4, 3), hours=chance.randint(-12, 12))
+        moments.append((last + step).isoformat(timespec="minutes"))
+    latest_day, path_day, task_set = None, None, None
+    for moment in moments:
+        case = f"a start at {moment}"
+        status, _, stderr = playtest.run("--save-dir", save, "--now", moment, "script", "-", script=LOBBY)
+        if fault := fault_of_run(status, stderr) or (status and "an error"):
+            tally.note(case, "failed", f"the start failed: {fault}\n{stderr[-3000:]}")
+            break
+        day = moment[:10]
+        is_new = latest_day is not None and day > latest_day
+        now_path, now_set = saved_day_indices(save)
+        expected_path = 0 if path_day is None else path_day + is_new
+        if now_path != expected_path:
+            tally.note(case, "failed", f"the beginners' path is at day {now_path}, not {expected_path}")
+        elif task_set is not None and (now_set != task_set) != is_new:
+            tally.note(case, "failed", f"the daily tasks went from set {task_set} to {now_set}")
+        else:
+            outcome = "first start" if path_day is None else "a new day" if is_new else "no new day"
+            tally.note(case, outcome, detail=f": path day {now_path}")
+        latest_day = day if latest_day is None else max(latest_day, day)
+        path_day, task_set = now_path, now_set
+    return tally
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", type=Path, default=ROOT / "build/playtest", help="the program (build/playtest)")
@@ -615,10 +671,12 @@ def main():
     held.add_argument("--hold", type=float, default=20, help="how long it is held, in seconds (20)")
     held.add_argument("--long-missions", type=int, default=10, help="the campaign held for its first second (10)")
     held.add_argument("--slowest", type=float, default=3, help="times the free store's time that is too slow (3)")
+    days = commands.add_parser("days", help="starts on days back and forth: only a new latest day brings a reset")
+    days.add_argument("--more", type=int, default=30, help="random starts after the fixed walk (30)")
     options = parser.parse_args()
 
     test = {"kill": kill_test, "commits": commits_test, "records": records_test, "content": content_test, "monkey": monkey_test,
-            "games": games_test, "held": held_test}
+            "games": games_test, "held": held_test, "days": days_test}
     playtest = Playtest(options.playtest.resolve(), options.timeout)
     started = time.monotonic()
     if options.keep:

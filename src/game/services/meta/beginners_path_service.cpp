@@ -42,7 +42,7 @@ void BeginnersPathService::TrackUnlockedDays() {
 
 void BeginnersPathService::Save() { _saveService->Save(kSaveKey, _record); }
 
-TimeSpan BeginnersPathService::GetRemainingTime() const { return _record.DeadLineDate - _timeService->GetLatestNow(); }
+TimeSpan BeginnersPathService::GetRemainingTime() const { return _timeService->GetTimeUntil(_record.DeadLineDate); }
 
 const TaskList* BeginnersPathService::GetTasksOnDayIndex(int dayIndex) const {
     return HasIndex(_days, dayIndex) ? &At(_days, dayIndex) : nullptr;
