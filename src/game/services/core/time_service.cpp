@@ -35,7 +35,7 @@ void TimeService::LoadPresent() {
     _saved.Load(*_saves, {clock, clock});
     _present = *_saved;
     _timers.Load(*_saves);
-    if (isOld) {
+    if (isOld && _saves->Has(_timers.Key())) {
         // Local times become UTC, and each countdown begins where it did for that save, so that it shows now what it
         // showed before; from here on it counts every wait.
         const DateTime local = Clock::ToLocal(clock);
@@ -47,9 +47,8 @@ void TimeService::LoadPresent() {
                 timer.LatestStartTime = {};
             }
         });
-        _saves->Remove(kOldLatestNowKey);
     }
-    Read();
+    if (_saves->Has(kOldLatestNowKey)) _saves->Remove(kOldLatestNowKey);
     KeepPresent();
 }
 
