@@ -49,6 +49,7 @@ class PlaytestTest(unittest.TestCase):
             ("tap Screens/Lobby/Map", "the button 'Screens/Lobby/Map' is not to be seen"),
             ("stick 0 1 1", "the joystick is hidden"),
             ("play", "no mission is open"),
+            ("give Weapons/SMG", "gear is given once the game has started: 'lobby' comes first"),
         ]:
             with self.subTest(line):
                 run = playtest("script", "-", script=f"# A comment\n\n{line}\n")
@@ -379,6 +380,26 @@ class PlaytestTest(unittest.TestCase):
         ):
             self.assertIn(fault, run.stderr)
         self.assertEqual(run.returncode, 1)
+
+    def test_a_piece_of_gear_that_a_script_gives_is_in_the_inventory_to_be_worn(self):
+        script = (
+            "lobby\ngive Weapons/Sniper Rifle Epic\ngive Weapons/SMG\nstick -0.5 0.8 1.2\nuntil Screens/Inventory\n"
+            "tap Grid/List/Items/Line 1/Row/Cell 1\nuntil Popups/InventoryItemInfo\ntap Buttons/Both/Equip\n"
+            "tap Popups/InventoryItemInfo/Close\ntap Stage/Left/Weapons\nuntil Popups/InventoryItemInfo\ndump\n"
+        )
+        run = playtest("script", "-", script=script)
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        self.assertIn('text "Sniper Rifle"', run.stdout)
+        self.assertIn('text "Epic"', run.stdout)
+        for line, why in [
+            ("give Weapons/Laser Rare", "there is no gear 'Weapons/Laser' in databases/stuffs.json"),
+            ("give Weapons/Golden Rifle", "there is no gear 'Weapons/Golden Rifle'"),  # Bonus gear is lent, never owned.
+            ("give Weapons/SMG Shiny", "there is no gear 'Weapons/SMG Shiny'"),
+        ]:
+            with self.subTest(line):
+                run = playtest("script", "-", script=f"lobby\n{line}\n")
+                self.assertIn(f"stdin:2: {why}", run.stderr)
+                self.assertEqual(run.returncode, 1)
 
     def test_a_shot_is_a_picture_of_any_size_that_the_screens_hold(self):
         for size in ["360x640", "1920x1080"]:
