@@ -1,10 +1,13 @@
 #include "playtest/script.h"
 
+#include <ranges>
 #include <sstream>
 
 #include "engine/assets/identifier_catalog.h"
 #include "engine/core/list.h"
 #include "engine/core/text.h"
+#include "game/services/core/save_service.h"
+#include "game/services/meta/stuff_service.h"
 #include "playtest/bot.h"
 
 namespace playtest {
@@ -63,6 +66,32 @@ void Fight(Robot& robot, const std::string& seconds) {
     if (outcome != MissionOutcome::Running) fmt::print("mission {}\n", Describe(outcome));
 }
 
+/// The one line that no player could write: it adds a copy to the save, as a mission's spoils do, so that new gear
+/// can be worn, upgraded and merged from the next line on. "Weapons/SMG Rare"; the rarity is Common unless given.
+void Give(Robot& robot, const std::string& arguments) {
+    if (!robot.Run().Root()) Fail("gear is given once the game has started: 'lobby' comes first");
+    if (robot.Run().IsInMission()) Fail("gear is given in the base, where the spoils of a mission come in");
+    std::string name = arguments;
+    Rarity rarity = Rarity::Common;
+    if (const std::size_t space = arguments.rfind(' '); space != std::string::npos) {
+        if (const auto given = ParseEnum<Rarity>(arguments.substr(space + 1))) {
+            rarity = *given;
+            name = std::string(Trim(arguments.substr(0, space)));
+        }
+    }
+    auto& stuff = GameRun::Get<KRStuffService>();
+    const Identifier gear = IdentifierCatalog::Get().Find(typeid(KRStuff), name);
+    // Bonus gear shares the kind of identifier, but it is lent for a mission and never owned.
+    if (!gear.IsSet() || !stuff.GetStuffContainer(KRStuff(gear.Id(), gear.Name()))) {
+        Fail(
+            "there is no gear '{}' in databases/stuffs.json, whose group and name it is, as 'Weapons/SMG'; a rarity "
+            "after it is one of {}",
+            name, fmt::join(EnumValues<Rarity>() | std::views::transform([](Rarity r) { return EnumName(r); }), ", "));
+    }
+    const auto saved = GameRun::Get<ISaveService>().OpenScope();  // The copy and its count, or nothing.
+    stuff.AddStuff(KRStuff(gear.Id(), gear.Name()), rarity);
+}
+
 struct Command {
     std::string_view word;
     std::string_view arguments;
@@ -80,6 +109,7 @@ constexpr Command kCommands[] = {
     {"fight", "SECONDS", Fight},
     {"shot", "FILE.png", [](Robot& robot, const std::string& file) { robot.Run().SavePicture(file); }},
     {"dump", "", [](Robot&, const std::string&) { fmt::print("{}", DescribeInterface()); }},
+    {"give", "GEAR [RARITY]", Give},
 };
 
 void RunLine(Robot& robot, std::string_view line) {
