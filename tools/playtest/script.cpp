@@ -6,6 +6,7 @@
 #include "engine/assets/identifier_catalog.h"
 #include "engine/core/list.h"
 #include "engine/core/text.h"
+#include "engine/device/screen.h"
 #include "game/services/core/save_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "playtest/bot.h"
@@ -59,6 +60,14 @@ void Stick(Robot& robot, const std::string& arguments) {
     robot.ReleaseStick();
 }
 
+/// From one point to another, each given as shares of the screen's width and height from its bottom left.
+void Drag(Robot& robot, const std::string& arguments) {
+    constexpr int kFrames = 20;
+    const auto [fromX, fromY, toX, toY] = Numbers<4>(arguments);
+    const auto area = Screen::Area();
+    robot.Drag(area.PointAt({fromX, fromY}), area.PointAt({toX, toY}), kFrames);
+}
+
 void Play(Robot& robot, const std::string&) { fmt::print("mission {}\n", Describe(Bot(robot).Play(kMissionPatience))); }
 
 void Fight(Robot& robot, const std::string& seconds) {
@@ -104,6 +113,7 @@ constexpr Command kCommands[] = {
     {"tap", "BUTTON", [](Robot& robot, const std::string& button) { robot.Tap(button); }},
     {"escape", "", [](Robot& robot, const std::string&) { robot.PressEscape(); }},
     {"stick", "X Y SECONDS", Stick},
+    {"drag", "X Y X Y", Drag},
     {"lobby", "", [](Robot& robot, const std::string&) { robot.ReachLobby(); }},
     {"play", "", Play},
     {"fight", "SECONDS", Fight},

@@ -7,6 +7,7 @@
 #include "engine/core/type_name.h"
 #include "game/ids/tags.h"
 #include "game/services/core/time_service.h"
+#include "game/services/meta/reward_service.h"
 
 namespace game {
 namespace {
@@ -54,11 +55,14 @@ bool BeginnersPathService::CheckCompletedTaskByDayIndex(int dayIndex) const {
 }
 
 void BeginnersPathService::ReceiveAllTasks() {
+    RewardReceivers granted;
     for (IGameTask* task : TrackedTasks()) {
         if (!IsClaimable(task)) continue;
         Log::Info("{0} {1}", task->GetNeedValue(), TypeName(typeid(*task)));
         task->ClaimRewardReceivers();
+        granted.insert(granted.end(), task->GetRewardReceivers().begin(), task->GetRewardReceivers().end());
     }
+    if (!granted.empty()) _rewardService->SetRuntimeReceivers(std::move(granted));  // as the daily tasks do
 }
 
 void BeginnersPathService::SelectDay(int dayIndex) {

@@ -3,6 +3,7 @@
 #include "engine/core/list.h"
 #include "game/ids/tags.h"
 #include "game/services/core/time_service.h"
+#include "game/services/meta/reward_service.h"
 
 namespace game {
 namespace {
@@ -38,9 +39,14 @@ void DailyTasksService::StartDay(int setIndex) {
 void DailyTasksService::Save() { _saveService->Save(kSaveKey, _record); }
 
 void DailyTasksService::ReceiveAllTasks() {
+    RewardReceivers granted;
     for (IGameTask* task : GetDayTasks()) {
-        if (IsClaimable(task)) task->ClaimRewardReceivers();
+        if (!IsClaimable(task)) continue;
+        task->ClaimRewardReceivers();
+        granted.insert(granted.end(), task->GetRewardReceivers().begin(), task->GetRewardReceivers().end());
     }
+    // The popup shows the whole of what one claim gave; with nothing claimed it keeps what it had.
+    if (!granted.empty()) _rewardService->SetRuntimeReceivers(std::move(granted));
 }
 
 int DailyTasksService::GetMaxNeedExperienceCount() const {

@@ -31,6 +31,11 @@ std::string ProductService::GetStoreId(const KRProduct& product) const {
     return record ? record->storeId : "";
 }
 
+std::string ProductService::GetPrice(const KRProduct& product) const {
+    const KRProductContainer* record = Find(product);
+    return record ? record->samplePrice : "";
+}
+
 bool ProductService::IsOwned(const KRProduct& product) const {
     const KRProductContainer* record = Find(product);
     return record && _saves->Has(record->Name());

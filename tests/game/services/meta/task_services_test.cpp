@@ -122,11 +122,13 @@ TEST_F(TaskServicesTest, ADailyTaskPaysOnceAndOnlyWhenComplete) {
     EXPECT_EQ(Wallet().Get(kGem), 5);
 }
 
-TEST_F(TaskServicesTest, ClaimingAllShowsTheLastDailyRewardButEveryAchievements) {
+// One claim of two daily tasks shows both rewards; a second that claims nothing leaves the popup as it was.
+TEST_F(TaskServicesTest, ClaimingAllShowsEveryRewardItGave) {
     Kill(3);
     Daily().ReceiveAllTasks();
+    EXPECT_THAT(Popup(), ElementsAre(2, 3));
     Daily().ReceiveAllTasks();
-    EXPECT_THAT(Popup(), ElementsAre(3));
+    EXPECT_THAT(Popup(), ElementsAre(2, 3));
     Achievements().ReceiveAllTasks();
     EXPECT_THAT(Popup(), ElementsAre(2, 3));
     Achievements().ReceiveAllTasks();
