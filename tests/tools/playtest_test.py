@@ -350,7 +350,7 @@ class PlaytestTest(unittest.TestCase):
             "levels/modes/bombs.json": ('"params": {"alarm": 180}', '"params": {"alarm": 0}'),
             "figures/weapons/smg.json": ('"stuff": "Weapons/SMG"', '"stuff": "Weapons/Sniper Rifle"'),
             "templates/pickups/gear.json": ('{"stuff": "Weapons/Carbine", "partObject": "#Carbine"}, ', ""),
-            "databases/stuffs.json": ('"pause": 0.16, "clip": 20,', '"pause": 0.16, "clip": 0,'),
+            "databases/stuffs.json": ('"pause": 0.22, "clip": 24,', '"pause": 0.22, "clip": 0,'),
         })
         levels, stuffs = content / "databases/levels.json", content / "databases/stuffs.json"
         # A record copied with its scene left in, and an alarm written in minutes.
