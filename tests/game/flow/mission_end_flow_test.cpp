@@ -93,6 +93,44 @@ TEST_F(MissionEndFlowTest, AWinCreditsTheLootOnceAndMovesTheCampaignOn) {
     EXPECT_EQ(levels.GetCurrentLevel(), 1);
 }
 
+/// The result screen comes 5.5 s after the win. A game that ends in between has the win, its loot (what the player
+/// picked up after it too) and the campaign's step at its next start, once, however often the mission was won.
+TEST_F(MissionEndFlowTest, AGameThatEndsBeforeTheResultScreenCreditsTheWinAtItsNextStart) {
+    auto& comrades = Get<KRComradeService>();
+    comrades.Equip(KRComrades::Rookie, 0);  // The level's own comrade, whom it unlocks and does not keep.
+    const KRLevel level = Get<IKRLevelService>().GetSelectedKRLevel();
+    GetWorld().Create(MissionWinRequest{});
+    RunSeconds(1);
+    Get<TemporaryItemService>().AddItem(KRTags::Items__Cash, 5, false);
+    GetWorld().Create(MissionWinRequest{});  // The last enemy of the wave, who fell later.
+    RunSeconds(1);
+    ASSERT_EQ(StateOf(KRScreens::Screens__MissionResult), KRScreenState::Closed);
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        StartFlow();
+        auto& levels = Get<IKRLevelService>();
+        EXPECT_TRUE(levels.IsLevelCompleted(level));
+        EXPECT_EQ(levels.GetCurrentLevel(), 1);
+        EXPECT_EQ(levels.GetCurrentMission(), 2);
+        EXPECT_EQ(Cash(), _cashBefore + 45);
+        EXPECT_EQ(Get<IItemService<int>>().Get(KRTags::Blueprints__Helmet), 3);
+        EXPECT_EQ(Count(Get<KRStuffService>().GetAvailableStuff()), _stuffBefore + 2);
+        EXPECT_TRUE(Get<KRComradeService>().IsUnlock(KRComrades::Rookie));
+        EXPECT_FALSE(Get<KRComradeService>().IsEquip(KRComrades::Rookie)) << start;
+    }
+}
+
+TEST_F(MissionEndFlowTest, AWinThatTheResultScreenCreditedIsNotCreditedAgainAtTheNextStart) {
+    GetWorld().Create(MissionWinRequest{});
+    RunUntilShown(KRScreens::Screens__MissionResult);
+    Continue();
+    Restart();
+    StartFlow();
+    EXPECT_EQ(Get<IKRLevelService>().GetCurrentMission(), 2);
+    ExpectLootCredited();
+}
+
 TEST_F(MissionEndFlowTest, ARefusedReviveIsALossThatCreditsTheLootAndKeepsTheLevel) {
     Broadcast(KREvents::Game__PlayerDied);
     RunUntilShown(KRScreens::Popups__Revive);

@@ -38,7 +38,11 @@ void MissionResultService::Init() {
 void MissionResultService::KeepWin() {
     const KRLevel level = _levels->GetSelectedKRLevel();
     if (!level.IsSet()) return;
-    _levelStats->SaveLootCasesData(level);  // The best of each level: a second time changes nothing.
+    // Both are for good, and a second time changes nothing. Unlocked now, the level's comrade stays in the squad
+    // that the next start loads, to be settled there as the result screen would.
+    _levelStats->SaveLootCasesData(level);
+    if (const KRComrade comrade = _comrades->GetUnlockComradeOnLevel(level); comrade.IsSet())
+        _comrades->Unlock(comrade);
     if (IsWinKept()) return Keep();
     const bool isCampaignStep =
         !_levels->GetSelectedExtraLevel().IsSet() && _levels->GetSelectedLevelIndex() == _levels->GetCurrentLevel();
