@@ -59,6 +59,8 @@ void RewardService::Init() {
     _adsService->RewardedAdsCompleted.Subscribe(*this, &RewardService::OnRewardedAdsComplete);
     _adsService->RewardedAdsHidden.Subscribe(*this, &RewardService::OnRewardedAdsHidden);
     if (_timeService->DayUpdated()) ResetDay();
+    _keptPrize.Load(*_saveService);
+    if (_keptPrize->IsSet()) GrantKeptPrize();
 }
 
 void RewardService::ResetDay() {
@@ -190,19 +192,30 @@ Sprite RewardService::GetRewardSprite(const KRTag& rewardTag) const {
 Task<> RewardService::Spin() {
     const auto [spinIndex, cellIndex] = GetRandomRouletteRewardIndex();
     _roulette = {true, {spinIndex, cellIndex}, GetRouletteCellRewardReceivers(spinIndex, cellIndex)};
+    _keptPrize.Set({spinIndex, cellIndex});  // In the claim's save, with the count and the cool-down.
     RouletteStateChanged.Raise();
 
     co_await Delay(GetSpinDuration());
 
     const RewardReceivers prize = _roulette.RewardReceivers;
-    {
-        const auto saved = _saveService->OpenScope();  // The whole prize, or none of it.
-        ReceiveAll(prize, *_container);
-    }
+    GrantPrize(prize);
     _runtimeReceivers = prize;
     _roulette.InProcess = false;
     RouletteStateChanged.Raise();
     _eventsService->Broadcast(KREvents::UI__SpinCompleted);
+}
+
+void RewardService::GrantPrize(const RewardReceivers& prize) {
+    const auto saved = _saveService->OpenScope();  // The whole prize, or none of it, and it is no longer owed.
+    ReceiveAll(prize, *_container);
+    _keptPrize.Set({});
+}
+
+Task<> RewardService::GrantKeptPrize() {
+    co_await NextFrame();
+    if (_keptPrize->IsSet() && !IsSpinning()) {
+        GrantPrize(GetRouletteCellRewardReceivers(_keptPrize->SpinIndex, _keptPrize->CellIndex));
+    }
 }
 
 std::pair<int, int> RewardService::GetRandomRouletteRewardIndex() const {

@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "game/model/rewards/reward_runtime_data.h"
 #include "game/model/rewards/rewards_database.h"
+#include "game/services/core/saved.h"
 
 namespace korvane {
 class IKRAnalyticsService;
@@ -76,7 +77,8 @@ public:
 
     // The lucky spin
 
-    /// For the success callback of its claim, which has counted this spin already. It grants when the wheel stops.
+    /// For the success callback of its claim, which has counted this spin already. It grants when the wheel stops, or
+    /// at the next start when the game ends before.
     Task<> Spin();
     bool IsSpinning() const { return _roulette.InProcess; }
     /// The spin index and the cell of the latest spin.
@@ -133,6 +135,9 @@ private:
 
     const std::vector<RouletteCellData>& CellsOf(int spinIndex) const;
     std::pair<int, int> GetRandomRouletteRewardIndex() const;
+    void GrantPrize(const RewardReceivers& prize);
+    /// Once every service has started, as the wheel would have when it stopped.
+    Task<> GrantKeptPrize();
 
     KRInject<IKRContainer> _container;
     KRInject<RewardsDatabase> _database;
@@ -150,6 +155,7 @@ private:
     OrderedMap<KRTag, RewardRuntimeData> _counts;
     RewardReceivers _runtimeReceivers;
     RouletteRuntimeData _roulette;
+    Saved<RoulettePrize> _keptPrize{"LuckySpinPrize"};
     KRTag _currentSelectedOffer;
     std::optional<Claim> _claim;  ///< It is answered once; a new one replaces it.
 };
