@@ -17,6 +17,7 @@
 #include "game/sent_events.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/reward_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "korvane/ecs/lifecycle.h"
@@ -129,6 +130,34 @@ TEST_F(MissionEndFlowTest, AWinThatTheResultScreenCreditedIsNotCreditedAgainAtTh
     StartFlow();
     EXPECT_EQ(Get<IKRLevelService>().GetCurrentMission(), 2);
     ExpectLootCredited();
+}
+
+/// Paid by an advertisement, an offer of the level is earned after the frame's systems have run, and they grant it in
+/// the next frame. A game that ends in between has its cash at the next start, once; one that ends after has it once.
+TEST_F(MissionEndFlowTest, AnOfferEarnedAsTheGameEndsPaysItsCashAtTheNextStartOnce) {
+    for (const bool isGranted : {false, true}) {
+        auto& rewards = Get<RewardService>();
+        rewards.SetOpenCount(KRTags::Rewards__ExtraCash, 1);  // The first is free, and this one takes an advertisement.
+        rewards.SelectOffer(KRTags::Rewards__ExtraCash);
+        RunSeconds(1);
+        Broadcast(KREvents::UI__OfferOpenRequest);
+        RunUntilShown(KRScreens::Screens__Offer);
+        const int cash = Cash();
+        const int extra = rewards.GetCurrentExtraCashValue();
+        Press(KRScreens::Screens__Offer, "Window/Claim");
+        for (int frame = 0; rewards.GetOpenCount(KRTags::Rewards__ExtraCash) == 1; ++frame) {
+            ASSERT_LT(frame, 600) << "the advertisement does not end";
+            RunFrames();
+        }
+        ASSERT_EQ(Cash(), cash);  // Earned, and not yet granted.
+        if (isGranted) RunFrames();
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            StartFlow();
+            EXPECT_EQ(Cash(), cash + extra) << isGranted << start;
+        }
+        EnterLevel();
+    }
 }
 
 TEST_F(MissionEndFlowTest, ARefusedReviveIsALossThatCreditsTheLootAndKeepsTheLevel) {

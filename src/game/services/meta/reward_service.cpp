@@ -15,7 +15,9 @@
 #include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
 #include "game/services/core/time_service.h"
+#include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/reward_receivers.h"
 #include "game/services/notifications/notification_service.h"
 #include "korvane/analytics/analytics_service.h"
@@ -34,6 +36,11 @@ const T& AtClamped(const std::vector<T>& list, int index) {
 }
 
 float DrawDelay(Vec2 range) { return RandomService::Range(range.x, range.y); }
+
+/// An offer of a level whose reward outlasts the level: the rest is the mission's own.
+bool HasLastingReward(const KRTag& rewardTag) {
+    return rewardTag == KRTags::Rewards__ExtraCash || rewardTag == KRTags::Rewards__Reward_Loot_Box;
+}
 
 }  // namespace
 
@@ -61,6 +68,8 @@ void RewardService::Init() {
     if (_timeService->DayUpdated()) ResetDay();
     _keptPrize.Load(*_saveService);
     if (_keptPrize->IsSet()) GrantKeptPrize();
+    _earnedOffer.Load(*_saveService);
+    if (_earnedOffer->IsSet()) GrantKeptOffer();
 }
 
 void RewardService::ResetDay() {
@@ -124,6 +133,28 @@ void RewardService::RewardedComplete() {
     SetOpenCount(claim->rewardTag, GetOpenCount(claim->rewardTag) + 1);
     RewardClaimed.Raise(claim->rewardTag);
     claim->onSuccess();
+}
+
+// Offers inside a level
+
+void RewardService::KeepEarnedOffer(const KRTag& rewardTag) {
+    if (HasLastingReward(rewardTag)) _earnedOffer.Set(rewardTag);
+}
+
+void RewardService::ForgetEarnedOffer() {
+    if (_earnedOffer->IsSet()) _earnedOffer.Set({});
+}
+
+Task<> RewardService::GrantKeptOffer() {
+    co_await NextFrame();
+    const KRTag offer = *_earnedOffer;
+    const auto saved = _saveService->OpenScope();
+    ForgetEarnedOffer();
+    if (offer == KRTags::Rewards__ExtraCash) {
+        _container->Require<IItemService<int>>().Add(KRTags::Items__Cash, GetCurrentExtraCashValue());
+    } else if (offer == KRTags::Rewards__Reward_Loot_Box) {
+        _container->Require<LootBoxService>().AddLootBox(KRTags::LootBox__Reward, 1);
+    }
 }
 
 // Counts

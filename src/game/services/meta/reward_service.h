@@ -69,6 +69,12 @@ public:
     void SelectOffer(const KRTag& rewardTag) { _currentSelectedOffer = rewardTag; }
     KRTag GetCurrentSelectedOffer() const { return _currentSelectedOffer; }
     void RefuseOffer(KRTag rewardTag) { OfferRefused.Raise(rewardTag); }
+    /// An offer earned in this frame, whose reward the level's systems grant when they hear of the claim, which may be
+    /// in the next frame. What of it outlasts the level is saved with the claim until then, so that a game that ends
+    /// in between grants it at its next start.
+    void KeepEarnedOffer(const KRTag& rewardTag);
+    /// The level's systems have granted it.
+    void ForgetEarnedOffer();
 
     // What a task, a chest or a spin granted last, for the rewards popup
 
@@ -138,6 +144,8 @@ private:
     void GrantPrize(const RewardReceivers& prize);
     /// Once every service has started, as the wheel would have when it stopped.
     Task<> GrantKeptPrize();
+    /// Once every service has started: what outlasts the level of the offer that a game earned and did not get.
+    Task<> GrantKeptOffer();
 
     KRInject<IKRContainer> _container;
     KRInject<RewardsDatabase> _database;
@@ -156,6 +164,7 @@ private:
     RewardReceivers _runtimeReceivers;
     RouletteRuntimeData _roulette;
     Saved<RoulettePrize> _keptPrize{"LuckySpinPrize"};
+    Saved<KRTag> _earnedOffer{"EarnedOffer"};
     KRTag _currentSelectedOffer;
     std::optional<Claim> _claim;  ///< It is answered once; a new one replaces it.
 };
