@@ -69,7 +69,7 @@ void RewardService::Init() {
     _keptPrize.Load(*_saveService);
     if (_keptPrize->IsSet()) GrantKeptPrize();
     _earnedOffer.Load(*_saveService);
-    if (_earnedOffer->IsSet()) GrantKeptOffer();
+    if (_earnedOffer->ItemTag.IsSet()) GrantKeptOffer();
 }
 
 void RewardService::ResetDay() {
@@ -138,21 +138,21 @@ void RewardService::RewardedComplete() {
 // Offers inside a level
 
 void RewardService::KeepEarnedOffer(const KRTag& rewardTag) {
-    if (HasLastingReward(rewardTag)) _earnedOffer.Set(rewardTag);
+    if (HasLastingReward(rewardTag)) _earnedOffer.Set({rewardTag, GetCurrentExtraCashValue()});
 }
 
 void RewardService::ForgetEarnedOffer() {
-    if (_earnedOffer->IsSet()) _earnedOffer.Set({});
+    if (_earnedOffer->ItemTag.IsSet()) _earnedOffer.Set({});
 }
 
 Task<> RewardService::GrantKeptOffer() {
     co_await NextFrame();
-    const KRTag offer = *_earnedOffer;
+    const ItemData offer = *_earnedOffer;
     const auto saved = _saveService->OpenScope();
     ForgetEarnedOffer();
-    if (offer == KRTags::Rewards__ExtraCash) {
-        _container->Require<IItemService<int>>().Add(KRTags::Items__Cash, GetCurrentExtraCashValue());
-    } else if (offer == KRTags::Rewards__Reward_Loot_Box) {
+    if (offer.ItemTag == KRTags::Rewards__ExtraCash) {
+        _container->Require<IItemService<int>>().Add(KRTags::Items__Cash, offer.Value);
+    } else if (offer.ItemTag == KRTags::Rewards__Reward_Loot_Box) {
         _container->Require<LootBoxService>().AddLootBox(KRTags::LootBox__Reward, 1);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
+#include "game/model/items/item_data.h"
 #include "game/model/rewards/reward_runtime_data.h"
 #include "game/model/rewards/rewards_database.h"
 #include "game/services/core/saved.h"
@@ -164,7 +165,7 @@ private:
     RewardReceivers _runtimeReceivers;
     RouletteRuntimeData _roulette;
     Saved<RoulettePrize> _keptPrize{"LuckySpinPrize"};
-    Saved<KRTag> _earnedOffer{"EarnedOffer"};
+    Saved<ItemData> _earnedOffer{"EarnedOffer"};  ///< The offer's tag, and the cash of an extra-cash offer.
     KRTag _currentSelectedOffer;
     std::optional<Claim> _claim;  ///< It is answered once; a new one replaces it.
 };
