@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/device/preferences.h"
 #include "game/flow/flow_test.h"
@@ -17,6 +21,7 @@
 #include "game/sent_events.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/reward_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/services/meta/temporary_item_service.h"
@@ -133,30 +138,37 @@ TEST_F(MissionEndFlowTest, AWinThatTheResultScreenCreditedIsNotCreditedAgainAtTh
 }
 
 /// Paid by an advertisement, an offer of the level is earned after the frame's systems have run, and they grant it in
-/// the next frame. A game that ends in between has its cash at the next start, once; one that ends after has it once.
-TEST_F(MissionEndFlowTest, AnOfferEarnedAsTheGameEndsPaysItsCashAtTheNextStartOnce) {
-    for (const bool isGranted : {false, true}) {
-        auto& rewards = Get<RewardService>();
-        rewards.SetOpenCount(KRTags::Rewards__ExtraCash, 1);  // The first is free, and this one takes an advertisement.
-        rewards.SelectOffer(KRTags::Rewards__ExtraCash);
-        RunSeconds(1);
-        Broadcast(KREvents::UI__OfferOpenRequest);
-        RunUntilShown(KRScreens::Screens__Offer);
-        const int cash = Cash();
-        const int extra = rewards.GetCurrentExtraCashValue();
-        Press(KRScreens::Screens__Offer, "Window/Claim");
-        for (int frame = 0; rewards.GetOpenCount(KRTags::Rewards__ExtraCash) == 1; ++frame) {
-            ASSERT_LT(frame, 600) << "the advertisement does not end";
-            RunFrames();
+/// the next frame. A game that ends in between has what of it outlasts the level at its next start, once; one that
+/// ends after has it once.
+TEST_F(MissionEndFlowTest, AnOfferEarnedAsTheGameEndsIsGrantedAtTheNextStartOnce) {
+    const auto boxes = [] { return Get<LootBoxService>().GetLootBoxCount(KRTags::LootBox__Reward); };
+    const std::vector<std::tuple<KRTag, std::function<int()>>> offers{{KRTags::Rewards__ExtraCash, &Cash},
+                                                                      {KRTags::Rewards__Reward_Loot_Box, boxes}};
+    for (const auto& [offer, held] : offers) {
+        for (const bool isGranted : {false, true}) {
+            auto& rewards = Get<RewardService>();
+            rewards.SetOpenCount(offer, 1);  // The first may be free, and this one takes an advertisement.
+            rewards.SelectOffer(offer);
+            RunSeconds(1);
+            Broadcast(KREvents::UI__OfferOpenRequest);
+            RunUntilShown(KRScreens::Screens__Offer);
+            const int before = held();
+            const int gain = offer == KRTags::Rewards__ExtraCash ? rewards.GetCurrentExtraCashValue() : 1;
+            Press(KRScreens::Screens__Offer, "Window/Claim");
+            for (int frame = 0; rewards.GetOpenCount(offer) == 1; ++frame) {
+                ASSERT_LT(frame, 600) << "the advertisement does not end";
+                RunFrames();
+            }
+            ASSERT_EQ(held(), before);  // Earned, and not yet granted.
+            if (isGranted) RunFrames();
+            for (int start = 0; start < 2; ++start) {
+                Restart();
+                StartFlow();
+                RunFrames();
+                EXPECT_EQ(held(), before + gain) << offer.Name() << isGranted << start;
+            }
+            EnterLevel();
         }
-        ASSERT_EQ(Cash(), cash);  // Earned, and not yet granted.
-        if (isGranted) RunFrames();
-        for (int start = 0; start < 2; ++start) {
-            Restart();
-            StartFlow();
-            EXPECT_EQ(Cash(), cash + extra) << isGranted << start;
-        }
-        EnterLevel();
     }
 }
 
