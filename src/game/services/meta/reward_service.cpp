@@ -15,7 +15,9 @@
 #include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
 #include "game/services/core/time_service.h"
+#include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/reward_receivers.h"
 #include "game/services/notifications/notification_service.h"
 #include "korvane/analytics/analytics_service.h"
@@ -34,6 +36,11 @@ const T& AtClamped(const std::vector<T>& list, int index) {
 }
 
 float DrawDelay(Vec2 range) { return RandomService::Range(range.x, range.y); }
+
+/// An offer of a level whose reward outlasts the level: the rest is the mission's own.
+bool HasLastingReward(const KRTag& rewardTag) {
+    return rewardTag == KRTags::Rewards__ExtraCash || rewardTag == KRTags::Rewards__Reward_Loot_Box;
+}
 
 }  // namespace
 
@@ -59,6 +66,10 @@ void RewardService::Init() {
     _adsService->RewardedAdsCompleted.Subscribe(*this, &RewardService::OnRewardedAdsComplete);
     _adsService->RewardedAdsHidden.Subscribe(*this, &RewardService::OnRewardedAdsHidden);
     if (_timeService->DayUpdated()) ResetDay();
+    _keptPrize.Load(*_saveService);
+    if (_keptPrize->IsSet()) GrantKeptPrize();
+    _earnedOffer.Load(*_saveService);
+    if (_earnedOffer->ItemTag.IsSet()) GrantKeptOffer();
 }
 
 void RewardService::ResetDay() {
@@ -122,6 +133,28 @@ void RewardService::RewardedComplete() {
     SetOpenCount(claim->rewardTag, GetOpenCount(claim->rewardTag) + 1);
     RewardClaimed.Raise(claim->rewardTag);
     claim->onSuccess();
+}
+
+// Offers inside a level
+
+void RewardService::KeepEarnedOffer(const KRTag& rewardTag) {
+    if (HasLastingReward(rewardTag)) _earnedOffer.Set({rewardTag, GetCurrentExtraCashValue()});
+}
+
+void RewardService::ForgetEarnedOffer() {
+    if (_earnedOffer->ItemTag.IsSet()) _earnedOffer.Set({});
+}
+
+Task<> RewardService::GrantKeptOffer() {
+    co_await NextFrame();
+    const ItemData offer = *_earnedOffer;
+    const auto saved = _saveService->OpenScope();
+    ForgetEarnedOffer();
+    if (offer.ItemTag == KRTags::Rewards__ExtraCash) {
+        _container->Require<IItemService<int>>().Add(KRTags::Items__Cash, offer.Value);
+    } else if (offer.ItemTag == KRTags::Rewards__Reward_Loot_Box) {
+        _container->Require<LootBoxService>().AddLootBox(KRTags::LootBox__Reward, 1);
+    }
 }
 
 // Counts
@@ -190,19 +223,30 @@ Sprite RewardService::GetRewardSprite(const KRTag& rewardTag) const {
 Task<> RewardService::Spin() {
     const auto [spinIndex, cellIndex] = GetRandomRouletteRewardIndex();
     _roulette = {true, {spinIndex, cellIndex}, GetRouletteCellRewardReceivers(spinIndex, cellIndex)};
+    _keptPrize.Set({spinIndex, cellIndex});  // In the claim's save, with the count and the cool-down.
     RouletteStateChanged.Raise();
 
     co_await Delay(GetSpinDuration());
 
     const RewardReceivers prize = _roulette.RewardReceivers;
-    {
-        const auto saved = _saveService->OpenScope();  // The whole prize, or none of it.
-        ReceiveAll(prize, *_container);
-    }
+    GrantPrize(prize);
     _runtimeReceivers = prize;
     _roulette.InProcess = false;
     RouletteStateChanged.Raise();
     _eventsService->Broadcast(KREvents::UI__SpinCompleted);
+}
+
+void RewardService::GrantPrize(const RewardReceivers& prize) {
+    const auto saved = _saveService->OpenScope();  // The whole prize, or none of it, and it is no longer owed.
+    ReceiveAll(prize, *_container);
+    _keptPrize.Set({});
+}
+
+Task<> RewardService::GrantKeptPrize() {
+    co_await NextFrame();
+    if (_keptPrize->IsSet() && !IsSpinning()) {
+        GrantPrize(GetRouletteCellRewardReceivers(_keptPrize->SpinIndex, _keptPrize->CellIndex));
+    }
 }
 
 std::pair<int, int> RewardService::GetRandomRouletteRewardIndex() const {
