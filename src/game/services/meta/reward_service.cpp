@@ -25,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kCountsKey = "RewardRuntimeData";
 constexpr int kFirstMissionWithOffers = 2;
 
 template <class T>
@@ -52,17 +51,14 @@ RewardService::RewardService()
       _eventsService(*this) {}
 
 void RewardService::Init() {
-    _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
-    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
-        if (keys.contains(kCountsKey)) _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
-    });
+    _counts.Load(*_saveService);
     _adsService->RewardedAdsCompleted.Subscribe(*this, &RewardService::OnRewardedAdsComplete);
     _adsService->RewardedAdsHidden.Subscribe(*this, &RewardService::OnRewardedAdsHidden);
     if (_timeService->DayUpdated()) ResetDay();
 }
 
 void RewardService::ResetDay() {
-    for (const KRTag& rewardTag : _counts.Keys()) {
+    for (const KRTag& rewardTag : _counts->Keys()) {
         if (Find(rewardTag)) SetOpenCount(rewardTag, 0);
     }
 }
@@ -153,8 +149,7 @@ void RewardService::SetOpenCount(const KRTag& rewardTag, int count) {
         }
         count = std::clamp(count, 0, GetMaxOpenCount(rewardTag));
     }
-    _counts[rewardTag].OpenCount = count;
-    _saveService->Save(kCountsKey, _counts);
+    _counts.Change([&](auto& counts) { counts[rewardTag].OpenCount = count; });
 }
 
 int RewardService::CoolDownAfter(const RewardData& reward, int count) const {

@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "game/model/rewards/reward_runtime_data.h"
 #include "game/model/rewards/rewards_database.h"
+#include "game/services/core/saved.h"
 
 namespace korvane {
 class IKRAnalyticsService;
@@ -22,7 +23,6 @@ namespace game {
 class IAdsService;
 class IKRLevelService;
 class IKRNotificationService;
-class ISaveService;
 class SkipAdsService;
 class TechService;
 class TimeService;
@@ -48,7 +48,7 @@ public:
     void GetReward(KRTag rewardTag, Callback<> onSuccess = {}, Callback<> onFailure = {});
     bool IsRewardFree(const KRTag& rewardTag) const;
     /// Takes today.
-    int GetOpenCount(const KRTag& rewardTag) const { return _counts.GetOr(rewardTag, {}).OpenCount; }
+    int GetOpenCount(const KRTag& rewardTag) const { return _counts->GetOr(rewardTag, {}).OpenCount; }
     int GetMaxOpenCount(const KRTag& rewardTag) const;
     bool ExistOpenCount(const KRTag& rewardTag) const;
     bool CanOpen(const KRTag& rewardTag) const;
@@ -147,7 +147,7 @@ private:
     KRInject<IKRNotificationService> _notificationService;
     KRInject<IKREventsService> _eventsService;
 
-    OrderedMap<KRTag, RewardRuntimeData> _counts;
+    Saved<OrderedMap<KRTag, RewardRuntimeData>> _counts{"RewardRuntimeData"};
     RewardReceivers _runtimeReceivers;
     RouletteRuntimeData _roulette;
     KRTag _currentSelectedOffer;
