@@ -69,13 +69,13 @@ int ItemService::Get(const KRTag& item) const {
 
 void ItemService::Add(const KRTag& item, int amount) {
     Change(item, amount);
-    ItemAdded.Raise(item, amount);
+    _saves->Announce("A listener of ItemAdded", [&] { ItemAdded.Raise(item, amount); });
     EventBus::RaiseEvent(&IItemAddHandler::HandleItemAdd, item, amount);
 }
 
 void ItemService::Remove(const KRTag& item, int amount) {
     Change(item, -std::int64_t{amount});
-    ItemRemoved.Raise(item, amount);
+    _saves->Announce("A listener of ItemRemoved", [&] { ItemRemoved.Raise(item, amount); });
     EventBus::RaiseEvent(&IItemRemoveHandler::HandleItemRemove, item, amount);
 }
 
@@ -86,7 +86,7 @@ void ItemService::Change(const KRTag& item, std::int64_t amount) {
     parsed.count = Saturated(parsed.count + amount);
     parsed.isUnlocked |= parsed.count > 0;
     holding->text.Set(SavedText(parsed.count, parsed.isUnlocked));
-    ItemChanged.Raise(item);
+    _saves->Announce("A listener of ItemChanged", [&] { ItemChanged.Raise(item); });
 }
 
 Sprite ItemService::GetIcon(const KRTag& item) const {

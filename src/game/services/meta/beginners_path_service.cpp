@@ -82,7 +82,7 @@ std::shared_ptr<IRewardReceiver> BeginnersPathService::GetRewardReceiver(int ind
 void BeginnersPathService::ClaimRewards() {
     ClaimReached(KRTags::Items__BeginnersPathExp, _database->needRewardsExperiences, _database->rewardsReceivers,
                  _record.Edit().CountOfReceivedRewards);
-    RewardsReceived.Raise();
+    _saveService->Announce("A listener of RewardsReceived", [&] { RewardsReceived.Raise(); });
 }
 
 }  // namespace game

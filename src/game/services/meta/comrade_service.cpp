@@ -135,7 +135,7 @@ std::string KRComradeService::GetDescription(const KRComrade& comrade) const {
 void KRComradeService::Unlock(KRComrade comrade) {
     if (std::exchange(_roster.At(comrade).record.Edit().IsUnlock, true)) return;
     SaveRecord(comrade);
-    ComradeUnlocked.Raise(comrade);
+    _saveService->Announce("A listener of ComradeUnlocked", [&] { ComradeUnlocked.Raise(comrade); });
 }
 
 void KRComradeService::AddCards(const KRComrade& comrade, int count) {
@@ -228,7 +228,7 @@ void KRComradeService::Upgrade(KRComrade comrade, bool isFree) {
     if (!isFree) _itemService->Remove(KRTags::Items__Cash, cost);
     ++_roster.At(comrade).record.Edit().Level;
     SaveRecord(comrade);
-    ComradeUpgraded.Raise();
+    _saveService->Announce("A listener of ComradeUpgraded", [&] { ComradeUpgraded.Raise(); });
     EventBus::RaiseEvent(&IComradeUpgradeHandler::HandleComradeUpgrade);
 }
 
@@ -293,8 +293,9 @@ bool KRComradeService::TakeOutLocked() {
 
 void KRComradeService::SaveDecksAndRaise(const Signal<KRComrade>& change, const KRComrade& comrade) {
     _squadDecks.Save();
-    change.Raise(comrade);
-    _eventsService->Broadcast(KREvents::Game__Squad_Updated);
+    _saveService->Announce("A listener of the squad", [&] { change.Raise(comrade); });
+    _saveService->Announce("A listener of Game__Squad_Updated",
+                           [&] { _eventsService->Broadcast(KREvents::Game__Squad_Updated); });
 }
 
 // The selection

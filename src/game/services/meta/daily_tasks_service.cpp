@@ -61,7 +61,7 @@ std::shared_ptr<IRewardReceiver> DailyTasksService::GetChestRewardReceiver(int i
 void DailyTasksService::ClaimChestsRewards() {
     ClaimReached(KRTags::Items__DailyTasksExp, _database->chestNeedExperiences, _database->chestsRewardReceivers,
                  _record.Edit().CountOfReceivedChests);
-    ChestRewardsReceived.Raise();
+    _saveService->Announce("A listener of ChestRewardsReceived", [&] { ChestRewardsReceived.Raise(); });
 }
 
 }  // namespace game

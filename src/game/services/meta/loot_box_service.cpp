@@ -68,7 +68,7 @@ const LootBoxData* LootBoxService::GetLootBoxData(const KRTag& lootBoxTag) const
 void LootBoxService::AddLootBox(const KRTag& lootBoxTag, int count) {
     if (!_kinds.Contains(lootBoxTag)) Fail("'{}' is not a loot box", lootBoxTag);
     ChangeCount(_kinds.At(lootBoxTag), count);
-    LootBoxAdded.Raise(lootBoxTag);
+    _saveService->Announce("A listener of LootBoxAdded", [&] { LootBoxAdded.Raise(lootBoxTag); });
 }
 
 void LootBoxService::RemoveLootBox(const KRTag& lootBoxTag, int count) {
@@ -92,7 +92,7 @@ void LootBoxService::OpenLootBox(KRTag lootBoxTag) {
     ReportOpening(lootBoxTag);
     _lastOpenedLootBox = lootBoxTag;
     EventBus::RaiseEvent(&ILootBoxOpenHandler::HandleLootBoxOpen, lootBoxTag);
-    LootBoxOpened.Raise(lootBoxTag);
+    _saveService->Announce("A listener of LootBoxOpened", [&] { LootBoxOpened.Raise(lootBoxTag); });
 }
 
 StuffPiece LootBoxService::DrawContents(Kind& kind) {

@@ -87,7 +87,7 @@ void OffersService::OnOfferTaken(const KRTag& groupTag, int index) {
     _analyticsService->SendCustomAnalyticsEvent(ChainOfferTakeAnalyticsEvent(_levelService->GetSelectedLevelIndex(),
                                                                              offer.OfferTag().Name(), offer.OfferType(),
                                                                              _techService->GetGameTime()));
-    OfferActivated.Raise();
+    _saveService->Announce("A listener of OfferActivated", [&] { OfferActivated.Raise(); });
 }
 
 std::pair<KRTag, int> OffersService::GetPrice(const KRTag& groupTag, const KRTag& offerTag) const {

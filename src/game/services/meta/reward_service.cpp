@@ -116,7 +116,7 @@ void RewardService::RewardedComplete() {
     if (!claim) return;
     const auto saved = _saveService->OpenScope();  // The cool-down with what it pays.
     SetOpenCount(claim->rewardTag, GetOpenCount(claim->rewardTag) + 1);
-    RewardClaimed.Raise(claim->rewardTag);
+    _saveService->Announce("A listener of RewardClaimed", [&] { RewardClaimed.Raise(claim->rewardTag); });
     claim->onSuccess();
 }
 
@@ -185,7 +185,7 @@ Sprite RewardService::GetRewardSprite(const KRTag& rewardTag) const {
 Task<> RewardService::Spin() {
     const auto [spinIndex, cellIndex] = GetRandomRouletteRewardIndex();
     _roulette = {true, {spinIndex, cellIndex}, GetRouletteCellRewardReceivers(spinIndex, cellIndex)};
-    RouletteStateChanged.Raise();
+    _saveService->Announce("A listener of RouletteStateChanged", [&] { RouletteStateChanged.Raise(); });
 
     co_await Delay(GetSpinDuration());
 
@@ -196,8 +196,9 @@ Task<> RewardService::Spin() {
     }
     _runtimeReceivers = prize;
     _roulette.InProcess = false;
-    RouletteStateChanged.Raise();
-    _eventsService->Broadcast(KREvents::UI__SpinCompleted);
+    _saveService->Announce("A listener of RouletteStateChanged", [&] { RouletteStateChanged.Raise(); });
+    _saveService->Announce("A listener of UI__SpinCompleted",
+                           [&] { _eventsService->Broadcast(KREvents::UI__SpinCompleted); });
 }
 
 std::pair<int, int> RewardService::GetRandomRouletteRewardIndex() const {

@@ -165,8 +165,9 @@ void StuffInventory::Equip(StuffCopy copy) {
     record.IsEquip = true;
     AddToTotals(copy);
     SaveStuff(copy.stuff);
-    _eventsService->Broadcast(KREvents::Game__StuffChanged);
-    StuffEquipped.Raise(group);
+    _saveService->Announce("A listener of Game__StuffChanged",
+                           [&] { _eventsService->Broadcast(KREvents::Game__StuffChanged); });
+    _saveService->Announce("A listener of StuffEquipped", [&] { StuffEquipped.Raise(group); });
 }
 
 void StuffInventory::Unequip(StuffCopy copy, bool force, bool withEvent) {
@@ -177,7 +178,9 @@ void StuffInventory::Unequip(StuffCopy copy, bool force, bool withEvent) {
     RemoveFromTotals(copy);
     _inventorySlots.At(group) = {};
     SaveStuff(copy.stuff);
-    if (withEvent) _eventsService->Broadcast(KREvents::Game__StuffChanged);
+    if (withEvent)
+        _saveService->Announce("A listener of Game__StuffChanged",
+                               [&] { _eventsService->Broadcast(KREvents::Game__StuffChanged); });
 }
 
 float StuffInventory::GetEquippedParameterValue(const KRTag& parameterTag) const {

@@ -112,8 +112,8 @@ void KRStuffService::Merge() {
 
     SaveStuff(kept.stuff);
     ResetMerge();
-    StuffMerged.Raise(kept);
-    _eventsService->Broadcast(KREvents::UI__Merged);
+    _saveService->Announce("A listener of StuffMerged", [&] { StuffMerged.Raise(kept); });
+    _saveService->Announce("A listener of UI__Merged", [&] { _eventsService->Broadcast(KREvents::UI__Merged); });
 }
 
 }  // namespace game
