@@ -1,7 +1,9 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <variant>
 
 #include "engine/device/clock.h"
 #include "engine/device/preferences.h"
@@ -184,6 +186,29 @@ Snapshot Take() {
     return snapshot;
 }
 
+std::string Shown(const Snapshot& snapshot, const std::string& key) {
+    const auto found = snapshot.find(key);
+    if (found == snapshot.end()) return "absent";
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
+}
+
+/// Each key whose value differs, with both values.
+std::vector<std::string> Differences(const Snapshot& taken, const Snapshot& clean) {
+    std::set<std::string> keys;
+    for (const Snapshot* snapshot : {&taken, &clean}) {
+        for (const auto& [key, value] : *snapshot) keys.insert(key);
+    }
+    std::vector<std::string> differences;
+    for (const std::string& key : keys) {
+        const auto inTaken = taken.find(key);
+        const auto inClean = clean.find(key);
+        if (inTaken != taken.end() && inClean != clean.end() && inTaken->second == inClean->second) continue;
+        differences.push_back(
+            fmt::format("{}: {} where a clean run has {}", key, Shown(taken, key), Shown(clean, key)));
+    }
+    return differences;
+}
+
 /// Every paid action and the mission result, each of whose notices fails in turn. Whatever a failing listener
 /// wrote is gone; everything else is as a run without it has it: at once, after a later save and after a restart.
 class FailingListenerTest : public FlowTest, public testing::WithParamInterface<std::size_t> {
@@ -229,7 +254,11 @@ protected:
 
     /// What the action leaves, after one kill more is saved, and after a restart.
     std::vector<Snapshot> Run(const Action& action) {
-        action.run(*this);
+        try {
+            action.run(*this);
+        } catch (const ListenerFault&) {
+            ADD_FAILURE() << "the listener's failure undid the action";
+        }
         RunFrames();
         std::vector<Snapshot> taken{Take()};
         EventBus::RaiseEvent(&IEnemyKillHandler::HandleEnemyKill, KRTags::Enemies__melee_01);
@@ -277,7 +306,7 @@ protected:
             EXPECT_GT(failures, 0);
             const char* stages[] = {"at once", "after a later save", "after a restart"};
             for (std::size_t stage = 0; stage < taken.size(); ++stage) {
-                EXPECT_EQ(taken[stage], clean[stage]) << stages[stage];
+                EXPECT_THAT(Differences(taken[stage], clean[stage]), testing::IsEmpty()) << stages[stage];
             }
         }
     }
