@@ -1,7 +1,6 @@
 #include "game/services/meta/product_receivers.h"
 
 #include "game/services/ads/ads_service.h"
-#include "game/services/core/save_service.h"
 #include "game/services/level/item_service.h"
 #include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/reward_receivers.h"
@@ -35,9 +34,6 @@ RewardReceivers AddLootBoxReceiver::Shown() const {
     return shown;
 }
 
-void NoAdsReceiver::Receive() {
-    _container->Require<ISaveService>().Save(IAdsService::kNoAdsKey, true);
-    _container->Require<IAdsService>().Hide(AdType::Banner);
-}
+void NoAdsReceiver::Receive() { _container->Require<IAdsService>().TakeNoAds(); }
 
 }  // namespace game

@@ -48,7 +48,7 @@ bool ProductService::Grant(const KRProduct& product) {
         for (const auto& receiver : record->receivers) receiver->Receive();
         _saves->Save(record->Name(), true);
     }
-    ProductGranted.Raise(product, record != nullptr);
+    _saves->Announce("A listener of ProductGranted", [&] { ProductGranted.Raise(product, record != nullptr); });
     return record != nullptr;
 }
 

@@ -27,7 +27,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kCountsKey = "RewardRuntimeData";
 constexpr int kFirstMissionWithOffers = 2;
 
 template <class T>
@@ -59,10 +58,7 @@ RewardService::RewardService()
       _eventsService(*this) {}
 
 void RewardService::Init() {
-    _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
-    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
-        if (keys.contains(kCountsKey)) _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
-    });
+    _counts.Load(*_saveService);
     _adsService->RewardedAdsCompleted.Subscribe(*this, &RewardService::OnRewardedAdsComplete);
     _adsService->RewardedAdsHidden.Subscribe(*this, &RewardService::OnRewardedAdsHidden);
     if (_timeService->DayUpdated()) ResetDay();
@@ -73,7 +69,7 @@ void RewardService::Init() {
 }
 
 void RewardService::ResetDay() {
-    for (const KRTag& rewardTag : _counts.Keys()) {
+    for (const KRTag& rewardTag : _counts->Keys()) {
         if (Find(rewardTag)) SetOpenCount(rewardTag, 0);
     }
 }
@@ -131,7 +127,7 @@ void RewardService::RewardedComplete() {
     if (!claim) return;
     const auto saved = _saveService->OpenScope();  // The cool-down with what it pays.
     SetOpenCount(claim->rewardTag, GetOpenCount(claim->rewardTag) + 1);
-    RewardClaimed.Raise(claim->rewardTag);
+    _saveService->Announce("A listener of RewardClaimed", [&] { RewardClaimed.Raise(claim->rewardTag); });
     claim->onSuccess();
 }
 
@@ -186,8 +182,7 @@ void RewardService::SetOpenCount(const KRTag& rewardTag, int count) {
         }
         count = std::clamp(count, 0, GetMaxOpenCount(rewardTag));
     }
-    _counts[rewardTag].OpenCount = count;
-    _saveService->Save(kCountsKey, _counts);
+    _counts.Change([&](auto& counts) { counts[rewardTag].OpenCount = count; });
 }
 
 int RewardService::CoolDownAfter(const RewardData& reward, int count) const {
@@ -224,7 +219,7 @@ Task<> RewardService::Spin() {
     const auto [spinIndex, cellIndex] = GetRandomRouletteRewardIndex();
     _roulette = {true, {spinIndex, cellIndex}, GetRouletteCellRewardReceivers(spinIndex, cellIndex)};
     _keptPrize.Set({spinIndex, cellIndex});  // In the claim's save, with the count and the cool-down.
-    RouletteStateChanged.Raise();
+    _saveService->Announce("A listener of RouletteStateChanged", [&] { RouletteStateChanged.Raise(); });
 
     co_await Delay(GetSpinDuration());
 
@@ -232,8 +227,9 @@ Task<> RewardService::Spin() {
     GrantPrize(prize);
     _runtimeReceivers = prize;
     _roulette.InProcess = false;
-    RouletteStateChanged.Raise();
-    _eventsService->Broadcast(KREvents::UI__SpinCompleted);
+    _saveService->Announce("A listener of RouletteStateChanged", [&] { RouletteStateChanged.Raise(); });
+    _saveService->Announce("A listener of UI__SpinCompleted",
+                           [&] { _eventsService->Broadcast(KREvents::UI__SpinCompleted); });
 }
 
 void RewardService::GrantPrize(const RewardReceivers& prize) {

@@ -24,7 +24,6 @@ namespace game {
 class IAdsService;
 class IKRLevelService;
 class IKRNotificationService;
-class ISaveService;
 class SkipAdsService;
 class TechService;
 class TimeService;
@@ -50,7 +49,7 @@ public:
     void GetReward(KRTag rewardTag, Callback<> onSuccess = {}, Callback<> onFailure = {});
     bool IsRewardFree(const KRTag& rewardTag) const;
     /// Takes today.
-    int GetOpenCount(const KRTag& rewardTag) const { return _counts.GetOr(rewardTag, {}).OpenCount; }
+    int GetOpenCount(const KRTag& rewardTag) const { return _counts->GetOr(rewardTag, {}).OpenCount; }
     int GetMaxOpenCount(const KRTag& rewardTag) const;
     bool ExistOpenCount(const KRTag& rewardTag) const;
     bool CanOpen(const KRTag& rewardTag) const;
@@ -161,7 +160,7 @@ private:
     KRInject<IKRNotificationService> _notificationService;
     KRInject<IKREventsService> _eventsService;
 
-    OrderedMap<KRTag, RewardRuntimeData> _counts;
+    Saved<OrderedMap<KRTag, RewardRuntimeData>> _counts{"RewardRuntimeData"};
     RewardReceivers _runtimeReceivers;
     RouletteRuntimeData _roulette;
     Saved<RoulettePrize> _keptPrize{"LuckySpinPrize"};
