@@ -27,8 +27,8 @@ namespace {
 
 /// Darkens the interface but for a hole over one control, which closes in on it and follows it. Touches in the hole
 /// reach the control. A popup shades what lies behind it by itself, so over a control in one the fade is not painted,
-/// lest the popup look greyed out; touches are still held to the hole, and the popup's other controls are darkened,
-/// so that none of them looks as if it answered.
+/// lest the popup look greyed out; touches are still held to the hole. Either way the other controls drawn with the
+/// target are darkened, so that none of them looks as if it answered.
 class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
     float _startFocusSmoothness = 0.6f;
     float _endFocusSmoothness = 0.05f;
@@ -113,7 +113,7 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         const std::array<Vec3, 4> corners = _currentTarget->WorldCorners();
         _tutorialHighlightTransform->SetSizeDelta(_currentTarget->Size());
         _tutorialHighlightTransform->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
-        if (!_fadeImage->IsPainted()) _fadeImage->SetHeld(HeldAround(*_currentTarget));
+        _fadeImage->SetHeld(HeldAround(*_currentTarget));
     }
 };
 
@@ -150,9 +150,15 @@ class TutorialFocusButtonView final : public ButtonView {
                _tutorial->GetCurrentTutorialStepData().stepTag == _targetTutorialTag;
     }
 
+    // A popup may hold a second copy of a control for another layout, hidden: only the one shown takes the light.
     void FocusIfDue() {
-        if (_lastScreen != _targetScreen || !IsStepCurrent()) return;
-        _fade->ShowFade(*_focusTransform, _focusTime);
+        if (!IsInjected() || _lastScreen != _targetScreen || !IsStepCurrent()) return;
+        if (_focusTransform->GetObject().IsActiveInHierarchy()) _fade->ShowFade(*_focusTransform, _focusTime);
+    }
+
+    void OnEnable() override { FocusIfDue(); }
+    void OnDisable() override {
+        if (IsInjected()) _fade->HideFrom(*_focusTransform);
     }
 
     void PreButtonClick() override {
