@@ -208,7 +208,8 @@ void Preferences::TakeBack(std::size_t journalMark) {
         keys.insert(std::move(undo.key));
         _journal.pop_back();
     }
-    if (!keys.empty()) Guarded("A listener of restored saves", [&] { Restored.Raise(keys); });
+    // Raised even when no write went back: a copy in memory may have changed before it was written.
+    Guarded("A listener of restored saves", [&] { Restored.Raise(keys); });
 }
 
 /// The store that could not be opened at the start; what it holds is in memory already, with the changes since.

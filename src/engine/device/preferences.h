@@ -92,7 +92,7 @@ public:
     void WatchCommits(std::function<void()> watcher) { _commitWatcher = std::move(watcher); }
 
     /// After a scope left by an exception took its writes back: the keys whose values went back, so that whoever
-    /// keeps a copy of them in memory can read them again.
+    /// keeps a copy in memory can read it again. Raised for every such scope, even one that wrote nothing.
     Signal<Keys> Restored;
 
 private:

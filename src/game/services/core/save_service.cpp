@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/identifier_catalog.h"
+#include "game/services/core/saved.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,51 @@ const Json* FindOutOfRange(const Json& json) {
 std::string OutOfRangeReason(const Json& number) { return fmt::format("{} is out of range", number.Dump()); }
 
 }  // namespace
+
+SavedValue::SavedValue(SavedValue&& other) noexcept : _key(std::move(other._key)), _saves(other._saves) {
+    if (!_saves) return;
+    std::ranges::replace(_saves->_saved, &other, this);
+    other._saves = nullptr;
+}
+
+SavedValue::~SavedValue() {
+    if (_saves) std::erase(_saves->_saved, this);
+}
+
+void SavedValue::Attach(ISaveService& saves) {
+    if (_saves == &saves) return;
+    if (_saves) std::erase(_saves->_saved, this);
+    _saves = &saves;
+    _saves->_saved.push_back(this);
+    if (std::exchange(_saves->_isFollowingStore, true)) return;
+    // Reads every value, not only those that went back: a copy may have been changed before it was saved.
+    _saves->Store().Restored.Subscribe(*_saves, [saves = _saves] { saves->Reread(); });
+}
+
+ISaveService& SavedValue::Saves() const {
+    if (!_saves) Fail(R"(The saved "{}" is used before it was loaded)", _key);
+    return *_saves;
+}
+
+void ISaveService::Reread() {
+    for (SavedValue* saved : std::vector(_saved)) Guarded(saved->Key(), [&] { saved->Reread(); });
+}
+
+std::map<std::string, Preferences::Value, std::less<>> ISaveService::Copies() const {
+    std::map<std::string, Preferences::Value, std::less<>> copies;
+    for (const SavedValue* saved : _saved) copies.emplace(saved->Key(), saved->Stored());
+    return copies;
+}
+
+void ISaveService::Write(std::string_view key, const Preferences::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        Store().SetInt(key, *number);
+    } else if (const bool* flag = std::get_if<bool>(&value)) {
+        Store().SetBool(key, *flag);
+    } else {
+        Store().SetText(key, std::get<std::string>(value));
+    }
+}
 
 int ISaveService::LoadInt(std::string_view key, int defaultValue) {
     const int value = Store().GetInt(key, defaultValue);

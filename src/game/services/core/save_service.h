@@ -1,15 +1,20 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/assets/type_of.h"
+#include "engine/core/error.h"
 #include "engine/device/preferences.h"
 #include "game/ids/namespace.h"
 #include "korvane/core/service.h"
 
 namespace game {
+
+class SavedValue;
 
 /// No saved count, level, price or index of the game comes near this, so a larger whole number is refused when it is
 /// read, and a sum of many such values stays an int.
@@ -57,26 +62,52 @@ public:
     /// It is on the disk when this returns, or when the open scope ends.
     template <class T>
     void Save(std::string_view key, const T& value) {
-        if constexpr (std::is_same_v<T, bool>) {
-            Store().SetBool(key, value);
-        } else if constexpr (std::is_same_v<T, int>) {
-            Store().SetInt(key, value);
+        Write(key, AsStored(value));
+    }
+
+    /// Integers, booleans and texts as they are; anything else as JSON text.
+    template <class T>
+    static Preferences::Value AsStored(const T& value) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int>) {
+            return value;
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
-            Store().SetText(key, value);
+            return std::string(std::string_view(value));
         } else {
-            Store().SetText(key, ToJson(value).Dump());
+            return ToJson(value).Dump();
         }
     }
+
+    /// Tells of something done, in a save scope of its own: a notice that fails is logged, and what its listeners
+    /// wrote is taken back, while the operation that it tells of stands.
+    template <class Notice>
+    void Announce(std::string_view what, Notice&& notice) {
+        Guarded(what, [&] {
+            const SaveScope scope = OpenScope();
+            std::forward<Notice>(notice)();
+        });
+    }
+
+    /// Every saved value's copy in memory, by key, in the form that the store holds it. With the store's own records,
+    /// the whole of the player's progress.
+    std::map<std::string, Preferences::Value, std::less<>> Copies() const;
 
     /// For a value that loads but makes no sense to its owner: reports it and keeps it under another key.
     void Reject(std::string_view key, std::string_view reason) { Store().MoveAside(key, reason); }
 
 private:
+    friend class SavedValue;
+
     virtual Preferences& Store() const = 0;
+    void Write(std::string_view key, const Preferences::Value& value);
+    /// After a failed operation: every saved value reads its copy again.
+    void Reread();
 
     /// A number out of range, such as the largest int, is refused: counts and levels are added to and compared.
     int LoadInt(std::string_view key, int defaultValue);
     bool ReadRecord(std::string_view key, const Type& type, void* record);
+
+    std::vector<SavedValue*> _saved;  ///< In the order that they were loaded.
+    bool _isFollowingStore = false;
 };
 
 class SaveService final : public ISaveService {

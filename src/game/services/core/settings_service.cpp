@@ -1,19 +1,14 @@
 #include "game/services/core/settings_service.h"
 
 namespace game {
-namespace {
 
-constexpr std::string_view kSaveKey = "Settings";
+void SettingsService::Init() { _settings.Load(*_saves); }
 
-}  // namespace
-
-void SettingsService::Init() { _settings = _saves->Load<Switches>(kSaveKey); }
-
-void SettingsService::Set(bool& setting, const Signal<bool>& changed, bool state, bool force) {
-    if (setting == state && !force) return;
-    setting = state;
-    changed.Raise(state);
-    _saves->Save(kSaveKey, _settings);
+void SettingsService::Set(bool Switches::*setting, const Signal<bool>& changed, bool state, bool force) {
+    if ((*_settings).*setting == state && !force) return;
+    _settings.Edit().*setting = state;
+    _saves->Announce("A listener of the settings", [&] { changed.Raise(state); });
+    _settings.Save();
 }
 
 }  // namespace game

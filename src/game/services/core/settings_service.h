@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 
 namespace game {
 
@@ -13,18 +13,18 @@ public:
     Signal<bool> VibrationStateChanged;
     Signal<bool> HdStateChanged;
 
-    bool IsMusic() const { return _settings.Music; }
-    bool IsSFX() const { return _settings.SFX; }
-    bool IsVibrations() const { return _settings.Vibrations; }
-    bool IsHD() const { return _settings.HD; }
+    bool IsMusic() const { return _settings->Music; }
+    bool IsSFX() const { return _settings->SFX; }
+    bool IsVibrations() const { return _settings->Vibrations; }
+    bool IsHD() const { return _settings->HD; }
 
     // `force` announces and saves even a state that stays the same.
-    void SetMusicState(bool state, bool force = false) { Set(_settings.Music, MusicStateChanged, state, force); }
-    void SetSFXState(bool state, bool force = false) { Set(_settings.SFX, SFXStateChanged, state, force); }
+    void SetMusicState(bool state, bool force = false) { Set(&Switches::Music, MusicStateChanged, state, force); }
+    void SetSFXState(bool state, bool force = false) { Set(&Switches::SFX, SFXStateChanged, state, force); }
     void SetVibrationState(bool state, bool force = false) {
-        Set(_settings.Vibrations, VibrationStateChanged, state, force);
+        Set(&Switches::Vibrations, VibrationStateChanged, state, force);
     }
-    void SetHdState(bool state, bool force = false) { Set(_settings.HD, HdStateChanged, state, force); }
+    void SetHdState(bool state, bool force = false) { Set(&Switches::HD, HdStateChanged, state, force); }
 
 private:
     struct Switches {
@@ -36,10 +36,10 @@ private:
     };
 
     void Init() override;
-    void Set(bool& setting, const Signal<bool>& changed, bool state, bool force);
+    void Set(bool Switches::*setting, const Signal<bool>& changed, bool state, bool force);
 
     KRInject<ISaveService> _saves{*this};
-    Switches _settings;
+    Saved<Switches> _settings{"Settings"};
 };
 
 }  // namespace game
