@@ -404,7 +404,8 @@ class TutorialVignetteView final : public KRView {
     }
 
     std::vector<Rect> WhatToLeaveClear() const {
-        std::vector<Rect> clear = GuidanceOnScreen(*_worlds->Default());
+        const Ref<World> world = _worlds->Default();
+        std::vector<Rect> clear = world ? GuidanceOnScreen(*world) : std::vector<Rect>();
         if (_uiService->GetScreenState(KRScreens::Screens__Joystick) == KRScreenState::Shown) {
             const Ref<SceneObject> stick = _uiService->GetScreenRootGO(KRScreens::Screens__Joystick)->Find("Area/Base");
             if (stick && stick->IsActiveInHierarchy()) clear.push_back(RectTransform::Of(*stick).ScreenRect());
