@@ -199,7 +199,9 @@ class PlaytestTest(unittest.TestCase):
         content = self.edited_content({  # file: (text, replacement)
             "text/levels.json": ('"Level 2": {"English": "Corner Shop", "Spanish": "La tienda de la esquina"},', ""),
             "scenes/levels/level_02.json": ('"2": {"object": {"extends": "templates/pickups/blueprint", '
-                                            '"components": {"_Spawned": {}}}}', '"2": {"prop": "models/props/crate"}'),
+                                            '"components": {"_Spawned": {}, "_InitDelayTimer": {}, '
+                                            '"_LockByTutorialSteps": {"TutorialSteps": ["TutorialSteps/First Collect '
+                                            'Stuff"]}}}}', '"2": {"prop": "models/props/crate"}'),
             "templates/enemies/range_03.json": ('"size": 1.1,', '"size": "1.6",'),
             "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": "200",'),
             "levels/waves/gunmen.json": ('"Enemies/range_02"', '"Enemies/rnage_02"'),

@@ -13,9 +13,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/ids/events.h"
+#include "game/ids/screens.h"
 #include "game/services/core/tutorial_fade_service.h"
 #include "game/services/core/tutorial_service.h"
 #include "game/views/common/element_view.h"
+#include "game/views/common/guidance_on_screen.h"
+#include "korvane/ecs/worlds_service.h"
 #include "korvane/events/events_service.h"
 #include "korvane/localization/localization_service.h"
 #include "korvane/ui/button_view.h"
@@ -27,8 +30,8 @@ namespace {
 
 /// Darkens the interface but for a hole over one control, which closes in on it and follows it. Touches in the hole
 /// reach the control. A popup shades what lies behind it by itself, so over a control in one the fade is not painted,
-/// lest the popup look greyed out; touches are still held to the hole, and the popup's other controls are darkened,
-/// so that none of them looks as if it answered.
+/// lest the popup look greyed out; touches are still held to the hole. Either way the other controls drawn with the
+/// target are darkened, so that none of them looks as if it answered.
 class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
     float _startFocusSmoothness = 0.6f;
     float _endFocusSmoothness = 0.05f;
@@ -113,7 +116,7 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         const std::array<Vec3, 4> corners = _currentTarget->WorldCorners();
         _tutorialHighlightTransform->SetSizeDelta(_currentTarget->Size());
         _tutorialHighlightTransform->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
-        if (!_fadeImage->IsPainted()) _fadeImage->SetHeld(HeldAround(*_currentTarget));
+        _fadeImage->SetHeld(HeldAround(*_currentTarget));
     }
 };
 
@@ -150,9 +153,15 @@ class TutorialFocusButtonView final : public ButtonView {
                _tutorial->GetCurrentTutorialStepData().stepTag == _targetTutorialTag;
     }
 
+    // A popup may hold a second copy of a control for another layout, hidden: only the one shown takes the light.
     void FocusIfDue() {
-        if (_lastScreen != _targetScreen || !IsStepCurrent()) return;
-        _fade->ShowFade(*_focusTransform, _focusTime);
+        if (!IsInjected() || _lastScreen != _targetScreen || !IsStepCurrent()) return;
+        if (_focusTransform->GetObject().IsActiveInHierarchy()) _fade->ShowFade(*_focusTransform, _focusTime);
+    }
+
+    void OnEnable() override { FocusIfDue(); }
+    void OnDisable() override {
+        if (IsInjected()) _fade->HideFrom(*_focusTransform);
     }
 
     void PreButtonClick() override {
@@ -293,6 +302,7 @@ class TutorialVignetteView final : public KRView {
     KRInject<IKRLocalizationService> _localization{*this};
     KRInject<TutorialService> _tutorial{*this};
     KRInject<IKRUIService> _uiService{*this};
+    KRInject<IKRWorldsService> _worlds{*this};
     Ref<SceneObject> _vignetteRoot;
     Ref<CanvasGroup> _vignetteCanvasGroup;
     Ref<TutorialMaskElementView> _tutorialMaskElementView;
@@ -315,6 +325,7 @@ class TutorialVignetteView final : public KRView {
     StepState _step;    ///< The one during which the vignette was called up.
     std::string _hint;  ///< The path of a localization key, or a text to show as it stands.
     Tween _fade;
+    Ref<RectTransform> _place;  ///< Where the hint stood last.
 
     void PostInit() override {
         Disable();
@@ -369,7 +380,8 @@ class TutorialVignetteView final : public KRView {
         if (!_vignetteDisabled) PlaceHint();
     }
 
-    /// The screens are walked from the front: the first that offers places decides.
+    /// The screens are walked from the front: the first that offers places decides. Of the places that suit the
+    /// step, the hint takes the one that covers least of what guides the player in the world and of the joystick.
     void PlaceHint() {
         const KRTag step = _tutorial->IsRunning() ? _tutorial->GetCurrentTutorialStepData().stepTag : KRTag();
         const std::vector<const Canvas*> canvases = Ui::Get().CanvasesBackToFront();
@@ -379,11 +391,26 @@ class TutorialVignetteView final : public KRView {
             const std::vector<Ref<TutorialHintPlaceView>> places =
                 screen->GetObject().GetComponentsInChildren<TutorialHintPlaceView>();
             if (places.empty()) continue;
-            const auto place = std::ranges::find_if(places, [&](const auto& place) { return place->Suits(step); });
-            if (place == places.end()) break;
-            return StandAt(RectTransform::Of((*place)->GetObject()));
+            std::vector<Ref<RectTransform>> suiting;
+            for (const Ref<TutorialHintPlaceView>& place : places) {
+                if (place->Suits(step)) suiting.emplace_back(&RectTransform::Of(place->GetObject()));
+            }
+            if (suiting.empty()) break;
+            _place = suiting.size() == 1 ? suiting.front() : ClearestPlace(suiting, WhatToLeaveClear(), _place);
+            return StandAt(*_place);
         }
+        _place = nullptr;
         _hintBox->GetObject().SetActive(false);
+    }
+
+    std::vector<Rect> WhatToLeaveClear() const {
+        const Ref<World> world = _worlds->Default();
+        std::vector<Rect> clear = world ? GuidanceOnScreen(*world) : std::vector<Rect>();
+        if (_uiService->GetScreenState(KRScreens::Screens__Joystick) == KRScreenState::Shown) {
+            const Ref<SceneObject> stick = _uiService->GetScreenRootGO(KRScreens::Screens__Joystick)->Find("Area/Base");
+            if (stick && stick->IsActiveInHierarchy()) clear.push_back(RectTransform::Of(*stick).ScreenRect());
+        }
+        return clear;
     }
 
     /// Over the place, at its size, whatever the scale of its screen.
