@@ -18,9 +18,14 @@ depends on the machine's speed.
             refused at once and touches nothing while the first runs, and the first's lock ends with it.
   held      another program holds the store during a campaign, and for the first second of a longer one: the game
             plays on at its pace and saves all once the store is free.
+  days      start on one save with the clock back four days and then forward a day at a time, and back and forth at
+            random: only a day later than every day before unlocks a day of the beginners' path and new daily tasks.
+  win       kill a mission at each frame from its win to its result screen: the next start holds the mission won
+            once, with all that it brought, or not won at all.
 """
 
 import argparse
+import datetime
 import json
 import random
 import re
@@ -582,6 +587,146 @@ def held_test(playtest, options, work):
     return tally
 
 
+# days
+
+# Back four days from the second, then forward a day at a time.
+DAY_WALK = ("2030-01-31", "2030-02-01", "2030-01-28", "2030-01-29", "2030-01-30", "2030-01-31", "2030-02-01",
+            "2030-02-02")
+
+
+def saved_day_indices(folder):
+    """The beginners' path's last unlocked day and the daily tasks' set, as the store holds them."""
+    records = read_store(folder)
+
+    def index(key):
+        try:
+            return json.loads(records[key][1])["CurrentDayIndex"]
+        except (KeyError, TypeError, ValueError):
+            return None
+
+    return index("BeginnersPath"), index("DailyTasksData")
+
+
+def days_test(playtest, options, work):
+    """Starts the game on one save at the walk's moments, then at random ones a few days back or ahead: a start brings
+    a new day, and so a day of the beginners' path and a set of daily tasks, only on a day later than every day before.
+    """
+    tally, chance, save = Tally(), random.Random(options.seed), work / "save"
+    moments = [f"{day}T09:00" for day in DAY_WALK]
+    for _ in range(options.more):
+        last = datetime.datetime.fromisoformat(moments[-1])
+        step = datetime.timedelta(days=chance.randint(-4, 3), hours=chance.randint(-12, 12))
+        moments.append((last + step).isoformat(timespec="minutes"))
+    latest_day, path_day, task_set = None, None, None
+    for moment in moments:
+        case = f"a start at {moment}"
+        status, _, stderr = playtest.run("--save-dir", save, "--now", moment, "script", "-", script=LOBBY)
+        if fault := fault_of_run(status, stderr) or (status and "an error"):
+            tally.note(case, "failed", f"the start failed: {fault}\n{stderr[-3000:]}")
+            break
+        day = moment[:10]
+        is_new = latest_day is not None and day > latest_day
+        now_path, now_set = saved_day_indices(save)
+        expected_path = 0 if path_day is None else path_day + is_new
+        if now_path != expected_path:
+            tally.note(case, "failed", f"the beginners' path is at day {now_path}, not {expected_path}")
+        elif task_set is not None and (now_set != task_set) != is_new:
+            tally.note(case, "failed", f"the daily tasks went from set {task_set} to {now_set}")
+        else:
+            outcome = "first start" if path_day is None else "a new day" if is_new else "no new day"
+            tally.note(case, outcome, detail=f": path day {now_path}")
+        latest_day = day if latest_day is None else max(latest_day, day)
+        path_day, task_set = now_path, now_set
+
+
+# win
+
+WIN_PLAY = MISSION_START.removesuffix("wait 3\n") + "play\n"
+WIN_RESULT = WIN_PLAY + "until Screens/MissionResult\n"
+
+
+def number_in(records, key):
+    """A count of the wallet ("460_True"), 0 when absent."""
+    value = str(records.get(key, ("text", "0"))[1])
+    return int(value.split("_")[0] or 0)
+
+
+def wallet_in(records):
+    """Cash and blueprints, by key."""
+    return {key: number_in(records, key) for key in records if key == "Items/Cash" or key.startswith("Blueprints/")}
+
+
+def won_mission_in(records):
+    try:
+        kept = json.loads(records.get("WonMission", ("text", "{}"))[1])
+    except (json.JSONDecodeError, TypeError):
+        return None
+    return kept if isinstance(kept, dict) and kept.get("Level") else None
+
+
+def owed(records):
+    """What the store holds, with the won mission that waits for its result credited."""
+    wallet = wallet_in(records)
+    current, completed = credited(records)
+    kept = won_mission_in(records)
+    if kept:
+        for item in kept.get("Items", []):
+            key = item["ItemTag"].split("_", 1)[1]
+            wallet[key] = wallet.get(key, 0) + item["Value"]
+        current += 1 if kept.get("IsCampaignStep") else 0
+    return current, wallet
+
+
+def frames_of(playtest, base, work, script):
+    folder = work / "frames"
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(base, folder)
+    status, stdout, stderr = playtest.run("--seed", 1, "--save-dir", folder, "script", "-", script=script)
+    if status != 0:
+        sys.exit(f"the uninterrupted mission failed:\n{stderr}")
+    return json.loads(stdout.strip().splitlines()[-1])["frames"]
+
+
+def win_test(playtest, options, work):
+    """Kills the game at every frame (every --stride th) from just before a win to just after its result screen
+    shows: the next start holds the mission either not won at all or won once, with all that it brought."""
+    tally, base = Tally(), prepared_save(playtest, work, "base", options.missions)
+    check_lobby(playtest, base, "the prepared save", tally)
+    before = read_store(base)
+    won_frame = frames_of(playtest, base, work, WIN_PLAY)
+    result_frame = frames_of(playtest, base, work, WIN_RESULT)
+    print(f"the win at about frame {won_frame}, the result screen at frame {result_frame}", flush=True)
+    seen_won = False
+    for frame in range(won_frame - options.before, result_frame + options.after + 1, options.stride):
+        case, folder = f"kill at frame {frame}", work / "killed"
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.copytree(base, folder)
+        status, _, stderr = playtest.run("--seed", 1, "--save-dir", folder, "--kill-at-frame", frame, "script", "-",
+                                         script=WIN_RESULT + "wait 2\n")
+        if status != -signal.SIGKILL:
+            tally.note(case, "failed", f"the run was not killed: {fault_of_run(status, stderr) or status}")
+            continue
+        at_kill = read_store(folder)
+        mission, wallet = owed(at_kill)
+        if check_lobby(playtest, folder, case, tally) is None:
+            continue
+        after = read_store(folder)
+        current, completed = credited(after)
+        is_won = len(completed) > len(credited(before)[1])
+        expected = credited(before)[0] + (1 if is_won else 0)
+        if current != expected:
+            tally.note(case, "failed", f"{len(completed)} levels completed, but mission {current} is next")
+        elif (current, wallet_in(after)) != (mission, wallet) or won_mission_in(after):
+            tally.note(case, "failed", f"the store held {wallet} with mission {mission} next at the kill, and "
+                       f"{wallet_in(after)} with mission {current} after the restart")
+        else:
+            seen_won = seen_won or is_won
+            tally.note(case, "won once" if is_won else "not won yet")
+    if not seen_won:
+        tally.note("the kills", "failed", "none came after the win")
+    return tally
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", type=Path, default=ROOT / "build/playtest", help="the program (build/playtest)")
@@ -615,10 +760,17 @@ def main():
     held.add_argument("--hold", type=float, default=20, help="how long it is held, in seconds (20)")
     held.add_argument("--long-missions", type=int, default=10, help="the campaign held for its first second (10)")
     held.add_argument("--slowest", type=float, default=3, help="times the free store's time that is too slow (3)")
+    days = commands.add_parser("days", help="starts on days back and forth: only a new latest day brings a reset")
+    days.add_argument("--more", type=int, default=30, help="random starts after the fixed walk (30)")
+    win = commands.add_parser("win", help="kill the game at each frame from a win to its result screen")
+    win.add_argument("--missions", type=int, default=3, help="missions won in the save before (3)")
+    win.add_argument("--stride", type=int, default=1, help="kill after every Nth frame only (1)")
+    win.add_argument("--before", type=int, default=10, help="frames before the win to begin with (10)")
+    win.add_argument("--after", type=int, default=10, help="frames after the result screen shows to end with (10)")
     options = parser.parse_args()
 
     test = {"kill": kill_test, "commits": commits_test, "records": records_test, "content": content_test, "monkey": monkey_test,
-            "games": games_test, "held": held_test}
+            "games": games_test, "held": held_test, "days": days_test, "win": win_test}
     playtest = Playtest(options.playtest.resolve(), options.timeout)
     started = time.monotonic()
     if options.keep:

@@ -17,7 +17,7 @@ namespace korvane {
 
 void RegisterKorvaneTypes(TypeRegistry& types) {
     types.Add<KREntity, KREcsWorldsDatabase>();
-    AddProviders<Spawned, NeedInit, Init, AutoDestroy>(types);
+    AddProviders<Spawned, NeedInit, Init, InitDelayTimer, AutoDestroy>(types);
     RegisterPhysicsProviders(types);
 
     types.Add<KRPoolsDatabase, KRPrefabData, KRSplitPrefabData>();

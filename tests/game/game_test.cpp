@@ -59,6 +59,6 @@ ContextRoot& GameTest::Root() const { return *_context->GetComponentInChildren<C
 
 World& GameTest::GetWorld() { return *Get<IKRWorldsService>().Default(); }
 
-void GameTest::AdvanceClock(TimeSpan span) { Clock::Get().Set(Clock::Get().Now() + span); }
+void GameTest::AdvanceClock(TimeSpan span) { Clock::Get().Shift(span); }
 
 }  // namespace game

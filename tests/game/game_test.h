@@ -32,7 +32,7 @@ protected:
     ContextRoot& Root() const;
     const std::filesystem::path& SaveFolder() const { return Path(); }
 
-    /// Moves the wall clock, also backwards. No frame runs.
+    /// Moves the wall clock by that much time, also backwards. No frame runs.
     static void AdvanceClock(TimeSpan span);
 
     /// Quits and starts again, with the same save and clock. `prepare` runs in the new engine before the game starts:

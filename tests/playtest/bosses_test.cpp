@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/model/boss/boss.h"
+#include "game/model/guidance/notifications.h"
+#include "korvane/ecs/object_refs.h"
+#include "korvane/physics/trigger_casts.h"
 #include "playtest/bot.h"
 #include "playtest/saved_game.h"
 #include "support/campaign.h"
@@ -38,6 +41,31 @@ TEST_P(BossesTest, TheBotBeatsTheBossThroughAllItsPhases) {
         const auto& progression = fight->Get<game::BossFightProgression>();
         EXPECT_GT(progression.MaxPhaseIndex, 2);
         EXPECT_EQ(progression.CurrentPhaseIndex, progression.MaxPhaseIndex + 1);
+    });
+}
+
+// Nothing happens until the squad reaches the boss's zone, so a marker stands over the zone from the mission's first
+// second on, with an arrow at the border while the zone is out of sight; it goes once the zone has fired.
+TEST(BossStartTest, TheWayToTheBossIsShownFromTheStart) {
+    constexpr float kFirstSecond = 1;
+    constexpr float kWalk = 120;  // seconds of play at most to reach the zone
+    SavedGame save;
+    save.WinLevelsBefore(test::CampaignIndexOf("Bruiser"));
+    save.InMission([&](Robot& hands) {
+        World& world = hands.Run().GetWorld();
+        const auto zone = [&] { return world.Query<With<game::ActivateBossZone>>().First(); };
+        hands.Wait(kFirstSecond);
+        ASSERT_TRUE(zone());
+        ASSERT_TRUE(zone()->Has<game::TargetNotificationActivated>());
+        const auto marker = world.Unpack(zone()->Get<game::TargetNotificationActivated>().NotificatorPackedEntity);
+        EXPECT_TRUE(marker && ObjectOf(*marker).IsActiveInHierarchy());
+
+        for (float played = 0; played < kWalk && zone()->Has<korvane::KRTrigger3D_Active>(); ++played) {
+            ASSERT_EQ(Bot(hands).PlayFor(1), MissionOutcome::Running);
+        }
+        ASSERT_FALSE(zone()->Has<korvane::KRTrigger3D_Active>());  // It fired.
+        hands.Wait(kFirstSecond);
+        EXPECT_FALSE(zone()->Has<game::TargetNotificationActivated>());
     });
 }
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/device/screen.h"
+#include "engine/ui/text.h"
 #include "game/ids/products.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
@@ -150,6 +152,59 @@ TEST_F(ShopTest, WhatIsBoughtOpenedTakenAndWonByTapsIsThereAfterARestart) {
     StartGame();
     Robot(run).ReachLobby();
     EXPECT_EQ(Holdings::Now(), after);
+}
+
+std::optional<SeenButton> Seen(std::string_view id) {
+    for (SeenButton& button : VisibleButtons()) {
+        if (button.id == id) return std::move(button);
+    }
+    return std::nullopt;
+}
+
+/// The counts of a shop card's rows, top to bottom.
+std::vector<std::string> RowsOf(const SeenButton& buy) {
+    std::vector<std::string> rows;
+    for (const Ref<SceneObject>& row : buy.rect->GetObject().Parent()->Find("Amounts")->Children()) {
+        if (row->IsActiveInHierarchy()) rows.push_back(row->Find("Count")->GetComponent<Text>()->GetText());
+    }
+    return rows;
+}
+
+// The starter pack reads its gems, cash and boxes and a store's price, shows what a tap gave, and leaves the lobby's
+// row of offers without a gap.
+TEST_F(ShopTest, APackShowsAllItGivesAndItsPriceAndThenWhatItGave) {
+    GameRun run(Settings());
+    StartGame();
+    Robot hands(run);
+    hands.ReachLobby();
+    const auto lobbyOffer = [](std::string_view id) { return Seen(id).value().rect->ScreenRect().Center(); };
+    const float starterX = lobbyOffer("Screens/Lobby/StarterPackOffer").x;
+    const float blueprintsX = lobbyOffer("Screens/Lobby/BlueprintPackOffer").x;
+
+    hands.Tap("Screens/Lobby/Shop");
+    hands.Until(KRScreens::Screens__Shop);
+    hands.Wait(1);
+    const auto area = Screen::Area();
+    hands.Drag(area.PointAt({0.5f, 0.3f}), area.PointAt({0.5f, 0.5f}), 20);  // down to the packs
+    hands.Wait(2);
+    const std::optional<SeenButton> buy = Seen("Screens/Shop/Starter Pack");
+    ASSERT_TRUE(buy && buy->FreePoint());
+    EXPECT_THAT(buy->texts, testing::Contains("$1.99"));
+    EXPECT_THAT(RowsOf(*buy), testing::ElementsAre("200", "2000", "2"));
+
+    hands.Tap("Screens/Shop/Starter Pack");
+    hands.Until(KRScreens::Popups__Rewards);
+    EXPECT_THAT(DescribeInterface(), testing::AllOf(testing::HasSubstr("\"200\""), testing::HasSubstr("\"2000\"")));
+    EXPECT_EQ(GameRun::Get<RewardService>().GetRuntimeReceivers().size(), 4);  // the gems, the cash and two boxes
+    hands.Tap("Popups/Rewards/Claim");
+    hands.Wait(1);
+    EXPECT_FALSE(hands.TryTap("Screens/Shop/Starter Pack"));  // Owned: its card is gone.
+    hands.Tap("Screens/Shop/Close");
+    hands.Until(KRScreens::Screens__Lobby);
+    hands.Wait(1);
+    EXPECT_FALSE(Seen("Screens/Lobby/StarterPackOffer"));
+    // Left as an empty slot, the next button would stand where it stood; the row, centred, closes up by half a slot.
+    EXPECT_NEAR(lobbyOffer("Screens/Lobby/BlueprintPackOffer").x, blueprintsX - (blueprintsX - starterX) / 2, 2.0f);
 }
 
 TEST_F(ShopTest, OnAFullDiskThePlayerIsToldOnceAndWhatIsBoughtIsSavedWhenThereIsRoom) {

@@ -2,15 +2,24 @@
 
 #include <set>
 
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/dimmer.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
+#include "game/model/guidance/notifications.h"
 #include "game/root/start.h"
 #include "game/services/core/tutorial_service.h"
+#include "game/systems/camera/main_camera.h"
+#include "game/views/common/guidance_on_screen.h"
 #include "korvane/ui/ui_service.h"
 #include "playtest/campaign.h"
 #include "playtest/robot.h"
+#include "playtest/surroundings.h"
 
 namespace playtest {
 namespace {
@@ -32,6 +41,10 @@ const std::vector<std::pair<KRScreen, std::vector<std::string_view>>> kNeeded{
     {KRScreens::Screens__Merge, {"Content/Header"}},
 };
 constexpr std::size_t kPopups = 3;
+/// Screens whose lists the hint stands over: none of the words that they show may be hidden, such as the names of
+/// the comrades still to meet or how many of a blueprint there are.
+const std::vector<KRScreen> kLists{KRScreens::Screens__Comrades, KRScreens::Screens__Inventory,
+                                   KRScreens::Screens__Merge};
 
 Ref<SceneObject> Find(std::string_view path) {
     for (const Ref<SceneObject>& top : Scenes::Get().TopObjects()) {
@@ -45,17 +58,31 @@ Rect OnScreen(SceneObject& object) {
     return Rect::FromMinMax(glm::min(Vec2(corners[0]), Vec2(corners[2])), glm::max(Vec2(corners[0]), Vec2(corners[2])));
 }
 
-/// Each part that the hint covers in a frame, once, with the screen.
+/// The player's body, without the signs and arrows above it or the ring round its feet.
+std::vector<Ref<Renderer>> BodyOf(SceneObject& player, const HintTarget& hint) {
+    std::vector<Ref<Renderer>> body;
+    for (const Ref<ModelRenderer>& model : player.GetComponentsInChildren<ModelRenderer>()) {
+        const SceneObject& object = model->GetObject();
+        if (object.IsWithin(*hint.TutorialArrowTransform) || object.IsWithin(*hint.HintArrowTransform)) continue;
+        body.emplace_back(model);
+    }
+    return body;
+}
+
+/// Each part that the hint covers in a frame, once, with the screen, and each arrow that runs into the top bar.
 class CoverLog {
 public:
-    void Look() {
+    void Look(GameRun& run) {
+        const auto& screens = GameRun::Get<IKRUIService>();
+        if (run.IsInMission() && screens.GetScreenState(KRScreens::Screens__Game) == KRScreenState::Shown) {
+            LookAtTheArrows(run, *screens.GetScreenRootGO(KRScreens::Screens__Game));
+        }
         const Ref<SceneObject> hint = Find("Screens/Tutorial/Vignette/Root/Hint");
         if (!hint || !hint->IsActiveInHierarchy()) return;
         const Rect box = OnScreen(*hint).Grown(-1);
         if (const Ref<SceneObject> hole = Find("Screens/Tutorial/Fade/Hole"); hole && hole->IsActiveInHierarchy()) {
             Note(box, *hole, "the lit control");
         }
-        const auto& screens = GameRun::Get<IKRUIService>();
         for (std::size_t i = 0; i < kNeeded.size(); ++i) {
             const auto& [screen, parts] = kNeeded[i];
             if (screens.GetScreenState(screen) != KRScreenState::Shown) continue;
@@ -63,23 +90,90 @@ public:
                 const Ref<SceneObject> part = screens.GetScreenRootGO(screen)->Find(path);
                 if (part && part->IsActiveInHierarchy()) Note(box, *part, fmt::format("{} {}", screen, path));
             }
+            if (screen == KRScreens::Screens__Game && run.IsInMission()) LookAtTheWorld(run, box);
+            if (std::ranges::count(kLists, screen)) LookAtTheWords(*screens.GetScreenRootGO(screen), box);
             if (i < kPopups) return;
         }
     }
     const std::set<std::string>& Covered() const { return _covered; }
+    const std::set<std::string>& IntoTheBar() const { return _intoTheBar; }
 
 private:
-    void Note(const Rect& box, SceneObject& part, std::string name) {
-        if (box.Overlaps(OnScreen(part))) _covered.insert(std::move(name));
+    /// The player, the goal that the tutorial points at with its ring or zone and arrow, and the joystick.
+    void LookAtTheWorld(GameRun& run, const Rect& box) {
+        World& world = run.GetWorld();
+        const Ref<Camera> camera = FindMainCamera(world);
+        const auto player = ThePlayer(world);
+        if (!camera || !player) return;
+        const std::string step(GameRun::Get<TutorialService>().GetCurrentTutorialStepData().stepTag.Name());
+        const HintTarget& hint = player->Get<HintTarget>();
+        if (const auto body = DrawnOnScreen(BodyOf(*player->Get<TransformRef>().instance, hint), *camera)) {
+            Note(box, *body, "the player at " + step);
+        }
+        if (const auto goal = TutorialTarget(world)) {
+            const Ref<SceneObject> object = goal->Get<TransformRef>().instance;
+            if (const auto drawn = DrawnOnScreen(object->GetComponentsInChildren<Renderer>(), *camera)) {
+                Note(box, *drawn, fmt::format("the goal {} at {}", object->Name(), step));
+            }
+        }
+        for (const Entity holder : world.Query<With<ArrowHolder>>()) {
+            const Ref<SceneObject> arrow = holder.Get<ArrowHolder>().PointArrow;
+            if (const auto drawn = DrawnOnScreen(arrow->GetComponentsInChildren<Renderer>(), *camera)) {
+                Note(box, *drawn, "the arrow over the goal at " + step);
+            }
+        }
+        if (const Ref<SceneObject> joystick = Find("Screens/Joystick/Area/Base");
+            joystick && joystick->IsActiveInHierarchy()) {
+            Note(box, OnScreen(*joystick), "the joystick at " + step);
+        }
+    }
+
+    /// Each word of the screen that shows, as far as the masks round it let it.
+    void LookAtTheWords(SceneObject& screen, const Rect& box) {
+        for (const Ref<Text>& text : screen.GetComponentsInChildren<Text>()) {
+            if (text->PlainText().empty() || !text->IsEnabled()) continue;
+            Rect shown = OnScreen(text->GetObject());
+            for (Ref<SceneObject> above = text->GetObject().Parent(); above; above = above->Parent()) {
+                if (above->GetComponent<Mask>()) shown = shown.Intersection(OnScreen(*above));
+            }
+            if (!shown.IsEmpty()) Note(box, shown, fmt::format("\"{}\" on {}", text->PlainText(), screen.Name()));
+        }
+    }
+
+    /// The tutorial's arrow in the world and the arrows at the screen's border toward goals off it.
+    void LookAtTheArrows(GameRun& run, SceneObject& game) {
+        World& world = run.GetWorld();
+        const Ref<Camera> camera = FindMainCamera(world);
+        const Ref<SceneObject> bar = game.Find("Content/Progress");
+        if (!camera || !bar || !bar->IsActiveInHierarchy()) return;
+        const Rect top = OnScreen(*bar);
+        if (const auto player = ThePlayer(world)) {
+            const Ref<SceneObject> arrow = player->Get<HintTarget>().TutorialArrowTransform;
+            const auto drawn = DrawnOnScreen(arrow->GetComponentsInChildren<Renderer>(), *camera);
+            if (drawn && drawn->Grown(-1).Overlaps(top)) _intoTheBar.insert("the tutorial's arrow");
+        }
+        for (const Entity arrow : world.Query<With<NotificationArrow, TransformRef>>()) {
+            SceneObject& object = *arrow.Get<TransformRef>().instance;
+            if (object.IsActiveInHierarchy() && OnScreen(object).Grown(-1).Overlaps(top)) {
+                _intoTheBar.insert("an arrow toward a goal off the screen");
+            }
+        }
+    }
+
+    void Note(const Rect& box, SceneObject& part, std::string name) { Note(box, OnScreen(part), std::move(name)); }
+    void Note(const Rect& box, const Rect& part, std::string name) {
+        if (box.Overlaps(part)) _covered.insert(std::move(name));
     }
 
     std::set<std::string> _covered;
+    std::set<std::string> _intoTheBar;
 };
 
 class TutorialHintTest : public testing::TestWithParam<glm::ivec2> {};
 
 /// Through the tutorial's screens at each size, the hint covers nothing of what they show at the top and bottom,
-/// nor the control that the tutorial lights.
+/// nor the control that the tutorial lights, nor the words of the lists; in a mission, neither the player, nor the goal
+/// with its ring or zone and the arrow over it, nor the joystick. No arrow runs into the top bar.
 TEST_P(TutorialHintTest, TheHintCoversNothingThatTheStepsNeedAtAnySize) {
     RunSettings settings;
     settings.size = GetParam();
@@ -90,7 +184,7 @@ TEST_P(TutorialHintTest, TheHintCoversNothingThatTheStepsNeedAtAnySize) {
     bool isCardClosedHeld = false;
     const auto watch = run.WatchFrames([&] {
         if (!run.Root()) return;
-        log.Look();
+        log.Look(run);
         const auto& tutorial = GameRun::Get<TutorialService>();
         const bool isOnTheCard =
             GameRun::Get<IKRUIService>().GetScreenState(KRScreens::Popups__SelectLevel) == KRScreenState::Shown &&
@@ -103,6 +197,7 @@ TEST_P(TutorialHintTest, TheHintCoversNothingThatTheStepsNeedAtAnySize) {
     });
     PlayCampaign(hands, kMissions);
     EXPECT_THAT(log.Covered(), testing::IsEmpty());
+    EXPECT_THAT(log.IntoTheBar(), testing::IsEmpty());
     // The tutorial holds the second mission's card to its start: its close is shown as held.
     EXPECT_TRUE(isCardClosedHeld);
 }

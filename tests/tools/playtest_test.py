@@ -49,6 +49,7 @@ class PlaytestTest(unittest.TestCase):
             ("tap Screens/Lobby/Map", "the button 'Screens/Lobby/Map' is not to be seen"),
             ("stick 0 1 1", "the joystick is hidden"),
             ("play", "no mission is open"),
+            ("give Weapons/SMG", "gear is given once the game has started: 'lobby' comes first"),
         ]:
             with self.subTest(line):
                 run = playtest("script", "-", script=f"# A comment\n\n{line}\n")
@@ -198,7 +199,9 @@ class PlaytestTest(unittest.TestCase):
         content = self.edited_content({  # file: (text, replacement)
             "text/levels.json": ('"Level 2": {"English": "Corner Shop", "Spanish": "La tienda de la esquina"},', ""),
             "scenes/levels/level_02.json": ('"2": {"object": {"extends": "templates/pickups/blueprint", '
-                                            '"components": {"_Spawned": {}}}}', '"2": {"prop": "models/props/crate"}'),
+                                            '"components": {"_Spawned": {}, "_InitDelayTimer": {}, '
+                                            '"_LockByTutorialSteps": {"TutorialSteps": ["TutorialSteps/First Collect '
+                                            'Stuff"]}}}}', '"2": {"prop": "models/props/crate"}'),
             "templates/enemies/range_03.json": ('"size": 1.1,', '"size": "1.6",'),
             "databases/enemies.json": ('"with": {"health": 80,', '"with": {"health": "200",'),
             "levels/waves/gunmen.json": ('"Enemies/range_02"', '"Enemies/rnage_02"'),
@@ -342,6 +345,63 @@ class PlaytestTest(unittest.TestCase):
             run.stderr,
         )
         self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 1), run.stderr)
+
+    def test_slips_of_a_new_level_and_a_new_weapon_are_refused_where_they_are_written(self):
+        content = self.edited_content({  # file: (text, replacement)
+            "databases/levels.json": ('"nameKey": "Levels/Level 5", "with": {"tier": 1,', '"nameKey": "Levels/Level 5", "with": {"tier": 25,'),
+            "levels/modes/bombs.json": ('"params": {"alarm": 180}', '"params": {"alarm": 0}'),
+            "figures/weapons/smg.json": ('"stuff": "Weapons/SMG"', '"stuff": "Weapons/Sniper Rifle"'),
+            "templates/pickups/gear.json": ('{"stuff": "Weapons/Carbine", "partObject": "#Carbine"}, ', ""),
+            "databases/stuffs.json": ('"pause": 0.22, "clip": 24,', '"pause": 0.22, "clip": 0,'),
+        })
+        levels, stuffs = content / "databases/levels.json", content / "databases/stuffs.json"
+        # A record copied with its scene left in, and an alarm written in minutes.
+        levels.write_text(levels.read_text().replace('"scene": "Levels/Level 7"', '"scene": "Levels/Level 4"', 1)
+                          .replace('"cash": 240, "alarm": 240}', '"cash": 240, "alarm": 3}', 1))
+        run = playtest("--content", content, "content")
+        level_4, level_5 = line_of(levels, '"scene": "Levels/Level 4"') - 1, line_of(levels, '"tier": 25')
+        level_7, alarm = line_of(levels, '"Levels/Level 4", "nameKey": "Levels/Level 7'), line_of(levels, '"alarm": 3')
+        smg, carbine, clip = line_of(stuffs, '{"name": "SMG"'), line_of(stuffs, '{"name": "Carbine"'), line_of(stuffs, '"clip": 0')
+        melee = line_of(content / "databases/enemies.json", '"enemyTag": "Enemies/melee_01"')
+        for fault in (
+            f"databases/levels.json:{level_5}: the level 'Level 5' sends 'Enemies/melee_01' at level 25 (its 'tier'), "
+            f"and that enemy has 20 levels, 0 to 19 (its 'levelsCount', in its record at databases/enemies.json:{melee}): "
+            "give a 'tier' below 20, or the enemy more levels",
+            f"databases/levels.json:{level_7}: the level "
+            f"'Level 7' plays the scene 'Levels/Level 4', as the level 'Level 4' at databases/levels.json:{level_4} does: "
+            "give each level a scene of its own",
+            f"databases/stuffs.json:{smg}: the gear 'Weapons/SMG' has no figure on the player (templates/player.json)",
+            "figures/weapons/smg.json:2: the figure 'SMG' of the player (templates/player.json) shows the gear "
+            "'Weapons/Sniper Rifle', as the figure 'Sniper Rifle' at figures/weapons/sniper_rifle.json:2 does",
+            f"databases/stuffs.json:{carbine}: the gear 'Weapons/Carbine' has no look as a pickup",
+            f"databases/levels.json:{alarm}: an alarm of 3 s runs out before the squad can "
+            "reach a bomb: it counts seconds, at least 30, so three minutes are 180",
+            "levels/modes/bombs.json:2: an alarm of 0 s runs out",
+            f"databases/stuffs.json:{clip}: the clip holds 0 rounds at level 0, so it never "
+            "fires: give a 'clip' of at least 1",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual(run.returncode, 1)
+
+    def test_a_piece_of_gear_that_a_script_gives_is_in_the_inventory_to_be_worn(self):
+        script = (
+            "lobby\ngive Weapons/Sniper Rifle Epic\ngive Weapons/SMG\nstick -0.5 0.8 1.2\nuntil Screens/Inventory\n"
+            "tap Grid/List/Items/Line 1/Row/Cell 1\nuntil Popups/InventoryItemInfo\ntap Buttons/Both/Equip\n"
+            "tap Popups/InventoryItemInfo/Close\ntap Stage/Left/Weapons\nuntil Popups/InventoryItemInfo\ndump\n"
+        )
+        run = playtest("script", "-", script=script)
+        self.assertEqual((run.returncode, run.stderr), (0, ""))
+        self.assertIn('text "Sniper Rifle"', run.stdout)
+        self.assertIn('text "Epic"', run.stdout)
+        for line, why in [
+            ("give Weapons/Laser Rare", "there is no gear 'Weapons/Laser' in databases/stuffs.json"),
+            ("give Weapons/Golden Rifle", "there is no gear 'Weapons/Golden Rifle'"),  # Bonus gear is lent, never owned.
+            ("give Weapons/SMG Shiny", "there is no gear 'Weapons/SMG Shiny'"),
+        ]:
+            with self.subTest(line):
+                run = playtest("script", "-", script=f"lobby\n{line}\n")
+                self.assertIn(f"stdin:2: {why}", run.stderr)
+                self.assertEqual(run.returncode, 1)
 
     def test_a_shot_is_a_picture_of_any_size_that_the_screens_hold(self):
         for size in ["360x640", "1920x1080"]:

@@ -128,6 +128,9 @@ void AddOptions(CLI::App& command, RunSettings& settings, SaveWatchSettings& wat
         .add_option("--kill-at-commit", watching.killAtCommit, "Kill the game right after the Nth commit of its save")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+    command.add_option("--kill-at-frame", watching.killAtFrame, "Kill the game right after its Nth frame")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
     command.add_option("--save-states", watching.statesFile, "Write the save as each frame that saved leaves it")
         ->type_name("FILE");
 }

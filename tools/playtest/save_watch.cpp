@@ -28,7 +28,7 @@ Json Describe(const Preferences::Value& value) {
 }  // namespace
 
 SaveWatch::SaveWatch(GameRun& run, const SaveWatchSettings& settings)
-    : _settings(settings), _frames(run.WatchFrames([this] { NoteFrame(); })) {
+    : _settings(settings), _watch(run.WatchFrames([this] { EndFrame(); })) {
     if (!_settings.statesFile.empty()) {
         _states.open(_settings.statesFile);
         if (!_states) Fail("cannot write {}", _settings.statesFile.string());
@@ -43,6 +43,11 @@ SaveWatch::~SaveWatch() {
 
 void SaveWatch::NoteCommit() {
     if (++_commits == _settings.killAtCommit) std::raise(SIGKILL);
+}
+
+void SaveWatch::EndFrame() {
+    NoteFrame();
+    if (++_frames == _settings.killAtFrame) std::raise(SIGKILL);
 }
 
 void SaveWatch::NoteFrame() {

@@ -1,10 +1,14 @@
 #include "playtest/script.h"
 
+#include <ranges>
 #include <sstream>
 
 #include "engine/assets/identifier_catalog.h"
 #include "engine/core/list.h"
 #include "engine/core/text.h"
+#include "engine/device/screen.h"
+#include "game/services/core/save_service.h"
+#include "game/services/meta/stuff_service.h"
 #include "playtest/bot.h"
 
 namespace playtest {
@@ -56,11 +60,45 @@ void Stick(Robot& robot, const std::string& arguments) {
     robot.ReleaseStick();
 }
 
+/// From one point to another, each given as shares of the screen's width and height from its bottom left.
+void Drag(Robot& robot, const std::string& arguments) {
+    constexpr int kFrames = 20;
+    const auto [fromX, fromY, toX, toY] = Numbers<4>(arguments);
+    const auto area = Screen::Area();
+    robot.Drag(area.PointAt({fromX, fromY}), area.PointAt({toX, toY}), kFrames);
+}
+
 void Play(Robot& robot, const std::string&) { fmt::print("mission {}\n", Describe(Bot(robot).Play(kMissionPatience))); }
 
 void Fight(Robot& robot, const std::string& seconds) {
     const MissionOutcome outcome = Bot(robot).PlayFor(Duration(Numbers<1>(seconds)[0]));
     if (outcome != MissionOutcome::Running) fmt::print("mission {}\n", Describe(outcome));
+}
+
+/// The one line that no player could write: it adds a copy to the save, as a mission's spoils do, so that new gear
+/// can be worn, upgraded and merged from the next line on. "Weapons/SMG Rare"; the rarity is Common unless given.
+void Give(Robot& robot, const std::string& arguments) {
+    if (!robot.Run().Root()) Fail("gear is given once the game has started: 'lobby' comes first");
+    if (robot.Run().IsInMission()) Fail("gear is given in the base, where the spoils of a mission come in");
+    std::string name = arguments;
+    Rarity rarity = Rarity::Common;
+    if (const std::size_t space = arguments.rfind(' '); space != std::string::npos) {
+        if (const auto given = ParseEnum<Rarity>(arguments.substr(space + 1))) {
+            rarity = *given;
+            name = std::string(Trim(arguments.substr(0, space)));
+        }
+    }
+    auto& stuff = GameRun::Get<KRStuffService>();
+    const Identifier gear = IdentifierCatalog::Get().Find(typeid(KRStuff), name);
+    // Bonus gear shares the kind of identifier, but it is lent for a mission and never owned.
+    if (!gear.IsSet() || !stuff.GetStuffContainer(KRStuff(gear.Id(), gear.Name()))) {
+        Fail(
+            "there is no gear '{}' in databases/stuffs.json, whose group and name it is, as 'Weapons/SMG'; a rarity "
+            "after it is one of {}",
+            name, fmt::join(EnumValues<Rarity>() | std::views::transform([](Rarity r) { return EnumName(r); }), ", "));
+    }
+    const auto saved = GameRun::Get<ISaveService>().OpenScope();  // The copy and its count, or nothing.
+    stuff.AddStuff(KRStuff(gear.Id(), gear.Name()), rarity);
 }
 
 struct Command {
@@ -75,11 +113,13 @@ constexpr Command kCommands[] = {
     {"tap", "BUTTON", [](Robot& robot, const std::string& button) { robot.Tap(button); }},
     {"escape", "", [](Robot& robot, const std::string&) { robot.PressEscape(); }},
     {"stick", "X Y SECONDS", Stick},
+    {"drag", "X Y X Y", Drag},
     {"lobby", "", [](Robot& robot, const std::string&) { robot.ReachLobby(); }},
     {"play", "", Play},
     {"fight", "SECONDS", Fight},
     {"shot", "FILE.png", [](Robot& robot, const std::string& file) { robot.Run().SavePicture(file); }},
     {"dump", "", [](Robot&, const std::string&) { fmt::print("{}", DescribeInterface()); }},
+    {"give", "GEAR [RARITY]", Give},
 };
 
 void RunLine(Robot& robot, std::string_view line) {

@@ -16,6 +16,7 @@ void Dimmer::Paint(const Brush& brush) const {
         if (!hole.IsEmpty()) holed.ClipTo({hole.Grown(spill / 2), radius, spill, true});
     }
     holed.DrawBox({GetRect().LocalRect()}, {GetColor(), GetColor()});
+    PaintHeld(brush);
 }
 
 void Dimmer::PaintHeld(const Brush& brush) const {

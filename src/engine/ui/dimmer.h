@@ -18,8 +18,8 @@ public:
     /// Unpainted, it still holds touches to the hole: for something below that dims the rest itself.
     void SetPainted(bool painted) { _painted = painted; }
     bool IsPainted() const { return _painted; }
-    /// Unpainted, it still darkens these, in its held colour: controls that it holds and that would otherwise look
-    /// as if they answered.
+    /// Painted or not, it darkens these further, in its held colour: controls that it holds and that would otherwise
+    /// look as if they answered.
     void SetHeld(std::vector<Ref<RectTransform>> held) { _held = std::move(held); }
     const std::vector<Ref<RectTransform>>& Held() const { return _held; }
 

@@ -5,6 +5,7 @@
 #include "game/services/core/save_service.h"
 #include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/product_service.h"
+#include "game/services/meta/reward_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/graph_tasks/graph_task.h"
 
@@ -43,13 +44,31 @@ class SaveBoolActionTask final : public KRActionTask {
     }
 };
 
-/// Buys a product of the store. Fails for one that the store does not know.
+/// Buys a product of the store, and leaves what it granted for the rewards popup. Fails for one that the store
+/// does not know.
 class PurchaseProductActionTask final : public KRActionTask {
     KRInject<ProductService> _products{*this};
+    KRInject<RewardService> _rewards{*this};
     KRProduct _product;
     KR_FIELDS(Required(_product));
 
-    void OnExecute() override { EndAction(_products->Grant(_product)); }
+    void OnExecute() override {
+        if (!_products->Grant(_product)) return EndAction(false);
+        RewardReceivers granted;
+        for (const auto& receiver : _products->GetReceivers(_product)) {
+            const RewardReceivers shown = receiver->Shown();
+            granted.insert(granted.end(), shown.begin(), shown.end());
+        }
+        _rewards->SetRuntimeReceivers(std::move(granted));
+        EndAction();
+    }
+};
+
+/// Whether the rewards popup has something to show.
+class HasGrantedRewardsConditionTask final : public KRConditionTask {
+    KRInject<RewardService> _rewards{*this};
+
+    bool OnCheck() override { return !_rewards->GetRuntimeReceivers().empty(); }
 };
 
 class OpenShopAnalyticsEventActionTask final : public KRActionTask {
@@ -67,7 +86,7 @@ class OpenShopAnalyticsEventActionTask final : public KRActionTask {
 
 void RegisterShopTasks(TypeRegistry& types) {
     types.Add<HasLootBoxConditionTask, OpenHighestLootBoxActionTask, SaveBoolActionTask, PurchaseProductActionTask,
-              OpenShopAnalyticsEventActionTask>();
+              HasGrantedRewardsConditionTask, OpenShopAnalyticsEventActionTask>();
 }
 
 }  // namespace game

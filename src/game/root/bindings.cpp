@@ -35,6 +35,7 @@
 #include "game/services/meta/daily_tasks_service.h"
 #include "game/services/meta/drop_chance_service.h"
 #include "game/services/meta/loot_box_service.h"
+#include "game/services/meta/mission_result_service.h"
 #include "game/services/meta/offers_service.h"
 #include "game/services/meta/product_service.h"
 #include "game/services/meta/reward_service.h"
@@ -110,6 +111,8 @@ void BindServices(IKRContainer& container) {
     container.Create<DailyTasksService>();
     container.Create<AchievementsService>();
     container.Create<BeginnersPathService>();
+    // Last: a result that a game left uncredited is credited as it starts, and counts in the tasks.
+    container.Create<MissionResultService>();
 }
 
 void ConnectAnalytics(IKRContainer& container) {

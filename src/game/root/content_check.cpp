@@ -14,6 +14,7 @@
 #include "game/model/objects/engine_refs.h"
 #include "game/model/player/player.h"
 #include "game/root/game_types.h"
+#include "game/root/gear_check.h"
 #include "game/root/identifier_check.h"
 #include "korvane/core/database.h"
 #include "korvane/ecs/authoring.h"
@@ -75,6 +76,7 @@ public:
             if (StandsAlone(key)) Attempt(key, [&] { FolderOf(key).load(key); });
         }
         Attempt("databases/levels", [] { CheckCrossReferences(); });
+        Attempt("databases/stuffs", [] { CheckGearLooks(); });
         if (!_faults.empty()) throw ContentError({_faults.begin(), _faults.end()});
     }
 

@@ -21,6 +21,7 @@
 namespace game {
 namespace {
 
+constexpr const char* kThisFile = "src/game/root/identifier_check.cpp";
 constexpr const char* kContextScene = "scenes/context";
 constexpr const char* kNoScreen = "screen object in scenes/context.json";
 constexpr const char* kNoButton = "ButtonView on any screen of scenes/context.json";
@@ -111,6 +112,12 @@ bool HasValue(const Json* value) {
     return value && !value->IsNull() && !(value->IsString() && value->AsString().empty());
 }
 
+/// The items of a list, where they are written; none for anything else.
+const std::vector<Json>& ItemsOf(const Json* list) {
+    static const std::vector<Json> kNone;
+    return list && list->IsArray() ? list->Items() : kNone;
+}
+
 const Json* ListIn(const Json& database, std::string_view list) {
     const Json* found = database.IsObject() ? database.Find(list) : nullptr;
     return found && found->IsArray() ? found : nullptr;
@@ -142,21 +149,39 @@ void ForEachMember(const Json& json, std::string_view name, const Visit& visit) 
     }
 }
 
+/// A check that walks by names that the content no longer uses would pass whatever the content says: so a name that
+/// matches nothing is a fault of its own, since the check or the content has to follow the other.
 void CheckReference(const CrossReference& reference, OrderedSet<std::string>& faults) {
     OrderedSet<std::string> records;
     const Json target = ContentFiles::Get().Read(std::string(reference.target));
-    if (const Json* list = ListIn(target, reference.list)) {
-        for (const Json& record : list->Items()) {
-            const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
-            if (value && value->IsString()) records.Add(value->AsString());
-        }
+    const Json* list = ListIn(target, reference.list);
+    for (const Json& record : ItemsOf(list)) {
+        const Json* value = record.IsObject() ? record.Find(reference.targetField) : nullptr;
+        if (value && value->IsString()) records.Add(value->AsString());
+    }
+    if (records.empty()) {
+        faults.Add(
+            fmt::format("{}: no record of '{}' has a text '{}', by which each {} that {}.json names is looked "
+                        "up: write it so, or rename it in kCrossReferences of {} too",
+                        (list ? *list : target).Place(), reference.list, reference.targetField, reference.what,
+                        reference.database, kThisFile));
+        return;
     }
     const std::string lack =
         fmt::format("{} in {}", reference.what, ListPlace(target, reference.list, reference.targetField));
-    ForEachMember(ContentFiles::Get().Read(std::string(reference.database)), reference.field, [&](const Json& value) {
+    const Json source = ContentFiles::Get().Read(std::string(reference.database));
+    int named = 0;
+    ForEachMember(source, reference.field, [&](const Json& value) {
+        ++named;
         if (!value.IsString() || value.AsString() == "None" || records.Contains(value.AsString())) return;
         faults.Add(fmt::format("{}: '{}' has no {}", value.Place(), value.AsString(), lack));
     });
+    if (named == 0) {
+        faults.Add(fmt::format(
+            "{}: nothing in it is named '{}', which is looked up in {}: name it so, or rename it in "
+            "kCrossReferences of {} too",
+            source.Place(), reference.field, ListPlace(target, reference.list, reference.targetField), kThisFile));
+    }
 }
 
 /// The enemy records by the tag that tells them apart.
@@ -213,6 +238,42 @@ void CheckEnemyTemplates(OrderedSet<std::string>& faults) {
             fmt::format("{}: the template {}.json of the enemy record at {} carries the tag '{}', so the game gives "
                         "it {}: its tag must be '{}'",
                         (carried ? *carried : spawned).Place(), templateKey, record->Place(), carriedTag, given, tag));
+    }
+}
+
+/// An enemy past the end of its table fights as at its last level, but pays as the level asked: so a level's waves
+/// must stay within the levels of the enemies that they send.
+void CheckEnemyLevels(OrderedSet<std::string>& faults) {
+    ContentFiles& files = ContentFiles::Get();
+    const Json enemies = files.Read("databases/enemies");
+    const OrderedMap<std::string, const Json*> enemyRecords = EnemyRecordsByTag(enemies);
+    const Json levels = files.Read("databases/levels");
+    const Json* records = ListIn(levels, "levels");
+    for (const Json& record : ItemsOf(records)) {
+        const Json* name = record.IsObject() ? record.Find("name") : nullptr;
+        const Json* data = record.IsObject() ? record.Find("levelData") : nullptr;
+        if (!name || !name->IsString() || !data) continue;
+        bool reported = false;  // One fault for a level: its waves share the tier.
+        ForEachMember(*data, "enemiesData", [&](const Json& entries) {
+            for (const Json& entry : reported ? ItemsOf(nullptr) : ItemsOf(&entries)) {
+                const Json* tag = entry.IsObject() ? entry.Find("enemyTag") : nullptr;
+                const Json* level = entry.IsObject() ? entry.Find("enemyLevel") : nullptr;
+                const Json* enemy = tag && tag->IsString() ? enemyRecords.GetOr(tag->AsString(), nullptr) : nullptr;
+                if (!enemy || !level || !level->IsNumber()) continue;  // Another check names what is missing.
+                const Json* written = enemy->Find("levelsCount");
+                const int count = written && written->IsNumber() ? written->AsInt() : 1;
+                if (level->AsInt() < count) continue;
+                const std::string given = level->Parameter().empty() ? "enemyLevel" : std::string(level->Parameter());
+                faults.Add(
+                    fmt::format("{}: the level '{}' sends '{}' at level {} (its '{}'), and that enemy has {} "
+                                "levels, 0 to {} (its 'levelsCount', in its record at {}): give a '{}' below {}, or "
+                                "the enemy more levels",
+                                level->Place(), name->AsString(), tag->AsString(), level->AsInt(), given, count,
+                                count - 1, enemy->Place(), given, count));
+                reported = true;
+                return;
+            }
+        });
     }
 }
 
@@ -291,6 +352,7 @@ void CheckCrossReferences() {
     OrderedSet<std::string> faults;
     for (const CrossReference& reference : kCrossReferences) CheckReference(reference, faults);
     CheckEnemyTemplates(faults);
+    CheckEnemyLevels(faults);
     if (!faults.empty()) throw ContentError({faults.begin(), faults.end()});
 }
 

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -21,6 +25,30 @@ TEST(Clock, ThatFollowsTheSystemIgnoresFrames) {
     clock.Advance(TimeSpan::FromDays(10).TotalSeconds());
     clock.Set(clock.Now().AddDays(-3.5));
     EXPECT_EQ((clock.SteadyNow() - clock.Now()).Days(), 3);
+}
+
+TEST(Clock, RunsInUtcAndShowsLocalTimeAcrossSummerTime) {
+    const char* previous = std::getenv("TZ");
+    const std::string zone = previous ? previous : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+
+    Clock clock(DateTime(2030, 3, 31, 1, 30));
+    EXPECT_EQ(clock.UtcNow(), DateTime(2030, 3, 31, 0, 30));
+    clock.Advance(3600);
+    EXPECT_EQ(clock.Now(), DateTime(2030, 3, 31, 3, 30));
+    clock.Set(DateTime(2030, 10, 27, 12));
+    EXPECT_EQ(clock.UtcNow(), DateTime(2030, 10, 27, 11));
+    clock.Shift(TimeSpan::FromHours(-12));
+    EXPECT_EQ(clock.Now(), DateTime(2030, 10, 27, 1));
+    EXPECT_EQ(Clock::ToLocal(DateTime(2030, 7, 1)), DateTime(2030, 7, 1, 2));
+
+    if (previous) {
+        setenv("TZ", zone.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 }  // namespace

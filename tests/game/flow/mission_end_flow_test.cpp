@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/device/preferences.h"
 #include "game/flow/flow_test.h"
@@ -17,6 +21,8 @@
 #include "game/sent_events.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
+#include "game/services/meta/loot_box_service.h"
+#include "game/services/meta/reward_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/services/meta/temporary_item_service.h"
 #include "korvane/ecs/lifecycle.h"
@@ -91,6 +97,79 @@ TEST_F(MissionEndFlowTest, AWinCreditsTheLootOnceAndMovesTheCampaignOn) {
     ExpectLootCredited();
     EXPECT_EQ(Get<TemporaryItemService>().GetCount(KRTags::Items__Cash), 0);
     EXPECT_EQ(levels.GetCurrentLevel(), 1);
+}
+
+/// The result screen comes 5.5 s after the win. A game that ends in between has the win, its loot (what the player
+/// picked up after it too) and the campaign's step at its next start, once, however often the mission was won.
+TEST_F(MissionEndFlowTest, AGameThatEndsBeforeTheResultScreenCreditsTheWinAtItsNextStart) {
+    auto& comrades = Get<KRComradeService>();
+    comrades.Equip(KRComrades::Rookie, 0);  // The level's own comrade, whom it unlocks and does not keep.
+    const KRLevel level = Get<IKRLevelService>().GetSelectedKRLevel();
+    GetWorld().Create(MissionWinRequest{});
+    RunSeconds(1);
+    Get<TemporaryItemService>().AddItem(KRTags::Items__Cash, 5, false);
+    GetWorld().Create(MissionWinRequest{});  // The last enemy of the wave, who fell later.
+    RunSeconds(1);
+    ASSERT_EQ(StateOf(KRScreens::Screens__MissionResult), KRScreenState::Closed);
+
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        StartFlow();
+        auto& levels = Get<IKRLevelService>();
+        EXPECT_TRUE(levels.IsLevelCompleted(level));
+        EXPECT_EQ(levels.GetCurrentLevel(), 1);
+        EXPECT_EQ(levels.GetCurrentMission(), 2);
+        EXPECT_EQ(Cash(), _cashBefore + 45);
+        EXPECT_EQ(Get<IItemService<int>>().Get(KRTags::Blueprints__Helmet), 3);
+        EXPECT_EQ(Count(Get<KRStuffService>().GetAvailableStuff()), _stuffBefore + 2);
+        EXPECT_TRUE(Get<KRComradeService>().IsUnlock(KRComrades::Rookie));
+        EXPECT_FALSE(Get<KRComradeService>().IsEquip(KRComrades::Rookie)) << start;
+    }
+}
+
+TEST_F(MissionEndFlowTest, AWinThatTheResultScreenCreditedIsNotCreditedAgainAtTheNextStart) {
+    GetWorld().Create(MissionWinRequest{});
+    RunUntilShown(KRScreens::Screens__MissionResult);
+    Continue();
+    Restart();
+    StartFlow();
+    EXPECT_EQ(Get<IKRLevelService>().GetCurrentMission(), 2);
+    ExpectLootCredited();
+}
+
+/// Paid by an advertisement, an offer of the level is earned after the frame's systems have run, and they grant it in
+/// the next frame. A game that ends in between has what of it outlasts the level at its next start, once; one that
+/// ends after has it once.
+TEST_F(MissionEndFlowTest, AnOfferEarnedAsTheGameEndsIsGrantedAtTheNextStartOnce) {
+    const auto boxes = [] { return Get<LootBoxService>().GetLootBoxCount(KRTags::LootBox__Reward); };
+    const std::vector<std::tuple<KRTag, std::function<int()>>> offers{{KRTags::Rewards__ExtraCash, &Cash},
+                                                                      {KRTags::Rewards__Reward_Loot_Box, boxes}};
+    for (const auto& [offer, held] : offers) {
+        for (const bool isGranted : {false, true}) {
+            auto& rewards = Get<RewardService>();
+            rewards.SetOpenCount(offer, 1);  // The first may be free, and this one takes an advertisement.
+            rewards.SelectOffer(offer);
+            RunSeconds(1);
+            Broadcast(KREvents::UI__OfferOpenRequest);
+            RunUntilShown(KRScreens::Screens__Offer);
+            const int before = held();
+            const int gain = offer == KRTags::Rewards__ExtraCash ? rewards.GetCurrentExtraCashValue() : 1;
+            Press(KRScreens::Screens__Offer, "Window/Claim");
+            for (int frame = 0; rewards.GetOpenCount(offer) == 1; ++frame) {
+                ASSERT_LT(frame, 600) << "the advertisement does not end";
+                RunFrames();
+            }
+            ASSERT_EQ(held(), before);  // Earned, and not yet granted.
+            if (isGranted) RunFrames();
+            for (int start = 0; start < 2; ++start) {
+                Restart();
+                StartFlow();
+                RunFrames();
+                EXPECT_EQ(held(), before + gain) << offer.Name() << isGranted << start;
+            }
+            EnterLevel();
+        }
+    }
 }
 
 TEST_F(MissionEndFlowTest, ARefusedReviveIsALossThatCreditsTheLootAndKeepsTheLevel) {

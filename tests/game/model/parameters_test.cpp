@@ -29,7 +29,8 @@ TEST_F(ParameterTest, ItsTextHidesRoundingAndMarksPerCent) {
     EXPECT_EQ(Make("CriticalChance", "12")->GetParameterView(0), "12%");
 }
 
-// Counts read whole, as the fight's numbers do; measures and shares keep a few decimals, never a stray one.
+// Counts read their whole part, as the gear screen's totals do; measures and shares keep a few decimals, never a stray
+// one.
 TEST_F(ParameterTest, EachKindReadsWithItsOwnRounding) {
     const struct {
         const char* kind;
@@ -37,10 +38,10 @@ TEST_F(ParameterTest, EachKindReadsWithItsOwnRounding) {
         int level;
         const char* text;
     } cases[] = {
-        {"Damage", R"({"first": 1, "step": 0.75, "levels": 9})", 1, "2"},
-        {"Damage", R"({"first": 1, "step": 0.75, "levels": 9})", 2, "3"},
+        {"Damage", R"({"first": 1, "step": 0.75, "levels": 9})", 1, "1"},
+        {"Damage", R"({"first": 1, "step": 0.75, "levels": 9})", 2, "2"},
         {"Damage", R"({"first": 6, "step": 1.5, "levels": 9})", 4, "12"},
-        {"Health", R"({"first": 20, "step": 4.5, "levels": 9})", 1, "25"},
+        {"Health", R"({"first": 20, "step": 4.5, "levels": 9})", 1, "24"},
         {"ClipSize", "20", 0, "20"},
         {"RateOfFire", "0.16", 0, "0.16 s"},
         {"ReloadTime", "1.8", 0, "1.8 s"},

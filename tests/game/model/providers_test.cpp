@@ -47,7 +47,7 @@ TEST_F(ProvidersTest, EveryProviderCanBeAuthoredAndAddsItsOwnComponent) {
         Release(entity);
         ++count;
     }
-    EXPECT_EQ(count, 290);
+    EXPECT_EQ(count, 291);
 }
 
 TEST_F(ProvidersTest, InitialisersCompleteWhatWasAuthored) {

@@ -67,6 +67,7 @@ public:
 private:
     void OnLoaded(const Json& source) const;
     void RequireEveryLevelOffered(const Json& source) const;
+    void RequireOwnScenes(const Json& source) const;
 
     std::vector<KRGenerationData> Generate() const override {
         return {KRGenerationData::Of<KRLevel>("KRLevels", levels)};

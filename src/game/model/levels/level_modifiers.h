@@ -24,10 +24,14 @@ private:
 /// The mission is lost when its time runs out.
 class AlarmLevelModify final : public LevelModify<AlarmTimer, KRTags::Level_Modify__Alarm> {
 public:
+    /// Less than this is no mission: the squad cannot even reach a bomb, and an alarm written in minutes is this short.
+    static constexpr float kShortestAlarm = 30;
+
     float alarmTime = 0;  ///< Seconds.
     KR_FIELDS(Required(alarmTime));
 
 private:
+    void OnLoaded(const Json& source) const;
     void Fill(AlarmTimer& alarm) const override { alarm.Timer = alarmTime; }
 };
 

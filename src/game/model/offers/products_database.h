@@ -12,8 +12,10 @@ namespace game {
 
 struct KRProductContainer : KRTypeContainer {
     std::string storeId;  ///< Its name in a store and in analytics.
+    /// The price as a platform's store words it, "$4.99"; the local store, which takes no payment, shows it.
+    std::string samplePrice;
     std::vector<std::unique_ptr<IKRProductReceiver>> receivers;
-    KR_DERIVED_FIELDS(KRTypeContainer, storeId, receivers);
+    KR_DERIVED_FIELDS(KRTypeContainer, storeId, samplePrice, receivers);
 };
 
 class KRProductsDatabase final : public KRDatabase {

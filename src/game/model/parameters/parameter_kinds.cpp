@@ -50,6 +50,22 @@ class AddItemOnDieParameter final
     KR_DERIVED_FIELDS(TableParameter, _itemTag);
 };
 
+/// A clip below one round never fires: the info popup has no magazine to show, and its wearer stands unarmed.
+class ClipSizeParameter final
+    : public FieldParameter<ClipSize, &ClipSize::value, KRTags::Parameters__Clip_Size, Reading::Count> {
+public:
+    void OnLoaded(const Json& source) const {
+        for (int level = 0; level < GetMaxLevel(); ++level) {
+            if (Get(level) >= 1) continue;
+            const Json* values = source.Find("values");
+            const std::string_view written = values && !values->Parameter().empty() ? values->Parameter() : "values";
+            (values ? *values : source)
+                .Fail("the clip holds {} rounds at level {}, so it never fires: give a '{}' of at least 1", Get(level),
+                      level, written);
+        }
+    }
+};
+
 /// Its values are the chance of the drop, from 0 to 1.
 class SpawnOnDieParameter final : public TableParameter {
     KRTag ParameterTag() const override { return KRTags::Parameters__MedKit_Drop_Chance; }
@@ -77,12 +93,11 @@ void Add(TypeRegistry& types) {
 }  // namespace
 
 void RegisterParameterKinds(TypeRegistry& types) {
-    types.Add<AddItemOnDieParameter, HealthParameter, HealthRefillParameter, SpawnOnDieParameter>();
+    types.Add<AddItemOnDieParameter, ClipSizeParameter, HealthParameter, HealthRefillParameter, SpawnOnDieParameter>();
 
     Add<Acceleration, KRTags::Parameters__Acceleration, Reading::Measure>(types);
     Add<AngularSpeed, KRTags::Parameters__Angular_Speed, Reading::Measure>(types);
     Add<AttackSpeed, KRTags::Parameters__Attack_Speed, Reading::Measure>(types);
-    Add<ClipSize, KRTags::Parameters__Clip_Size, Reading::Count>(types);
     Add<Damage, KRTags::Parameters__Damage, Reading::Count>(types);
     Add<FindTargetRange, KRTags::Parameters__Find_Target, Reading::Metres, &FindTargetRange::radius>(types);
     Add<MoveSpeed, KRTags::Parameters__Move_Speed, Reading::Speed>(types);

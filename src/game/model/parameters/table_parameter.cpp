@@ -1,5 +1,7 @@
 #include "game/model/parameters/table_parameter.h"
 
+#include <cmath>
+
 #include "engine/core/format.h"
 
 namespace game {
@@ -18,7 +20,7 @@ std::string Rounded(float value, int decimals) {
 
 std::string Show(float value, Reading reading) {
     switch (reading) {
-        case Reading::Count: return ToText(value, "0");
+        case Reading::Count: return ToText(static_cast<long long>(std::trunc(value)));
         case Reading::Percent: return Rounded(value, 1) + '%';
         case Reading::Seconds: return Rounded(value, 2) + " s";
         case Reading::Metres: return Rounded(value, 2) + " m";

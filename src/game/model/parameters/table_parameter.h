@@ -12,7 +12,7 @@ enum class Reading {
     Metres,   ///< "16 m".
     Speed,    ///< Metres per second: "13 m/s".
     Degrees,  ///< "6°".
-    Count,    ///< Damage, health, rounds: whole, rounded as the fight's numbers are, "2" for 1.75.
+    Count,    ///< Damage, health, rounds: the whole part, as the gear screen's totals read, "1" for 1.75.
     Percent,  ///< One decimal at most, and the sign: "12%", "2.2%" for 2.15.
 };
 

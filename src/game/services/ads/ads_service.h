@@ -53,6 +53,8 @@ public:
     /// Opens the privacy options form.
     virtual void ShowCmpFlow() = 0;
     virtual bool IsNoAds() const = 0;
+    /// From now on only rewarded ads show; saved at once, and the banner is hidden.
+    virtual void TakeNoAds() = 0;
     /// Whether the player must be offered that form.
     virtual bool IsGDPR() const = 0;
 };

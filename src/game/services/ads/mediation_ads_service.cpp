@@ -31,7 +31,9 @@ MediationAdsService::MediationAdsService()
 // Starting
 
 void MediationAdsService::Init() {
-    _noAds = _saveService->Load<bool>(kNoAdsKey);
+    _noAds.Load(*_saveService);
+    _noAds.OnRestored([this] { _isNoAdsInForce = *_noAds; });
+    _isNoAdsInForce = *_noAds;
     _productService->ProductGranted.Subscribe(*this, [this](const KRProduct&, bool isGranted) {
         if (isGranted) RefreshNoAds();
     });
@@ -78,7 +80,7 @@ Task<> MediationAdsService::SdkInitializationFailedEvent(AdError error) {
 
 void MediationAdsService::Show(AdType adType, std::string_view placement) {
     if (adType == AdType::Reward) return ShowFullScreen(adType, _rewardedAd.get(), placement);
-    if (_noAds) return;
+    if (_isNoAdsInForce) return;
     if (adType == AdType::Interstitial) return ShowFullScreen(adType, _interstitialAd.get(), placement);
     if (adType == AdType::Banner) ShowBanner();
 }
@@ -115,8 +117,13 @@ bool MediationAdsService::IsAdReady(AdType adType) const {
 
 Task<> MediationAdsService::RefreshNoAds() {
     co_await EndOfFrame();
-    _noAds = _saveService->Load<bool>(kNoAdsKey);
-    if (_noAds) Hide(AdType::Banner);
+    _isNoAdsInForce = *_noAds;
+    if (_isNoAdsInForce) Hide(AdType::Banner);
+}
+
+void MediationAdsService::TakeNoAds() {
+    _noAds.Set(true);
+    Hide(AdType::Banner);
 }
 
 void MediationAdsService::ImpressionDataReadyEvent(const AdImpression& impression) {
@@ -274,7 +281,7 @@ Task<> MediationAdsService::OnBannerAdLoadFailedEvent(AdError error) {
 
     co_await Delay(kLoadRetryDelay);
     InitializeBannerAds();
-    if (!_isBannerRequested || _noAds) _bannerAd->Hide();
+    if (!_isBannerRequested || _isNoAdsInForce) _bannerAd->Hide();
     KRDebug::Log("[ADS] I try to load banner again");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/task.h"
 #include "engine/device/ad_kit.h"
 #include "game/services/ads/ads_service.h"
+#include "game/services/core/saved.h"
 
 namespace korvane {
 class IKRAnalyticsService;
@@ -13,7 +14,6 @@ class IKRAnalyticsService;
 namespace game {
 
 class IKRLevelService;
-class ISaveService;
 class ProductService;
 class ServiceSettingsService;
 class TechService;
@@ -29,7 +29,8 @@ public:
     void Hide(AdType adType) override;
     bool IsAdReady(AdType adType) const override;
     void ShowCmpFlow() override;
-    bool IsNoAds() const override { return _noAds; }
+    bool IsNoAds() const override { return _isNoAdsInForce; }
+    void TakeNoAds() override;
     bool IsGDPR() const override;
 
     bool IsInitialized() const override { return _isInitialized; }
@@ -91,7 +92,8 @@ private:
     bool _startsWithoutAds = false;  ///< The key is empty, or an attempt has failed.
     bool _isBannerLoaded = false;    ///< Ever.
     bool _isBannerRequested = false;
-    bool _noAds = false;
+    Saved<bool> _noAds{std::string(kNoAdsKey), false};
+    bool _isNoAdsInForce = false;  ///< `_noAds` as it stood at the end of the frame of its grant.
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/list.h"
 #include "engine/core/per_run.h"
 #include "engine/core/ref.h"
+#include "engine/device/preferences.h"
 #include "game/services/core/event_handlers.h"
 
 namespace game {
@@ -28,13 +29,17 @@ public:
         std::erase(Subscribers<Handler>(), Ref<Handler>(subscriber));
     }
 
-    /// In subscription order. One that joins or leaves meanwhile is not called; an error ends only its own call.
+    /// In subscription order. One that joins or leaves meanwhile is not called. An error ends only its own call, and
+    /// takes back what that call saved; what the event tells of stands.
     template <class Handler, class... Parameters, class... Args>
     static void RaiseEvent(void (Handler::*handle)(Parameters...), const Args&... args) {
         for (const Ref<Handler>& subscriber : std::vector(Subscribers<Handler>())) {
             if (!subscriber || !Contains(Subscribers<Handler>(), subscriber)) continue;
             Handler& handler = *subscriber;
-            Guarded(typeid(handler), [&] { (handler.*handle)(args...); });
+            Guarded(typeid(handler), [&] {
+                const Preferences::Scope saved(Preferences::Get());
+                (handler.*handle)(args...);
+            });
         }
     }
 

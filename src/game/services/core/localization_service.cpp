@@ -16,13 +16,17 @@ void LocalizationService::Init() {
     for (const auto& [language, active] : _database->activeLanguages) {
         if (active) _offered.push_back(language);
     }
+    _language.Load(*_saves);
+    _language.OnRestored([this] {
+        if (const KRLanguage preferred = PreferredLanguage(); preferred != _currentLanguage) SwitchLanguage(preferred);
+    });
     _currentLanguage = PreferredLanguage();
     InitMapping();
     _isInitialized = true;
 }
 
 KRLanguage LocalizationService::PreferredLanguage() const {
-    const std::optional<KRLanguage> saved = ParseEnum<KRLanguage>(_saves->Load<std::string>(kSaveKey));
+    const std::optional<KRLanguage> saved = ParseEnum<KRLanguage>(*_language);
     if (!saved) _saves->Reject(kSaveKey, "it names no language");
     if (saved && Contains(_offered, *saved)) return *saved;
     return Contains(_offered, GetDeviceLanguage()) ? GetDeviceLanguage() : KRLanguage::English;
@@ -50,7 +54,7 @@ void LocalizationService::StepLanguage(int step) {
     if (_offered.empty()) return;
     const int index = std::max(IndexOf(_offered, _currentLanguage), 0);
     const KRLanguage language = _offered[(index + step + Count(_offered)) % Count(_offered)];
-    _saves->Save(kSaveKey, EnumName(language));
+    _language.Set(std::string(EnumName(language)));
     SwitchLanguage(language);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 #include "korvane/localization/default_localization_service.h"
 
 namespace game {
@@ -27,6 +27,7 @@ private:
     void StepLanguage(int step);
 
     KRInject<ISaveService> _saves{*this};
+    Saved<std::string> _language{"CurrentLanguage"};  ///< The name of the language that the player chose.
     std::vector<KRLanguage> _offered;
     bool _isInitialized = false;
 };

@@ -10,87 +10,103 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kTimersKey = "Timers";
-constexpr std::string_view kLastResetKey = "LastDailyReset";
-constexpr std::string_view kLatestResetKey = "LatestDailyReset";
-constexpr std::string_view kLatestNowKey = "LatestNow";
+/// Saves from before the game kept a present of its own held the latest local time that the clock had shown, which
+/// now has no use.
+constexpr std::string_view kOldLatestNowKey = "LatestNow";
 
-DateTime Now() { return Clock::Get().Now(); }
+DateTime ClockNow() { return Clock::Get().UtcNow(); }
 
 }  // namespace
 
 TimeService::~TimeService() {
-    if (_isInitialized) Guarded(typeid(*this), [&] { SaveLatestNow(); });
+    if (_isInitialized) Guarded(typeid(*this), [&] { KeepPresent(); });
 }
 
 void TimeService::Init() {
-    _latestNow = _saves->Load(kLatestNowKey, DateTime());
-    SaveLatestNow();
-    _timers = _saves->Load<decltype(_timers)>(kTimersKey);
-    _saves->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
-        if (keys.contains(kTimersKey)) _timers = _saves->Load<decltype(_timers)>(kTimersKey);
-    });
-    RestartFutureTimers();
+    const auto scope = _saves->OpenScope();
+    LoadPresent();
     CheckNewDay();
     _isInitialized = true;
 }
 
-void TimeService::Pause(bool state) {
-    if (state && _isInitialized) SaveLatestNow();
-}
-
-void TimeService::SaveLatestNow() {
-    if (Now() <= _latestNow) return;
-    _latestNow = Now();
-    _saves->Save(kLatestNowKey, _latestNow);
-}
-
-DateTime TimeService::GetLatestNow() const { return std::max(_latestNow, Now()); }
-
-/// A countdown that began after the present goes on from the present, so that it does not last for years; the start
-/// that it had counts again once the clock is there, so that setting the clock right does not end it early.
-void TimeService::RestartFutureTimers() {
-    bool isChanged = false;
-    for (auto& [tag, timer] : _timers) {
-        if (timer.StartTime <= Now()) continue;
-        timer.LatestStartTime = std::max(timer.LatestStartTime, timer.StartTime);
-        timer.StartTime = Now();
-        isChanged = true;
+void TimeService::LoadPresent() {
+    const bool isOld = !_saves->Has(_saved.Key());
+    const DateTime clock = ClockNow();
+    _saved.Load(*_saves, {clock, clock});
+    _present = *_saved;
+    _timers.Load(*_saves);
+    if (isOld && _saves->Has(_timers.Key())) {
+        // Local times become UTC, and each countdown begins where it did for that save, so that it shows now what it
+        // showed before; from here on it counts every wait.
+        const DateTime local = Clock::ToLocal(clock);
+        _timers.Change([&](auto& timers) {
+            for (auto& [tag, timer] : timers) {
+                const DateTime start =
+                    timer.LatestStartTime <= local ? std::max(timer.StartTime, timer.LatestStartTime) : timer.StartTime;
+                timer.StartTime = Clock::ToUtc(start);
+                timer.LatestStartTime = {};
+            }
+        });
     }
-    if (isChanged) _saves->Save(kTimersKey, _timers);
+    if (_saves->Has(kOldLatestNowKey)) _saves->Remove(kOldLatestNowKey);
+    KeepPresent();
 }
 
-DateTime TimeService::Countdown::StartAt(DateTime now) const {
-    return LatestStartTime <= now ? std::max(StartTime, LatestStartTime) : StartTime;
+void TimeService::Pause(bool state) {
+    if (state && _isInitialized) KeepPresent();
 }
 
-/// A day brings its reset once: after a clock that went back, the resets go on from the present, and the latest day
-/// that had one does not have it again.
+DateTime TimeService::Read() const {
+    const DateTime clock = ClockNow();
+    if (clock == _present.Clock) return _present.Now;
+    const bool isSetBack = clock < _present.Clock;
+    _present = {_present.Now + std::max(clock - _present.Clock, TimeSpan()), clock};
+    if (isSetBack) KeepPresent();  // A later reading could no longer tell that time did not go back.
+    return _present.Now;
+}
+
+void TimeService::KeepPresent() const {
+    Read();
+    if (_present.Now != _saved->Now || _present.Clock != _saved->Clock) _saved.Set(_present);
+}
+
+DateTime TimeService::GetLatestNow() const { return Clock::ToLocal(Read()); }
+
+TimeSpan TimeService::GetTimeUntil(DateTime local) const { return Clock::ToUtc(local) - Read(); }
+
+/// By the clock's local day: a day brings its reset once, and only when it is later than every day that had one, so
+/// a clock set back brings none until it is past them again.
 void TimeService::CheckNewDay() {
-    const auto saved = _saves->OpenScope();
-    const DateTime today = Now().Date();
-    const DateTime lastDay = _saves->Load(kLastResetKey, today);
-    const DateTime latestDay = std::max(_saves->Load(kLatestResetKey, lastDay), lastDay);
-    _dayUpdated = today > lastDay && today != latestDay;
-    _latestResetDay = std::max(today, latestDay);
-    _saves->Save(kLastResetKey, today);
-    _saves->Save(kLatestResetKey, _latestResetDay);
+    const DateTime today = Clock::Get().Now().Date();
+    const bool isFirst = !_saves->Has(_lastResetDay.Key());
+    _lastResetDay.Load(*_saves, today);
+    _latestResetDay.Load(*_saves, *_lastResetDay);
+    const DateTime latest = std::max(*_lastResetDay, *_latestResetDay);
+    _dayUpdated = !isFirst && today > latest;
+    if (isFirst || _dayUpdated) {
+        _lastResetDay.Set(today);
+        _latestResetDay.Set(today);
+    }
 }
 
 TimeSpan TimeService::GetUpdateDayRemainingTime() const {
-    const DateTime now = Now();
-    const DateTime tomorrow = now.Date().AddDays(1);
-    return (tomorrow == _latestResetDay ? tomorrow.AddDays(1) : tomorrow) - now;
+    const DateTime clock = ClockNow();
+    const DateTime tomorrow = Clock::ToLocal(clock).Date().AddDays(1);
+    const DateTime next = std::max(tomorrow, std::max(*_lastResetDay, *_latestResetDay).AddDays(1));
+    return Clock::ToUtc(next) - clock;
 }
 
 void TimeService::SetTimer(const KRTag& tag, int seconds) {
-    _timers[tag] = {Now(), seconds};
-    _saves->Save(kTimersKey, _timers);
+    const DateTime now = Read();
+    _timers.Change([&](auto& timers) { timers[tag] = {now, seconds}; });
+    KeepPresent();
 }
 
 float TimeService::GetTimer(const KRTag& tag) const {
-    const Countdown* timer = _timers.Find(tag);
-    return timer ? static_cast<float>(timer->Seconds + (timer->StartAt(Now()) - Now()).TotalSeconds()) : 0;
+    const Countdown* timer = _timers->Find(tag);
+    if (!timer) return 0;
+    const TimeSpan passed = std::max(Read() - timer->StartTime, TimeSpan());
+    return static_cast<float>(timer->Seconds - passed.TotalSeconds());
 }
 
 std::string TimeService::GetTimeFormat(float seconds, bool wrap) const {

@@ -4,28 +4,33 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 #include "game/services/core/views_service.h"
 #include "korvane/core/service.h"
 #include "korvane/tags/tag.h"
 
 namespace game {
 
-/// Countdowns on the wall clock, which go on while the game is closed, and the daily reset.
+/// Countdowns, which go on while the game is closed, and the daily reset.
 ///
-/// A saved time later than the present is taken for a clock that went back: what it began or reached stays, so that
-/// setting the clock right again neither shortens a wait nor brings a reset twice.
+/// The game keeps a present of its own, in UTC: every wait between two readings of the clock adds to it, and a clock
+/// set back adds nothing, so that it never goes back. It is the clock's own moment until the clock is set back, and
+/// then runs ahead of it by that much. Countdowns count on it, so that no change of the clock or of summer time makes
+/// one longer again; only the daily reset goes by the clock's local midnight, and only a day later than every day that
+/// has had one brings another.
 class TimeService final : public IKRService, public IKRInitializable, public IKRApplicationPause {
 public:
     ~TimeService() override;
 
     bool IsInitialized() const override { return _isInitialized; }
 
-    /// The latest moment that the clock has shown the game, in this run or an earlier one: after a clock that went
-    /// back, where it had been until it gets there again.
+    /// The game's present, as local time.
     DateTime GetLatestNow() const;
+    /// From the game's present until that local time; negative once it has passed.
+    TimeSpan GetTimeUntil(DateTime local) const;
 
-    /// For the whole run: whether it is the first on a later day than that of the last reset. The very first is not.
+    /// For the whole run: whether it is the first on a later day than every day that had a reset. The very first is
+    /// not.
     bool DayUpdated() const { return _dayUpdated; }
     /// Until the next midnight that will bring a reset.
     TimeSpan GetUpdateDayRemainingTime() const;
@@ -39,28 +44,34 @@ public:
 
 private:
     struct Countdown {
-        DateTime StartTime;
+        DateTime StartTime;  ///< On the game's present.
         int Seconds = 0;
-        /// After a clock that went back, StartTime is the present of then, and this the start before it, which counts
-        /// again once the clock has reached it. The default is before any start.
+        /// Only in saves from before the game kept a present of its own: where a clock set back had moved StartTime.
         DateTime LatestStartTime;
         KR_FIELDS(StartTime, Seconds, LatestStartTime);
-
-        DateTime StartAt(DateTime now) const;
+    };
+    struct Reading {
+        DateTime Now;    ///< The game's present, in UTC.
+        DateTime Clock;  ///< What the clock showed then, in UTC.
+        KR_FIELDS(Now, Clock);
     };
 
     void Init() override;
     void Pause(bool state) override;
-    void SaveLatestNow();
-    void RestartFutureTimers();
+    /// Moves the game's present on by the time since the last reading. A clock set back is saved at once.
+    DateTime Read() const;
+    void KeepPresent() const;
+    void LoadPresent();
     void CheckNewDay();
 
     KRInject<ISaveService> _saves{*this};
     KRInject<ViewsService> _views{*this};
 
-    OrderedMap<KRTag, Countdown> _timers;
-    DateTime _latestNow;  ///< As saved.
-    DateTime _latestResetDay;
+    Saved<OrderedMap<KRTag, Countdown>> _timers{"Timers"};
+    mutable Saved<Reading> _saved{"GameTime"};
+    mutable Reading _present;  ///< Ahead of the saved one, which is written at pause, exit and every countdown set.
+    Saved<DateTime> _lastResetDay{"LastDailyReset"};
+    Saved<DateTime> _latestResetDay{"LatestDailyReset"};
     bool _dayUpdated = false;
     bool _isInitialized = false;
 };

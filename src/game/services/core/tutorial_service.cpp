@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSaveKey = "CurrentTutorialStepIndex";
-
 auto IsMetIn(World& world, IKRContainer& container) {
     return [&](const std::unique_ptr<ITutorialCondition>& condition) { return condition->IsMet(world, container); };
 }
@@ -54,8 +52,16 @@ int ResumedStep(const std::vector<TutorialStepData>& steps, int index) {
 }  // namespace
 
 void TutorialService::Init() {
-    _replayUntil = _saves->Load(kSaveKey, 0);
+    _reached.Load(*_saves);
+    _reached.OnRestored([this] { Resume(); });
+    _replayUntil = *_reached;
     _stepIndex = ResumedStep(_database->tutorialSteps, _replayUntil);
+}
+
+void TutorialService::Resume() {
+    if (*_reached == Reached()) return;
+    _stepIndex = *_reached;
+    _isStepStarted = false;
 }
 
 const TutorialStepData& TutorialService::GetCurrentTutorialStepData() const {
@@ -94,7 +100,7 @@ void TutorialService::Complete(const TutorialStepData& step) {
     _stepIndex = &step == &steps.back() ? kFinished : _stepIndex + 1;
     // On the way back to the saved step, what was done besides opening screens is not asked again.
     while (_stepIndex >= 0 && _stepIndex < _replayUntil && !IsDoneByShowing(steps[_stepIndex])) ++_stepIndex;
-    _saves->Save(kSaveKey, _stepIndex == kFinished ? kFinished : std::max(_stepIndex, _replayUntil));
+    _reached.Set(Reached());
     _isStepStarted = false;
 }
 

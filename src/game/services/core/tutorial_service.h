@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/model/tutorial/tutorial_database.h"
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 #include "game/services/level/item_service.h"
 #include "korvane/analytics/analytics_service.h"
 #include "korvane/events/events_service.h"
@@ -30,12 +32,17 @@ public:
 private:
     void Init() override;
     void Complete(const TutorialStepData& step);
+    /// What is saved for the current step.
+    int Reached() const { return _stepIndex == kFinished ? kFinished : std::max(_stepIndex, _replayUntil); }
+    /// After a failed operation took a completion back: the step that the store has is the current one again.
+    void Resume();
 
     KRInject<TutorialDatabase> _database{*this};
     KRInject<ISaveService> _saves{*this};
     KRInject<IItemService<int>> _wallet{*this};
     KRInject<IKRAnalyticsService> _analytics{*this};
     KRInject<IKREventsService> _events{*this};
+    Saved<int> _reached{"CurrentTutorialStepIndex", 0};
     int _stepIndex = 0;
     int _replayUntil = 0;  ///< The step that was saved, when a restart took the tutorial back from it.
     bool _isStepStarted = false;

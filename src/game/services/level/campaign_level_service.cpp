@@ -7,50 +7,38 @@
 #include "korvane/core/keyed_list.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kCurrentLevelKey = "CurrentLevel";
-constexpr std::string_view kCurrentMissionKey = "CurrentMission";
-constexpr std::string_view kCompletedLevelsKey = "CompletedLevels";
-constexpr std::string_view kMapMovedKey = "LevelsMapMoved";
-
-}  // namespace
-
 void KRLevelService::Init() {
     for (const KRLevelContainer& record : _database->levels)
         _levels[KRLevel::FromContainer(record)] = &record.levelData;
 
-    _currentLevel = std::clamp(_saves->Load(kCurrentLevelKey, 0), 0, LastIndex());
-    _currentMission = std::max(_saves->Load(kCurrentMissionKey, 1), _currentLevel + 1);
-    _completedLevelIds = _saves->Load<std::vector<std::string>>(kCompletedLevelsKey);
-    _isMapMoved = _saves->Load(kMapMovedKey, false);
+    _currentLevel.Load(*_saves);
+    _currentMission.Load(*_saves);
+    _completedLevelIds.Load(*_saves);
+    _isMapMoved.Load(*_saves);
     ResetSelection();
 }
 
 int KRLevelService::LastIndex() const { return std::max(Count(_database->levelsSequence) - 1, 0); }
 
 void KRLevelService::AdvanceAfterWin() {
-    if (!_isMissionWon || _selectedExtraLevel.IsSet() || _selectedIndex != _currentLevel) return;
-    if (_currentLevel < LastIndex()) {
+    if (!_isMissionWon || _selectedExtraLevel.IsSet() || _selectedIndex != GetCurrentLevel()) return;
+    const int mission = GetCurrentMission();
+    if (GetCurrentLevel() < LastIndex()) {
         SetMapMoved(false);
-        _saves->Save(kCurrentLevelKey, ++_currentLevel);
+        _currentLevel.Set(GetCurrentLevel() + 1);
     }
-    _saves->Save(kCurrentMissionKey, ++_currentMission);
+    _currentMission.Set(mission + 1);
 }
 
 void KRLevelService::SetLevelComplete(bool isWon, const KRLevel& level) {
     _isMissionWon = isWon;
     if (!isWon || !level.IsSet() || IsLevelCompleted(level)) return;
-    _completedLevelIds.emplace_back(level.Id());
-    _saves->Save(kCompletedLevelsKey, _completedLevelIds);
+    _completedLevelIds.Change([&](auto& ids) { ids.emplace_back(level.Id()); });
 }
 
-bool KRLevelService::IsLevelCompleted(const KRLevel& level) const { return Contains(_completedLevelIds, level.Id()); }
+bool KRLevelService::IsLevelCompleted(const KRLevel& level) const { return Contains(*_completedLevelIds, level.Id()); }
 
-void KRLevelService::SetMapMoved(bool isMoved) {
-    _isMapMoved = isMoved;
-    _saves->Save(kMapMovedKey, isMoved);
-}
+void KRLevelService::SetMapMoved(bool isMoved) { _isMapMoved.Set(isMoved); }
 
 KRLevel KRLevelService::GetSelectedKRLevel() const {
     return _selectedExtraLevel.IsSet() ? _selectedExtraLevel : GetKRLevel(_selectedIndex);
@@ -62,7 +50,7 @@ void KRLevelService::SelectLevelIndex(int index) {
 }
 
 void KRLevelService::ResetSelection() {
-    _selectedIndex = _currentLevel;
+    _selectedIndex = GetCurrentLevel();
     _selectedExtraLevel = {};
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/ordered_map.h"
 #include "game/model/levels/level_database.h"
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 #include "game/services/level/level_service.h"
 #include "korvane/localization/localization_service.h"
 
@@ -10,15 +12,15 @@ namespace game {
 
 class KRLevelService final : public IKRLevelService {
 public:
-    int GetCurrentLevel() const override { return _currentLevel; }
-    int GetCurrentMission() const override { return _currentMission; }
+    int GetCurrentLevel() const override { return std::clamp(*_currentLevel, 0, LastIndex()); }
+    int GetCurrentMission() const override { return std::max(*_currentMission, GetCurrentLevel() + 1); }
     void AdvanceAfterWin() override;
 
     void SetLevelComplete(bool isWon, const KRLevel& level) override;
     bool IsLevelCompleted() const override { return _isMissionWon; }
     bool IsLevelCompleted(const KRLevel& level) const override;
 
-    bool IsLevelMapMoved() const override { return _isMapMoved; }
+    bool IsLevelMapMoved() const override { return *_isMapMoved; }
     void SetLevelsCameraMoved() override { SetMapMoved(true); }
 
     int GetSelectedLevelIndex() const override { return _selectedIndex; }
@@ -76,10 +78,11 @@ private:
     OrderedMap<KRLevel, const KRLevelData*> _levels;
     const KRLevelData _noLevel{};
 
-    int _currentLevel = 0;
-    int _currentMission = 1;
-    std::vector<std::string> _completedLevelIds;
-    bool _isMapMoved = false;
+    // As saved; the getters keep them within the campaign.
+    Saved<int> _currentLevel{"CurrentLevel", 0};
+    Saved<int> _currentMission{"CurrentMission", 1};
+    Saved<std::vector<std::string>> _completedLevelIds{"CompletedLevels"};
+    Saved<bool> _isMapMoved{"LevelsMapMoved", false};
 
     int _selectedIndex = 0;
     KRLevel _selectedExtraLevel;

@@ -26,55 +26,67 @@ std::string SavedText(int count, bool isUnlocked) { return Format("{0}_{1}", cou
 ItemService::ItemService() : _database(*this), _saves(*this) {}
 
 void ItemService::Init() {
-    for (const WalletItemData& data : _database->items) _holdings[data.itemTag] = Load(data);
-    _saves->Restored().Subscribe(*this, &ItemService::Reload);
-}
-
-void ItemService::Reload(const Preferences::Keys& keys) {
     for (const WalletItemData& data : _database->items) {
-        if (!keys.contains(data.itemTag.Name())) continue;
-        _holdings[data.itemTag] = Load(data);
-        ItemChanged.Raise(data.itemTag);
+        const std::string fresh = SavedText(data.startCount, data.startCount > 0);
+        Holding& holding =
+            _holdings.Add(data.itemTag, {&data, Saved<std::string>(std::string(data.itemTag.Name()), fresh), {}});
+        holding.text.Load(*_saves);
+        Parse(holding);
+        holding.text.OnRestored([this, item = data.itemTag] {
+            Holding& restored = _holdings.At(item);
+            const Count before = restored.parsed;
+            Parse(restored);
+            if (restored.parsed.count != before.count || restored.parsed.isUnlocked != before.isUnlocked) {
+                ItemChanged.Raise(item);
+            }
+        });
     }
 }
 
-ItemService::Holding ItemService::Load(const WalletItemData& data) {
-    const Holding fresh{&data, data.startCount, data.startCount > 0};
-    const std::string text = _saves->Load(data.itemTag.Name(), SavedText(fresh.count, fresh.isUnlocked));
+void ItemService::Parse(Holding& holding) {
+    const WalletItemData& data = *holding.data;
+    const Count fresh{data.startCount, data.startCount > 0};
+    const std::string& text = *holding.text;
     const std::size_t separator = text.find('_');
     const std::optional<int> count = ParseInt(text.substr(0, separator));
     const std::string flag = separator == std::string::npos ? "" : text.substr(separator + 1);
     if (count && (*count > kLargestSavedNumber || *count < -kLargestSavedNumber)) {
         _saves->Reject(data.itemTag.Name(), Format("{0} is out of range", *count));
-        return fresh;
+    } else if (count && (flag == kUnlocked || flag == kLocked)) {
+        holding.parsed = {*count, flag == kUnlocked};
+        return;
+    } else {
+        _saves->Reject(data.itemTag.Name(), "it is not a count and a flag");
     }
-    if (count && (flag == kUnlocked || flag == kLocked)) return {&data, *count, flag == kUnlocked};
-
-    _saves->Reject(data.itemTag.Name(), "it is not a count and a flag");
-    return fresh;
+    holding.parsed = fresh;
+    holding.text.Edit() = SavedText(fresh.count, fresh.isUnlocked);  // as a restart reads it
 }
 
-int ItemService::Get(const KRTag& item) const { return _holdings.GetOr(item, {}).count; }
+int ItemService::Get(const KRTag& item) const {
+    const Holding* holding = _holdings.Find(item);
+    return holding ? holding->parsed.count : 0;
+}
 
 void ItemService::Add(const KRTag& item, int amount) {
     Change(item, amount);
-    ItemAdded.Raise(item, amount);
+    _saves->Announce("A listener of ItemAdded", [&] { ItemAdded.Raise(item, amount); });
     EventBus::RaiseEvent(&IItemAddHandler::HandleItemAdd, item, amount);
 }
 
 void ItemService::Remove(const KRTag& item, int amount) {
     Change(item, -std::int64_t{amount});
-    ItemRemoved.Raise(item, amount);
+    _saves->Announce("A listener of ItemRemoved", [&] { ItemRemoved.Raise(item, amount); });
     EventBus::RaiseEvent(&IItemRemoveHandler::HandleItemRemove, item, amount);
 }
 
 void ItemService::Change(const KRTag& item, std::int64_t amount) {
     Holding* holding = _holdings.Find(item);
     if (!holding) Fail("The wallet has no item '{}'", item);
-    holding->count = Saturated(holding->count + amount);
-    holding->isUnlocked |= holding->count > 0;
-    _saves->Save(holding->data->itemTag.Name(), SavedText(holding->count, holding->isUnlocked));
-    ItemChanged.Raise(item);
+    Count& parsed = holding->parsed;
+    parsed.count = Saturated(parsed.count + amount);
+    parsed.isUnlocked |= parsed.count > 0;
+    holding->text.Set(SavedText(parsed.count, parsed.isUnlocked));
+    _saves->Announce("A listener of ItemChanged", [&] { ItemChanged.Raise(item); });
 }
 
 Sprite ItemService::GetIcon(const KRTag& item) const {

@@ -2,16 +2,15 @@
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
-#include "engine/device/preferences.h"
 #include "engine/ui/sprite.h"
 #include "game/ids/namespace.h"
+#include "game/services/core/saved.h"
 #include "korvane/core/service.h"
 #include "korvane/pools/prefab.h"
 #include "korvane/tags/tag.h"
 
 namespace game {
 
-class ISaveService;
 class ItemsDatabase;
 struct WalletItemData;
 
@@ -48,15 +47,20 @@ public:
     KRPrefab GetPrefab(const KRTag& item) const override;
 
 private:
-    struct Holding {
-        const WalletItemData* data = nullptr;
+    /// What the saved text says.
+    struct Count {
         int count = 0;
         bool isUnlocked = false;
     };
+    struct Holding {
+        const WalletItemData* data = nullptr;
+        Saved<std::string> text;
+        Count parsed;
+    };
 
     void Init() override;
-    Holding Load(const WalletItemData& data);
-    void Reload(const Preferences::Keys& keys);
+    /// Reads the saved text; one that makes no sense is set aside, and the item starts afresh.
+    void Parse(Holding& holding);
     void Change(const KRTag& item, std::int64_t amount);
 
     KRInject<ItemsDatabase> _database;

@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
-#include "game/services/core/save_service.h"
-
 namespace game {
-namespace {
-
-constexpr std::string_view kLootCasesKey = "CollectedLootCases";
-
-}  // namespace
-
 KRLevelStatsService::KRLevelStatsService() : _saves(*this) {}
 
-void KRLevelStatsService::Init() { _bestCases = _saves->Load<decltype(_bestCases)>(kLootCasesKey); }
+void KRLevelStatsService::Init() { _bestCases.Load(*_saves); }
 
 int KRLevelStatsService::GetCollectedCountOfLootCases() const {
     int total = 0;
@@ -23,15 +15,16 @@ int KRLevelStatsService::GetCollectedCountOfLootCases() const {
 
 void KRLevelStatsService::SaveLootCasesData(const KRLevel& level) {
     if (!level.IsSet() || _mission.openedCases.empty()) return;
-    for (const auto& [caseTag, count] : _mission.openedCases) {
-        int& best = _bestCases[level][caseTag];
-        best = std::max(best, count);
-    }
-    _saves->Save(kLootCasesKey, _bestCases);
+    _bestCases.Change([&](auto& bestCases) {
+        for (const auto& [caseTag, count] : _mission.openedCases) {
+            int& best = bestCases[level][caseTag];
+            best = std::max(best, count);
+        }
+    });
 }
 
 int KRLevelStatsService::GetCountOfCollectedLootCasesOnLevel(const KRLevel& level, const KRTag& caseTag) const {
-    const CaseCounts* counts = _bestCases.Find(level);
+    const CaseCounts* counts = _bestCases->Find(level);
     return counts ? counts->GetOr(caseTag, 0) : 0;
 }
 

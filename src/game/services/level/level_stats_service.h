@@ -2,12 +2,11 @@
 
 #include "engine/core/ordered_map.h"
 #include "game/ids/kinds.h"
+#include "game/services/core/saved.h"
 #include "korvane/core/service.h"
 #include "korvane/tags/tag.h"
 
 namespace game {
-
-class ISaveService;
 
 /// What happened in the running mission, and the most loot cases that the player has opened in each level.
 class IKRLevelStatsService : public IKRService {
@@ -64,7 +63,7 @@ private:
 
     KRInject<ISaveService> _saves;
     Mission _mission;
-    OrderedMap<KRLevel, CaseCounts> _bestCases;
+    Saved<OrderedMap<KRLevel, CaseCounts>> _bestCases{"CollectedLootCases"};
 };
 
 }  // namespace game

@@ -3,21 +3,23 @@
 #include "game/services/meta/reward_service.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kSaveKey = "AchievementsData";
-
-}  // namespace
-
 void AchievementsService::Init() {
-    _record = _saveService->Load<AchievementsDataContainer>(kSaveKey);
-    std::vector<TaskDataContainer>& progress = _record.TaskDataContainers;
-    // Progress is matched by position, so that of a list of another length cannot be trusted.
-    if (progress.size() != _database->tasks.size()) progress.assign(_database->tasks.size(), {});
-    Track(_database->tasks, progress);
+    _record.Load(*_saveService);
+    FitProgress();
+    Track(
+        _database->tasks, [this]() -> auto& { return _record.Edit().TaskDataContainers; });
+    _record.OnRestored([this] {
+        FitProgress();
+        Resume();
+    });
 }
 
-void AchievementsService::Save() { _saveService->Save(kSaveKey, _record); }
+void AchievementsService::FitProgress() {
+    std::vector<TaskDataContainer>& progress = _record.Edit().TaskDataContainers;
+    if (progress.size() != _database->tasks.size()) progress.assign(_database->tasks.size(), {});
+}
+
+void AchievementsService::Save() { _record.Save(); }
 
 void AchievementsService::ReceiveAllTasks() {
     RewardReceivers granted;

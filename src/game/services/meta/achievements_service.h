@@ -14,10 +14,12 @@ public:
 
 private:
     void Init() override;
+    /// Progress is matched by position, so that of a list of another length cannot be trusted.
+    void FitProgress();
     void Save() override;
 
     KRInject<AchievementsDatabase> _database{*this};
-    AchievementsDataContainer _record;
+    Saved<AchievementsDataContainer> _record{"AchievementsData"};
 };
 
 }  // namespace game

@@ -7,42 +7,44 @@
 #include "engine/core/type_name.h"
 #include "game/ids/tags.h"
 #include "game/services/core/time_service.h"
+#include "game/services/meta/reward_service.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kSaveKey = "BeginnersPath";
-
-}  // namespace
-
 BeginnersPathService::BeginnersPathService() : _database(*this), _timeService(*this) {}
 
 void BeginnersPathService::Init() {
-    _record = _saveService->Load(kSaveKey, BeginnersPathDataContainer::StartingAt(_timeService->GetLatestNow()));
-    const bool isNewDay = _timeService->DayUpdated() || _record.CurrentDayIndex == -1;
+    _record.Load(*_saveService, BeginnersPathDataContainer::StartingAt(_timeService->GetLatestNow()));
+    const bool isNewDay = _timeService->DayUpdated() || _record->CurrentDayIndex == -1;
     if (isNewDay) UnlockDay();
     if (!isNewDay || !IsDisabled()) TrackUnlockedDays();
+    _record.OnRestored([this] { Resume(); });
     _isInitialized = true;
 }
 
 void BeginnersPathService::UnlockDay() {
-    ++_record.CurrentDayIndex;
-    const int nextDay = Count(_record.DaysProgresses);
+    BeginnersPathDataContainer& record = _record.Edit();
+    ++record.CurrentDayIndex;
+    const int nextDay = Count(record.DaysProgresses);
     if (!IsDisabled() && HasIndex(_database->dayTasks, nextDay)) {
-        _record.DaysProgresses.emplace_back(At(_database->dayTasks, nextDay).Tasks.size());
+        record.DaysProgresses.emplace_back(At(_database->dayTasks, nextDay).Tasks.size());
     }
     Save();
 }
 
 void BeginnersPathService::TrackUnlockedDays() {
-    for (std::size_t day = 0; day < std::min(_database->dayTasks.size(), _record.DaysProgresses.size()); ++day) {
-        _days.push_back(Track(_database->dayTasks[day].Tasks, _record.DaysProgresses[day]));
+    for (std::size_t day = 0; day < std::min(_database->dayTasks.size(), _record->DaysProgresses.size()); ++day) {
+        _days.push_back(Track(
+            _database->dayTasks[day].Tasks, [ this, day ]() -> auto& {
+                std::vector<std::vector<TaskDataContainer>>& days = _record.Edit().DaysProgresses;
+                if (days.size() <= day) days.resize(day + 1);
+                return days[day];
+            }));
     }
 }
 
-void BeginnersPathService::Save() { _saveService->Save(kSaveKey, _record); }
+void BeginnersPathService::Save() { _record.Save(); }
 
-TimeSpan BeginnersPathService::GetRemainingTime() const { return _record.DeadLineDate - _timeService->GetLatestNow(); }
+TimeSpan BeginnersPathService::GetRemainingTime() const { return _timeService->GetTimeUntil(_record->DeadLineDate); }
 
 const TaskList* BeginnersPathService::GetTasksOnDayIndex(int dayIndex) const {
     return HasIndex(_days, dayIndex) ? &At(_days, dayIndex) : nullptr;
@@ -54,11 +56,14 @@ bool BeginnersPathService::CheckCompletedTaskByDayIndex(int dayIndex) const {
 }
 
 void BeginnersPathService::ReceiveAllTasks() {
+    RewardReceivers granted;
     for (IGameTask* task : TrackedTasks()) {
         if (!IsClaimable(task)) continue;
         Log::Info("{0} {1}", task->GetNeedValue(), TypeName(typeid(*task)));
         task->ClaimRewardReceivers();
+        granted.insert(granted.end(), task->GetRewardReceivers().begin(), task->GetRewardReceivers().end());
     }
+    if (!granted.empty()) _rewardService->SetRuntimeReceivers(std::move(granted));  // as the daily tasks do
 }
 
 void BeginnersPathService::SelectDay(int dayIndex) {
@@ -80,8 +85,8 @@ std::shared_ptr<IRewardReceiver> BeginnersPathService::GetRewardReceiver(int ind
 
 void BeginnersPathService::ClaimRewards() {
     ClaimReached(KRTags::Items__BeginnersPathExp, _database->needRewardsExperiences, _database->rewardsReceivers,
-                 _record.CountOfReceivedRewards);
-    RewardsReceived.Raise();
+                 _record.Edit().CountOfReceivedRewards);
+    _saveService->Announce("A listener of RewardsReceived", [&] { RewardsReceived.Raise(); });
 }
 
 }  // namespace game

@@ -20,9 +20,9 @@ public:
 
     bool IsInitialized() const override { return _isInitialized; }
     /// Whether the last day is past.
-    bool IsDisabled() const { return _record.CurrentDayIndex > _database->maxDayIndex; }
+    bool IsDisabled() const { return _record->CurrentDayIndex > _database->maxDayIndex; }
     /// The last day that is unlocked, from 0.
-    int GetCurrentDayIndex() const { return _record.CurrentDayIndex; }
+    int GetCurrentDayIndex() const { return _record->CurrentDayIndex; }
     /// Until the deadline, which ends nothing; negative after it. A clock that goes back stops it where it was: it
     /// gives no time back, and the deadline stays, so setting the clock right takes none away.
     TimeSpan GetRemainingTime() const;
@@ -41,7 +41,7 @@ public:
     int GetMaxNeedExperienceCount() const;
     int GetNeedExperienceByIndex(int index) const;
     std::shared_ptr<IRewardReceiver> GetRewardReceiver(int index) const;
-    int GetCountOfReceivedRewards() const { return _record.CountOfReceivedRewards; }
+    int GetCountOfReceivedRewards() const { return _record->CountOfReceivedRewards; }
     /// Takes every reward that the experience has reached, without spending it.
     void ClaimRewards();
 
@@ -53,7 +53,7 @@ private:
 
     KRInject<BeginnersPathDatabase> _database;
     KRInject<TimeService> _timeService;
-    BeginnersPathDataContainer _record;
+    Saved<BeginnersPathDataContainer> _record{"BeginnersPath"};
     std::vector<TaskList> _days;
     int _selectedDayIndex = 0;
     bool _isInitialized = false;

@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 // Besides these, each comrade's record is saved under its GUID.
-constexpr std::string_view kDecksKey = "DECKS";
 constexpr std::string_view kCurrentDeckKey = "CURRENT_SQUAD";
 constexpr std::string_view kSortMethodKey = "ComradeSortMethod";
 
@@ -46,13 +45,6 @@ void KRComradeService::Init() {
         Fail("{}: the comrades' table of cards is shorter than that of cash", _database->Place("levelToCardsCount"));
     }
     SetSortMethod(LoadSortMethod());
-    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
-        for (auto& [comrade, entry] : _roster) {
-            if (keys.contains(comrade.Id()))
-                entry.record = _saveService->Load<ComradeRuntimeDataContainer>(comrade.Id());
-        }
-        if (keys.contains(kDecksKey) || keys.contains(kCurrentDeckKey)) LoadDecks();
-    });
     _isInitialized = true;
 }
 
@@ -60,7 +52,8 @@ void KRComradeService::Enlist(const KRComradeContainer& entry) {
     const KRComrade comrade = KRComrade::FromContainer(entry);
     const KRComradeData& data = entry.comradeData;
     if (data.ability) data.ability->Init(*_container);
-    _roster.Add(comrade, {&data, _saveService->Load<ComradeRuntimeDataContainer>(comrade.Id())});
+    _roster.Add(comrade, {&data, Saved<ComradeRuntimeDataContainer>(std::string(comrade.Id()))})
+        .record.Load(*_saveService);
     for (const auto& parameter : data.upgrades) {
         const KRTag tag = parameter->ParameterTag();
         if (GetParameter(comrade, tag) == parameter.get()) continue;
@@ -70,17 +63,28 @@ void KRComradeService::Enlist(const KRComradeContainer& entry) {
 }
 
 void KRComradeService::LoadDecks() {
-    _squadDecks = _saveService->Load<std::vector<Deck>>(kDecksKey);
-    if (_squadDecks.empty() || _squadDecks.front().empty()) _squadDecks.assign(1, Deck(kSlotsInDeck));
+    _squadDecks.Load(*_saveService);
+    _squadDecks.OnRestored([this] { MendDecks(); });
+    MendDecks();
+}
+
+void KRComradeService::MendDecks() {
+    std::vector<Deck>& decks = _squadDecks.Edit();
+    if (decks.empty() || decks.front().empty()) decks.assign(1, Deck(kSlotsInDeck));
     const int savedDeck = _saveService->Load(kCurrentDeckKey, 0);
-    _currentSquadDeck = HasIndex(_squadDecks, savedDeck) ? savedDeck : 0;
+    _currentSquadDeck = HasIndex(decks, savedDeck) ? savedDeck : 0;
     TakeOutLocked();  // Saved with the next change of the deck.
 }
 
-SortMethod KRComradeService::LoadSortMethod() const {
-    const auto saved = ParseEnum<SortMethod>(_saveService->Load<std::string>(kSortMethodKey));
+SortMethod KRComradeService::LoadSortMethod() {
+    _sortMethod.Load(*_saveService);
+    const auto saved = ParseEnum<SortMethod>(*_sortMethod);
     if (!saved) _saveService->Reject(kSortMethodKey, "it names no way of sorting");
     return saved == SortMethod::ByLevel ? SortMethod::ByLevel : SortMethod::ByRarity;
+}
+
+SortMethod KRComradeService::GetSortMethod() const {
+    return *_sortMethod == EnumName(SortMethod::ByLevel) ? SortMethod::ByLevel : SortMethod::ByRarity;
 }
 
 // The roster
@@ -102,7 +106,7 @@ std::vector<KRComrade> KRComradeService::GetLockComrades() const { return Sorted
 std::vector<KRComrade> KRComradeService::SortedComrades(bool isUnlocked) const {
     std::vector<KRComrade> comrades = GetComrades();
     std::erase_if(comrades, [&](const KRComrade& comrade) { return IsUnlock(comrade) != isUnlocked; });
-    if (_sortMethod == SortMethod::ByLevel) {
+    if (GetSortMethod() == SortMethod::ByLevel) {
         std::ranges::sort(comrades, ComradeComparerByLevel{*this});
     } else {
         std::ranges::sort(comrades, ComradeComparerByRarity{*this});
@@ -129,17 +133,17 @@ std::string KRComradeService::GetDescription(const KRComrade& comrade) const {
 }
 
 void KRComradeService::Unlock(KRComrade comrade) {
-    if (std::exchange(_roster.At(comrade).record.IsUnlock, true)) return;
+    if (std::exchange(_roster.At(comrade).record.Edit().IsUnlock, true)) return;
     SaveRecord(comrade);
-    ComradeUnlocked.Raise(comrade);
+    _saveService->Announce("A listener of ComradeUnlocked", [&] { ComradeUnlocked.Raise(comrade); });
 }
 
 void KRComradeService::AddCards(const KRComrade& comrade, int count) {
-    _roster.At(comrade).record.Cards += count;
+    _roster.At(comrade).record.Edit().Cards += count;
     SaveRecord(comrade);
 }
 
-void KRComradeService::SaveRecord(const KRComrade& comrade) { _saveService->Save(comrade.Id(), RecordOf(comrade)); }
+void KRComradeService::SaveRecord(const KRComrade& comrade) { _roster.At(comrade).record.Save(); }
 
 bool KRComradeService::CheckComradeEquipAfterUnlockOnLevel(const KRLevel& level) const {
     const KRComradeData* data = GetData(GetUnlockComradeOnLevel(level));
@@ -222,16 +226,16 @@ void KRComradeService::Upgrade(KRComrade comrade, bool isFree) {
     if (!isFree && _itemService->Get(KRTags::Items__Cash) < cost) return;
     const auto saved = _saveService->OpenScope();  // The price with the level.
     if (!isFree) _itemService->Remove(KRTags::Items__Cash, cost);
-    ++_roster.At(comrade).record.Level;
+    ++_roster.At(comrade).record.Edit().Level;
     SaveRecord(comrade);
-    ComradeUpgraded.Raise();
+    _saveService->Announce("A listener of ComradeUpgraded", [&] { ComradeUpgraded.Raise(); });
     EventBus::RaiseEvent(&IComradeUpgradeHandler::HandleComradeUpgrade);
 }
 
 // The deck
 
 std::vector<KRComrade> KRComradeService::GetCurrentSquad(bool ignoreNull) const {
-    Deck squad = At(_squadDecks, _currentSquadDeck);
+    Deck squad = At(*_squadDecks, _currentSquadDeck);
     if (ignoreNull) std::erase(squad, KRComrade());
     return squad;
 }
@@ -239,7 +243,7 @@ std::vector<KRComrade> KRComradeService::GetCurrentSquad(bool ignoreNull) const 
 int KRComradeService::GetCountInCurrentSquad() const { return Count(GetCurrentSquad(true)); }
 
 KRComrade KRComradeService::GetComradeInSlot(int slotId) const {
-    return At(At(_squadDecks, _currentSquadDeck), slotId);
+    return At(At(*_squadDecks, _currentSquadDeck), slotId);
 }
 
 bool KRComradeService::IsEquip(const KRComrade& comrade, int& slotId) const {
@@ -248,27 +252,26 @@ bool KRComradeService::IsEquip(const KRComrade& comrade, int& slotId) const {
 }
 
 bool KRComradeService::HasFreeSlot(int squadDeckId, int& slotId) const {
-    slotId = IndexOf(At(_squadDecks, squadDeckId), KRComrade());
+    slotId = IndexOf(At(*_squadDecks, squadDeckId), KRComrade());
     return slotId != kNoSlot;
 }
 
 int KRComradeService::GetComradeSlot(const KRComrade& targetComrade, int squadDeckId) const {
-    return targetComrade.IsAbsent() ? kNoSlot : IndexOf(At(_squadDecks, squadDeckId), targetComrade);
+    return targetComrade.IsAbsent() ? kNoSlot : IndexOf(At(*_squadDecks, squadDeckId), targetComrade);
 }
 
 void KRComradeService::Equip(KRComrade comrade, int slotId) {
     const int level = GetLevel(comrade);
-    KRComrade& slot = At(At(_squadDecks, _currentSquadDeck), slotId);
-
+    static_cast<void>(At(At(*_squadDecks, _currentSquadDeck), slotId));  // A slot that is not there changes nothing.
     if (int formerSlot = kNoSlot; IsEquip(comrade, formerSlot)) Unequip(formerSlot);
-    slot = comrade;
+    At(At(_squadDecks.Edit(), _currentSquadDeck), slotId) = comrade;
     _analyticsService->SendCustomAnalyticsEvent(EquipComradeAnalyticsEvent(
         _levelService->GetSelectedLevelIndex(), _techService->GetGameTime(), comrade.Name(), level));
     SaveDecksAndRaise(ComradeEquipped, comrade);
 }
 
 void KRComradeService::Unequip(int slotId) {
-    At(At(_squadDecks, _currentSquadDeck), slotId) = {};
+    At(At(_squadDecks.Edit(), _currentSquadDeck), slotId) = {};
     SaveDecksAndRaise(ComradeUnequipped, {});
 }
 
@@ -278,7 +281,7 @@ void KRComradeService::DismissLockedComrades() {
 
 bool KRComradeService::TakeOutLocked() {
     bool isChanged = false;
-    for (Deck& deck : _squadDecks) {
+    for (Deck& deck : _squadDecks.Edit()) {
         for (KRComrade& slot : deck) {
             if (!slot.IsSet() || !_roster.Contains(slot) || IsUnlock(slot)) continue;
             slot = {};
@@ -289,9 +292,10 @@ bool KRComradeService::TakeOutLocked() {
 }
 
 void KRComradeService::SaveDecksAndRaise(const Signal<KRComrade>& change, const KRComrade& comrade) {
-    _saveService->Save(kDecksKey, _squadDecks);
-    change.Raise(comrade);
-    _eventsService->Broadcast(KREvents::Game__Squad_Updated);
+    _squadDecks.Save();
+    _saveService->Announce("A listener of the squad", [&] { change.Raise(comrade); });
+    _saveService->Announce("A listener of Game__Squad_Updated",
+                           [&] { _eventsService->Broadcast(KREvents::Game__Squad_Updated); });
 }
 
 // The selection
@@ -320,17 +324,16 @@ void KRComradeService::SetSortMethod(SortMethod method) {
     if (method != SortMethod::ByRarity && method != SortMethod::ByLevel) {
         Fail("Comrades cannot be sorted '{}'", EnumName(method));
     }
-    _sortMethod = method;
-    _saveService->Save(kSortMethodKey, EnumName(method));
+    _sortMethod.Set(std::string(EnumName(method)));
     ComradeSortMethodChanged.Raise();
 }
 
 void KRComradeService::SortMethodChange() {
-    SetSortMethod(_sortMethod == SortMethod::ByRarity ? SortMethod::ByLevel : SortMethod::ByRarity);
+    SetSortMethod(GetSortMethod() == SortMethod::ByRarity ? SortMethod::ByLevel : SortMethod::ByRarity);
 }
 
 std::string KRComradeService::GetSortMethodTitle() const {
-    const bool byRarity = _sortMethod == SortMethod::ByRarity;
+    const bool byRarity = GetSortMethod() == SortMethod::ByRarity;
     return _localizationService->GetTextByKey(byRarity ? _database->qualitySortKey : _database->levelSortKey);
 }
 

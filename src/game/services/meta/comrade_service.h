@@ -8,6 +8,7 @@
 #include "game/model/comrades/comrade_database.h"
 #include "game/model/comrades/comrade_runtime_data.h"
 #include "game/model/sort_method.h"
+#include "game/services/core/saved.h"
 
 namespace korvane {
 class IKRAnalyticsService;
@@ -21,7 +22,6 @@ class IAdsService;
 template <class T>
 class IItemService;
 class IKRLevelService;
-class ISaveService;
 class SkipAdsService;
 class TechService;
 
@@ -151,7 +151,7 @@ public:
 
     /// Throws for ByType.
     void SetSortMethod(SortMethod method);
-    SortMethod GetSortMethod() const { return _sortMethod; }
+    SortMethod GetSortMethod() const;
     void SortMethodChange();
     std::string GetSortMethodTitle() const;
 
@@ -160,18 +160,20 @@ private:
 
     struct Member {
         const KRComradeData* data = nullptr;
-        ComradeRuntimeDataContainer record;
+        Saved<ComradeRuntimeDataContainer> record;
     };
 
     void Init() override;
     void Enlist(const KRComradeContainer& entry);
     void LoadDecks();
+    /// Gives a save without decks one empty deck, and takes out those who are locked.
+    void MendDecks();
     /// True when there was one to take out.
     bool TakeOutLocked();
-    SortMethod LoadSortMethod() const;
+    SortMethod LoadSortMethod();
 
     const KRComradeData& DataOf(const KRComrade& comrade) const { return *_roster.At(comrade).data; }
-    const ComradeRuntimeDataContainer& RecordOf(const KRComrade& comrade) const { return _roster.At(comrade).record; }
+    const ComradeRuntimeDataContainer& RecordOf(const KRComrade& comrade) const { return *_roster.At(comrade).record; }
     const IParameter& RequireParameter(const KRComrade& comrade, const KRTag& parameterTag) const;
     std::vector<KRComrade> SortedComrades(bool isUnlocked) const;
     void SaveRecord(const KRComrade& comrade);
@@ -191,12 +193,12 @@ private:
 
     OrderedMap<KRComrade, Member> _roster;
     OrderedMap<KRLevel, KRComrade> _unlockedByLevel;
-    std::vector<Deck> _squadDecks;
+    Saved<std::vector<Deck>> _squadDecks{"DECKS"};
     int _currentSquadDeck = 0;
     KRComrade _selectedComrade;
     int _selectedSlot = kNoSlot;
     bool _isSelectMode = false;
-    SortMethod _sortMethod = SortMethod::ByRarity;
+    Saved<std::string> _sortMethod{"ComradeSortMethod"};  ///< The name of a SortMethod.
     bool _isInitialized = false;
 };
 

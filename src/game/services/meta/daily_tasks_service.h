@@ -22,18 +22,20 @@ public:
     int GetMaxNeedExperienceCount() const;
     int GetNeedExperienceByIndex(int index) const;
     std::shared_ptr<IRewardReceiver> GetChestRewardReceiver(int index) const;
-    int GetCountOfOpenedChests() const { return _record.CountOfReceivedChests; }
+    int GetCountOfOpenedChests() const { return _record->CountOfReceivedChests; }
     /// Opens every chest that the day's experience has reached, without spending it.
     void ClaimChestsRewards();
 
 private:
     void Init() override;
     void StartDay(int setIndex);
+    /// Gives each of the day's tasks its progress.
+    void FitProgress();
     void Save() override;
 
     KRInject<DailyTasksDatabase> _database;
     KRInject<TimeService> _timeService;
-    DailyTasksDataContainer _record;
+    Saved<DailyTasksDataContainer> _record{"DailyTasksData"};
 };
 
 }  // namespace game

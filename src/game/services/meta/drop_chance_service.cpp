@@ -19,7 +19,14 @@ std::pair<std::string_view, std::string_view> Cut(std::string_view text, std::st
 }  // namespace
 
 void DropChanceService::Init() {
-    const std::string text = _saveService->Load<std::string>(kDropChanceKey);
+    _saved.Load(*_saveService);
+    _saved.OnRestored([this] { Parse(); });
+    Parse();
+}
+
+void DropChanceService::Parse() {
+    _entityToChanceCount.clear();
+    const std::string& text = *_saved;
     for (std::string_view rest = text; !rest.empty();) {
         const auto [record, others] = Cut(rest, "|");
         Restore(record);
@@ -61,7 +68,7 @@ void DropChanceService::Save() {
         text += Format("{0}/{1}__{2}--{3}|", tag.Id(), tag.Name(), type, failures);
     }
     text.pop_back();
-    _saveService->Save(kDropChanceKey, text);
+    _saved.Set(std::move(text));
 }
 
 DropChanceService::Counter* DropChanceService::Find(const KRTag& tag, std::string_view type) {

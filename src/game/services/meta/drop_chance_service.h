@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 #include "korvane/tags/tag.h"
 
 namespace game {
@@ -28,12 +28,15 @@ private:
     };
 
     void Init() override;
+    /// Reads the counters from the saved text.
+    void Parse();
     void Restore(std::string_view record);
     void Save();
     Counter* Find(const KRTag& tag, std::string_view type);
 
     KRInject<ISaveService> _saveService{*this};
-    std::vector<Counter> _entityToChanceCount;
+    Saved<std::string> _saved{std::string(kDropChanceKey)};
+    std::vector<Counter> _entityToChanceCount;  ///< As `_saved` has them.
 };
 
 }  // namespace game

@@ -52,21 +52,25 @@ LootBoxService::LootBoxService()
 
 void LootBoxService::Init() {
     for (const LootBoxData& box : _database->lootBoxData) {
-        const LootBoxDataContainer fresh(box.lootBoxGuaranteeData.needCount);
-        _kinds.Add(box.lootBoxTag, {&box, _saveService->Load(box.lootBoxTag.Id(), fresh)});
+        Kind& kind = _kinds.Add(box.lootBoxTag, {&box, Saved<LootBoxDataContainer>(std::string(box.lootBoxTag.Id()))});
+        kind.record.Load(*_saveService, LootBoxDataContainer(box.lootBoxGuaranteeData.needCount));
     }
-    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
-        for (auto& [tag, kind] : _kinds) {
-            const LootBoxDataContainer fresh(kind.data->lootBoxGuaranteeData.needCount);
-            if (keys.contains(tag.Id())) kind.record = _saveService->Load(tag.Id(), fresh);
-        }
-    });
+}
+
+int LootBoxService::GetLootBoxCount(const KRTag& lootBoxTag) const {
+    const Kind* kind = _kinds.Find(lootBoxTag);
+    return kind ? kind->record->Count : 0;
+}
+
+const LootBoxData* LootBoxService::GetLootBoxData(const KRTag& lootBoxTag) const {
+    const Kind* kind = _kinds.Find(lootBoxTag);
+    return kind ? kind->data : nullptr;
 }
 
 void LootBoxService::AddLootBox(const KRTag& lootBoxTag, int count) {
     if (!_kinds.Contains(lootBoxTag)) Fail("'{}' is not a loot box", lootBoxTag);
     ChangeCount(_kinds.At(lootBoxTag), count);
-    LootBoxAdded.Raise(lootBoxTag);
+    _saveService->Announce("A listener of LootBoxAdded", [&] { LootBoxAdded.Raise(lootBoxTag); });
 }
 
 void LootBoxService::RemoveLootBox(const KRTag& lootBoxTag, int count) {
@@ -74,8 +78,7 @@ void LootBoxService::RemoveLootBox(const KRTag& lootBoxTag, int count) {
 }
 
 void LootBoxService::ChangeCount(Kind& kind, int amount) {
-    kind.record.Count += amount;
-    _saveService->Save(kind.data->lootBoxTag.Id(), kind.record);
+    kind.record.Change([amount](LootBoxDataContainer& record) { record.Count += amount; });
 }
 
 void LootBoxService::OpenLootBox(KRTag lootBoxTag) {
@@ -83,14 +86,15 @@ void LootBoxService::OpenLootBox(KRTag lootBoxTag) {
     const auto saved = _saveService->OpenScope();  // The piece and the spent box, or neither.
     Kind& kind = _kinds.At(lootBoxTag);
     _openedLootBoxData = DrawContents(kind);
+    ++kind.record.Edit().Opened;
+    kind.record.Save();  // with the guarantee that the draw counted down
     _stuffService->AddStuff(_openedLootBoxData.stuff, _openedLootBoxData.rarity);
-    ++kind.record.Opened;
     RemoveLootBox(lootBoxTag, 1);
 
     ReportOpening(lootBoxTag);
     _lastOpenedLootBox = lootBoxTag;
     EventBus::RaiseEvent(&ILootBoxOpenHandler::HandleLootBoxOpen, lootBoxTag);
-    LootBoxOpened.Raise(lootBoxTag);
+    _saveService->Announce("A listener of LootBoxOpened", [&] { LootBoxOpened.Raise(lootBoxTag); });
 }
 
 bool LootBoxService::BuyLootBox(const KRTag& lootBoxTag) {
@@ -106,11 +110,11 @@ StuffPiece LootBoxService::DrawContents(Kind& kind) {
     const LootBoxData& box = *kind.data;
     if (box.lootBoxTag == KRTags::LootBox__Game) {
         const auto* fixed =
-            FindBy(_database->tutorialLootBoxData, &TutorialLootBoxData::queueIndex, kind.record.Opened);
+            FindBy(_database->tutorialLootBoxData, &TutorialLootBoxData::queueIndex, kind.record->Opened);
         if (fixed) return fixed->lootBoxStuffData;
     }
     const KRStuff stuff = _stuffService->GetRandomStuffType();
-    return {stuff, ApplyGuarantee(DrawRarity(box), box.lootBoxGuaranteeData, kind.record.CurrentGuaranteeCount)};
+    return {stuff, ApplyGuarantee(DrawRarity(box), box.lootBoxGuaranteeData, kind.record.Edit().CurrentGuaranteeCount)};
 }
 
 void LootBoxService::ReportOpening(const KRTag& lootBoxTag) {
@@ -120,13 +124,13 @@ void LootBoxService::ReportOpening(const KRTag& lootBoxTag) {
 
 int LootBoxService::GetLootBoxCount() const {
     int total = 0;
-    for (const auto& [tag, kind] : _kinds) total += kind.record.Count;
+    for (const auto& [tag, kind] : _kinds) total += kind.record->Count;
     return total;
 }
 
 KRTag LootBoxService::GetHighestLootBox() const {
     for (const auto& [tag, kind] : _kinds) {
-        if (kind.record.Count > 0) return tag;
+        if (kind.record->Count > 0) return tag;
     }
     return {};
 }
@@ -136,7 +140,7 @@ const LootBoxGuaranteeData& LootBoxService::GetLootBoxGuaranteeData(const KRTag&
 }
 
 int LootBoxService::GetLootBoxGuaranteeValue(const KRTag& lootBoxTag) const {
-    return _kinds.At(lootBoxTag).record.CurrentGuaranteeCount;
+    return _kinds.At(lootBoxTag).record->CurrentGuaranteeCount;
 }
 
 Rarity LootBoxService::GetLootBoxRarity(const KRTag& lootBoxTag) const {

@@ -4,6 +4,7 @@
 #include "engine/core/signal.h"
 #include "game/model/loot_boxes/loot_box_database.h"
 #include "game/model/loot_boxes/loot_box_runtime_data.h"
+#include "game/services/core/saved.h"
 #include "korvane/core/service.h"
 
 namespace korvane {
@@ -13,7 +14,6 @@ class IKRAnalyticsService;
 namespace game {
 
 class IKRLevelService;
-class ISaveService;
 class KRStuffService;
 class TechService;
 template <class T>
@@ -37,13 +37,13 @@ public:
     /// Throws for a tag that is no box.
     bool BuyLootBox(const KRTag& lootBoxTag);
 
-    int GetLootBoxCount(const KRTag& lootBoxTag) const { return _kinds.GetOr(lootBoxTag, {}).record.Count; }
+    int GetLootBoxCount(const KRTag& lootBoxTag) const;
     int GetLootBoxCount() const;
     /// The first owned kind in the database's order; absent when there is none.
     KRTag GetHighestLootBox() const;
 
     /// Null for a tag that is no box, for which the next four throw.
-    const LootBoxData* GetLootBoxData(const KRTag& lootBoxTag) const { return _kinds.GetOr(lootBoxTag, {}).data; }
+    const LootBoxData* GetLootBoxData(const KRTag& lootBoxTag) const;
     const ItemData& GetLootBoxPrice(const KRTag& lootBoxTag) const { return _kinds.At(lootBoxTag).data->price; }
     const LootBoxGuaranteeData& GetLootBoxGuaranteeData(const KRTag& lootBoxTag) const;
     /// Openings left until the guaranteed rarity is forced.
@@ -69,7 +69,7 @@ public:
 private:
     struct Kind {
         const LootBoxData* data = nullptr;
-        LootBoxDataContainer record;
+        Saved<LootBoxDataContainer> record;
     };
 
     void Init() override;

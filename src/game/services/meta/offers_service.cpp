@@ -25,14 +25,9 @@ OffersService::OffersService()
 void OffersService::Init() {
     for (const OffersContainer& data : _offersDatabase->offersContainer) {
         for (const auto& offer : data.offers) offer->Init(*_container);
-        Group& group = _groups.Add(data.offerTag, {&data});
-        if (group.IsChain()) group.taken = _saveService->Load(ChainKey(data.offerTag), 0);
+        Group& group = _groups.Add(data.offerTag, {&data, Saved<int>(ChainKey(data.offerTag))});
+        if (group.IsChain()) group.taken.Load(*_saveService);
     }
-    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
-        for (auto& [tag, group] : _groups) {
-            if (group.IsChain() && keys.contains(ChainKey(tag))) group.taken = _saveService->Load(ChainKey(tag), 0);
-        }
-    });
 }
 
 IOffer* OffersService::GetOffer(const KRTag& groupTag, const KRTag& offerTag, int& index) const {
@@ -55,19 +50,19 @@ bool OffersService::IsAvailable(const KRTag& groupTag, const KRTag& offerTag) co
     int index = -1;
     if (!GetOffer(groupTag, offerTag, index)) return false;
     const Group& group = _groups.At(groupTag);
-    return !group.IsChain() || index == group.taken;
+    return !group.IsChain() || index == *group.taken;
 }
 
 bool OffersService::IsReceived(const KRTag& groupTag, const KRTag& offerTag) const {
     int index = -1;
     if (!GetOffer(groupTag, offerTag, index)) return false;
     const Group& group = _groups.At(groupTag);
-    return !group.IsChain() || index < group.taken;
+    return !group.IsChain() || index < *group.taken;
 }
 
 bool OffersService::IsAllComplete(const KRTag& groupTag) const {
     const Group* group = _groups.Find(groupTag);
-    return group && group->IsChain() && group->taken >= Count(group->data->offers);
+    return group && group->IsChain() && *group->taken >= Count(group->data->offers);
 }
 
 void OffersService::Activate(const KRTag& groupTag, const KRTag& offerTag) {
@@ -86,14 +81,13 @@ void OffersService::Activate(const KRTag& groupTag, const KRTag& offerTag) {
 void OffersService::OnOfferTaken(const KRTag& groupTag, int index) {
     Group& group = _groups.At(groupTag);
     if (group.IsChain()) {
-        group.taken = index + 1;
-        _saveService->Save(ChainKey(groupTag), group.taken);
+        group.taken.Set(index + 1);
     }
     const IOffer& offer = *At(group.data->offers, index);
     _analyticsService->SendCustomAnalyticsEvent(ChainOfferTakeAnalyticsEvent(_levelService->GetSelectedLevelIndex(),
                                                                              offer.OfferTag().Name(), offer.OfferType(),
                                                                              _techService->GetGameTime()));
-    OfferActivated.Raise();
+    _saveService->Announce("A listener of OfferActivated", [&] { OfferActivated.Raise(); });
 }
 
 std::pair<KRTag, int> OffersService::GetPrice(const KRTag& groupTag, const KRTag& offerTag) const {

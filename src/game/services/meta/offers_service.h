@@ -5,6 +5,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
 #include "game/model/offers/offers_database.h"
+#include "game/services/core/saved.h"
 #include "game/services/meta/offer_kinds.h"
 
 namespace korvane {
@@ -14,7 +15,6 @@ class IKRAnalyticsService;
 namespace game {
 
 class IKRLevelService;
-class ISaveService;
 class TechService;
 
 /// The offers of the shop, which can be taken again and again, and of the chains, whose progress is saved.
@@ -57,7 +57,7 @@ public:
 private:
     struct Group {
         const OffersContainer* data = nullptr;
-        int taken = 0;  ///< Of a chain.
+        Saved<int> taken;  ///< Of a chain; followed only for a chain.
 
         bool IsChain() const { return data->offerType == OfferType::Chain; }
     };

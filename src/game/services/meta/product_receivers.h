@@ -24,6 +24,7 @@ public:
     KR_FIELDS(Required(itemTag), count);
 
     void Receive() override;
+    RewardReceivers Shown() const override;
 };
 
 /// Deals the count among the items of its list.
@@ -36,6 +37,7 @@ public:
     KR_FIELDS(Required(itemTag), Required(itemTags), count, minCount);
 
     void Receive() override;
+    RewardReceivers Shown() const override;
 };
 
 class AddLootBoxReceiver final : public ProductReceiver {
@@ -45,6 +47,8 @@ public:
     KR_FIELDS(Required(lootBoxTag), count);
 
     void Receive() override;
+    /// A cell a box, since a box's cell has no count.
+    RewardReceivers Shown() const override;
 };
 
 /// Ends interstitials and the banner for good.

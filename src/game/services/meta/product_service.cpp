@@ -31,6 +31,11 @@ std::string ProductService::GetStoreId(const KRProduct& product) const {
     return record ? record->storeId : "";
 }
 
+std::string ProductService::GetPrice(const KRProduct& product) const {
+    const KRProductContainer* record = Find(product);
+    return record ? record->samplePrice : "";
+}
+
 bool ProductService::IsOwned(const KRProduct& product) const {
     const KRProductContainer* record = Find(product);
     return record && _saves->Has(record->Name());
@@ -43,7 +48,7 @@ bool ProductService::Grant(const KRProduct& product) {
         for (const auto& receiver : record->receivers) receiver->Receive();
         _saves->Save(record->Name(), true);
     }
-    ProductGranted.Raise(product, record != nullptr);
+    _saves->Announce("A listener of ProductGranted", [&] { ProductGranted.Raise(product, record != nullptr); });
     return record != nullptr;
 }
 

@@ -29,6 +29,8 @@ public:
     /// Both are empty for a product that the database lacks.
     Receivers GetReceivers(const KRProduct& product) const;
     std::string GetStoreId(const KRProduct& product) const;
+    /// The store's price text.
+    std::string GetPrice(const KRProduct& product) const;
 
     /// Whether it was ever granted: the save then has a key of the product's name.
     bool IsOwned(const KRProduct& product) const;

@@ -15,7 +15,9 @@
 #include "game/services/core/save_service.h"
 #include "game/services/core/tech_service.h"
 #include "game/services/core/time_service.h"
+#include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/loot_box_service.h"
 #include "game/services/meta/reward_receivers.h"
 #include "game/services/notifications/notification_service.h"
 #include "korvane/analytics/analytics_service.h"
@@ -25,7 +27,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kCountsKey = "RewardRuntimeData";
 constexpr int kFirstMissionWithOffers = 2;
 
 template <class T>
@@ -34,6 +35,11 @@ const T& AtClamped(const std::vector<T>& list, int index) {
 }
 
 float DrawDelay(Vec2 range) { return RandomService::Range(range.x, range.y); }
+
+/// An offer of a level whose reward outlasts the level: the rest is the mission's own.
+bool HasLastingReward(const KRTag& rewardTag) {
+    return rewardTag == KRTags::Rewards__ExtraCash || rewardTag == KRTags::Rewards__Reward_Loot_Box;
+}
 
 }  // namespace
 
@@ -52,17 +58,18 @@ RewardService::RewardService()
       _eventsService(*this) {}
 
 void RewardService::Init() {
-    _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
-    _saveService->Restored().Subscribe(*this, [this](const Preferences::Keys& keys) {
-        if (keys.contains(kCountsKey)) _counts = _saveService->Load<decltype(_counts)>(kCountsKey);
-    });
+    _counts.Load(*_saveService);
     _adsService->RewardedAdsCompleted.Subscribe(*this, &RewardService::OnRewardedAdsComplete);
     _adsService->RewardedAdsHidden.Subscribe(*this, &RewardService::OnRewardedAdsHidden);
     if (_timeService->DayUpdated()) ResetDay();
+    _keptPrize.Load(*_saveService);
+    if (_keptPrize->IsSet()) GrantKeptPrize();
+    _earnedOffer.Load(*_saveService);
+    if (_earnedOffer->ItemTag.IsSet()) GrantKeptOffer();
 }
 
 void RewardService::ResetDay() {
-    for (const KRTag& rewardTag : _counts.Keys()) {
+    for (const KRTag& rewardTag : _counts->Keys()) {
         if (Find(rewardTag)) SetOpenCount(rewardTag, 0);
     }
 }
@@ -120,8 +127,30 @@ void RewardService::RewardedComplete() {
     if (!claim) return;
     const auto saved = _saveService->OpenScope();  // The cool-down with what it pays.
     SetOpenCount(claim->rewardTag, GetOpenCount(claim->rewardTag) + 1);
-    RewardClaimed.Raise(claim->rewardTag);
+    _saveService->Announce("A listener of RewardClaimed", [&] { RewardClaimed.Raise(claim->rewardTag); });
     claim->onSuccess();
+}
+
+// Offers inside a level
+
+void RewardService::KeepEarnedOffer(const KRTag& rewardTag) {
+    if (HasLastingReward(rewardTag)) _earnedOffer.Set({rewardTag, GetCurrentExtraCashValue()});
+}
+
+void RewardService::ForgetEarnedOffer() {
+    if (_earnedOffer->ItemTag.IsSet()) _earnedOffer.Set({});
+}
+
+Task<> RewardService::GrantKeptOffer() {
+    co_await NextFrame();
+    const ItemData offer = *_earnedOffer;
+    const auto saved = _saveService->OpenScope();
+    ForgetEarnedOffer();
+    if (offer.ItemTag == KRTags::Rewards__ExtraCash) {
+        _container->Require<IItemService<int>>().Add(KRTags::Items__Cash, offer.Value);
+    } else if (offer.ItemTag == KRTags::Rewards__Reward_Loot_Box) {
+        _container->Require<LootBoxService>().AddLootBox(KRTags::LootBox__Reward, 1);
+    }
 }
 
 // Counts
@@ -153,8 +182,7 @@ void RewardService::SetOpenCount(const KRTag& rewardTag, int count) {
         }
         count = std::clamp(count, 0, GetMaxOpenCount(rewardTag));
     }
-    _counts[rewardTag].OpenCount = count;
-    _saveService->Save(kCountsKey, _counts);
+    _counts.Change([&](auto& counts) { counts[rewardTag].OpenCount = count; });
 }
 
 int RewardService::CoolDownAfter(const RewardData& reward, int count) const {
@@ -190,19 +218,31 @@ Sprite RewardService::GetRewardSprite(const KRTag& rewardTag) const {
 Task<> RewardService::Spin() {
     const auto [spinIndex, cellIndex] = GetRandomRouletteRewardIndex();
     _roulette = {true, {spinIndex, cellIndex}, GetRouletteCellRewardReceivers(spinIndex, cellIndex)};
-    RouletteStateChanged.Raise();
+    _keptPrize.Set({spinIndex, cellIndex});  // In the claim's save, with the count and the cool-down.
+    _saveService->Announce("A listener of RouletteStateChanged", [&] { RouletteStateChanged.Raise(); });
 
     co_await Delay(GetSpinDuration());
 
     const RewardReceivers prize = _roulette.RewardReceivers;
-    {
-        const auto saved = _saveService->OpenScope();  // The whole prize, or none of it.
-        ReceiveAll(prize, *_container);
-    }
+    GrantPrize(prize);
     _runtimeReceivers = prize;
     _roulette.InProcess = false;
-    RouletteStateChanged.Raise();
-    _eventsService->Broadcast(KREvents::UI__SpinCompleted);
+    _saveService->Announce("A listener of RouletteStateChanged", [&] { RouletteStateChanged.Raise(); });
+    _saveService->Announce("A listener of UI__SpinCompleted",
+                           [&] { _eventsService->Broadcast(KREvents::UI__SpinCompleted); });
+}
+
+void RewardService::GrantPrize(const RewardReceivers& prize) {
+    const auto saved = _saveService->OpenScope();  // The whole prize, or none of it, and it is no longer owed.
+    ReceiveAll(prize, *_container);
+    _keptPrize.Set({});
+}
+
+Task<> RewardService::GrantKeptPrize() {
+    co_await NextFrame();
+    if (_keptPrize->IsSet() && !IsSpinning()) {
+        GrantPrize(GetRouletteCellRewardReceivers(_keptPrize->SpinIndex, _keptPrize->CellIndex));
+    }
 }
 
 std::pair<int, int> RewardService::GetRandomRouletteRewardIndex() const {

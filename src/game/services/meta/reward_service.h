@@ -8,8 +8,10 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
 #include "engine/core/task.h"
+#include "game/model/items/item_data.h"
 #include "game/model/rewards/reward_runtime_data.h"
 #include "game/model/rewards/rewards_database.h"
+#include "game/services/core/saved.h"
 
 namespace korvane {
 class IKRAnalyticsService;
@@ -22,7 +24,6 @@ namespace game {
 class IAdsService;
 class IKRLevelService;
 class IKRNotificationService;
-class ISaveService;
 class SkipAdsService;
 class TechService;
 class TimeService;
@@ -48,7 +49,7 @@ public:
     void GetReward(KRTag rewardTag, Callback<> onSuccess = {}, Callback<> onFailure = {});
     bool IsRewardFree(const KRTag& rewardTag) const;
     /// Takes today.
-    int GetOpenCount(const KRTag& rewardTag) const { return _counts.GetOr(rewardTag, {}).OpenCount; }
+    int GetOpenCount(const KRTag& rewardTag) const { return _counts->GetOr(rewardTag, {}).OpenCount; }
     int GetMaxOpenCount(const KRTag& rewardTag) const;
     bool ExistOpenCount(const KRTag& rewardTag) const;
     bool CanOpen(const KRTag& rewardTag) const;
@@ -68,6 +69,12 @@ public:
     void SelectOffer(const KRTag& rewardTag) { _currentSelectedOffer = rewardTag; }
     KRTag GetCurrentSelectedOffer() const { return _currentSelectedOffer; }
     void RefuseOffer(KRTag rewardTag) { OfferRefused.Raise(rewardTag); }
+    /// An offer earned in this frame, whose reward the level's systems grant when they hear of the claim, which may be
+    /// in the next frame. What of it outlasts the level is saved with the claim until then, so that a game that ends
+    /// in between grants it at its next start.
+    void KeepEarnedOffer(const KRTag& rewardTag);
+    /// The level's systems have granted it.
+    void ForgetEarnedOffer();
 
     // What a task, a chest or a spin granted last, for the rewards popup
 
@@ -76,7 +83,8 @@ public:
 
     // The lucky spin
 
-    /// For the success callback of its claim, which has counted this spin already. It grants when the wheel stops.
+    /// For the success callback of its claim, which has counted this spin already. It grants when the wheel stops, or
+    /// at the next start when the game ends before.
     Task<> Spin();
     bool IsSpinning() const { return _roulette.InProcess; }
     /// The spin index and the cell of the latest spin.
@@ -133,6 +141,11 @@ private:
 
     const std::vector<RouletteCellData>& CellsOf(int spinIndex) const;
     std::pair<int, int> GetRandomRouletteRewardIndex() const;
+    void GrantPrize(const RewardReceivers& prize);
+    /// Once every service has started, as the wheel would have when it stopped.
+    Task<> GrantKeptPrize();
+    /// Once every service has started: what outlasts the level of the offer that a game earned and did not get.
+    Task<> GrantKeptOffer();
 
     KRInject<IKRContainer> _container;
     KRInject<RewardsDatabase> _database;
@@ -147,9 +160,11 @@ private:
     KRInject<IKRNotificationService> _notificationService;
     KRInject<IKREventsService> _eventsService;
 
-    OrderedMap<KRTag, RewardRuntimeData> _counts;
+    Saved<OrderedMap<KRTag, RewardRuntimeData>> _counts{"RewardRuntimeData"};
     RewardReceivers _runtimeReceivers;
     RouletteRuntimeData _roulette;
+    Saved<RoulettePrize> _keptPrize{"LuckySpinPrize"};
+    Saved<ItemData> _earnedOffer{"EarnedOffer"};  ///< The offer's tag, and the cash of an extra-cash offer.
     KRTag _currentSelectedOffer;
     std::optional<Claim> _claim;  ///< It is answered once; a new one replaces it.
 };

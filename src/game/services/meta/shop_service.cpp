@@ -34,6 +34,8 @@ int ShopService::GetCount(const KRProduct& product, const KRTag& tag) const {
         if (item && item->itemTag == tag) return item->count;
         const auto* random = dynamic_cast<const AddRandomItemReceiver*>(receiver.get());
         if (random && random->itemTag == tag) return random->count;
+        const auto* box = dynamic_cast<const AddLootBoxReceiver*>(receiver.get());
+        if (box && box->lootBoxTag == tag) return box->count;
     }
     return kNotGranted;
 }

@@ -18,7 +18,7 @@ public:
 
     /// How many of that item or loot box the offer's first receiver of it grants.
     int GetCount(const KRTag& groupTag, const KRTag& offerTag, const KRTag& tag) const;
-    /// Likewise, but of items only.
+    /// Likewise, of what a product grants.
     int GetCount(const KRProduct& product, const KRTag& tag) const;
 
 private:

@@ -18,39 +18,43 @@ std::string SaveKeyOf(const KRStuff& stuff) { return std::string(StuffInventory:
 
 void StuffInventory::Init() {
     StuffCatalogue::Init();
-    _runtimeData = _saveService->Load<StuffRuntimeData>(kRuntimeContainerKey);
+    _runtimeData.Load(*_saveService);
     for (const KRStuffsGroup& group : GetStuffGroups()) _inventorySlots.Add(group, {});
     for (const KRStuff& stuff : GetStuffTypes()) LoadCopies(stuff);
 
-    if (_runtimeData.StuffCollected < 1) GiveStarterStuffs();
+    if (_runtimeData->StuffCollected < 1) GiveStarterStuffs();
     for (const KRStuffsGroup& group : GetStuffGroups()) {
         if (!CanSlotBeEmpty(group) && !GetEquippedStuff(group)) FillRequiredSlot(group);
-    }
-    _saveService->Restored().Subscribe(*this, &StuffInventory::Reload);
-}
-
-/// The worn copy of a type that is read again leaves the totals as memory has it, and joins them as the store has it.
-void StuffInventory::Reload(const Preferences::Keys& keys) {
-    if (keys.contains(kRuntimeContainerKey)) _runtimeData = _saveService->Load<StuffRuntimeData>(kRuntimeContainerKey);
-    for (const KRStuff& stuff : GetStuffTypes()) {
-        if (!keys.contains(SaveKeyOf(stuff))) continue;
-        StuffCopy& slot = _inventorySlots.At(GetStuffGroup(stuff));
-        if (slot.stuff == stuff) {
-            RemoveFromTotals(slot);
-            slot = {};
-        }
-        _stuffToRuntimeContainerMapping.Remove(stuff);
-        LoadCopies(stuff);
     }
 }
 
 void StuffInventory::LoadCopies(const KRStuff& stuff) {
-    Copies copies = _saveService->Load<Copies>(SaveKeyOf(stuff));
-    if (copies.empty()) return;
-    for (const auto& [index, record] : _stuffToRuntimeContainerMapping.Add(stuff, std::move(copies))) {
+    Saved<Copies> copies(SaveKeyOf(stuff));
+    copies.Load(*_saveService);
+    if (copies->empty()) return;
+    for (const auto& [index, record] : *Follow(stuff, std::move(copies))) {
         if (!record.IsEquip) continue;
         _inventorySlots.At(GetStuffGroup(stuff)) = {stuff, index};
         AddToTotals({stuff, index});
+    }
+}
+
+Saved<StuffInventory::Copies>& StuffInventory::Follow(const KRStuff& stuff, Saved<Copies> copies) {
+    Saved<Copies>& followed = _stuffToRuntimeContainerMapping.Add(stuff, std::move(copies));
+    followed.OnRestored([this] { Recount(); });
+    return followed;
+}
+
+void StuffInventory::Recount() {
+    for (auto& [group, slot] : _inventorySlots) slot = {};
+    _parameters.Clear();
+    _abilities.clear();
+    for (const auto& [stuff, copies] : _stuffToRuntimeContainerMapping) {
+        for (const auto& [index, record] : *copies) {
+            if (!record.IsEquip) continue;
+            _inventorySlots.At(GetStuffGroup(stuff)) = {stuff, index};
+            AddToTotals({stuff, index});
+        }
     }
 }
 
@@ -70,14 +74,20 @@ void StuffInventory::FillRequiredSlot(const KRStuffsGroup& group) {
 
 StuffCopy StuffInventory::AddStuff(KRStuff stuff, Rarity rarity) {
     if (!GetStuffContainer(stuff)) Fail("'{}' is not a type of gear", stuff);
-    Copies& copies = _stuffToRuntimeContainerMapping[stuff];
+    Saved<Copies>* known = _stuffToRuntimeContainerMapping.Find(stuff);
+    if (!known) {
+        Saved<Copies> fresh(SaveKeyOf(stuff));
+        fresh.Load(*_saveService);
+        known = &Follow(stuff, std::move(fresh));
+    }
+    Copies& copies = known->Edit();
     int index = 0;
     if (!copies.empty()) {
         do index = RandomService::Range(0, kHighestCopyIndex);
         while (copies.Contains(index));
     }
     copies.Add(index, {index, rarity});
-    ++_runtimeData.StuffCollected;
+    ++_runtimeData.Edit().StuffCollected;
     SaveStuff(stuff);
     SetNew({stuff, index}, true);
     KRDebug::Log("[STUFF] ADD NEW: {0} Rarity: {1}", stuff, EnumName(rarity));
@@ -90,7 +100,7 @@ void StuffInventory::SetNew(const StuffCopy& copy, bool state) {
 }
 
 void StuffInventory::SaveStuff(const KRStuff& stuff) {
-    _saveService->Save(SaveKeyOf(stuff), _stuffToRuntimeContainerMapping.At(stuff));
+    _stuffToRuntimeContainerMapping.At(stuff).Save();
     SaveRuntimeData();
 }
 
@@ -98,14 +108,14 @@ std::vector<StuffCopy> StuffInventory::GetAvailableStuff(const KRStuffsGroup& gr
     std::vector<StuffCopy> available;
     for (const auto& [stuff, copies] : _stuffToRuntimeContainerMapping) {
         if (group.IsSet() && GetStuffGroup(stuff) != group) continue;
-        for (const auto& [index, record] : copies) available.push_back({stuff, index});
+        for (const auto& [index, record] : *copies) available.push_back({stuff, index});
     }
     return available;
 }
 
 const StuffRuntimeContainer* StuffInventory::GetStuffRuntimeContainer(const StuffCopy& copy) const {
-    const Copies* copies = _stuffToRuntimeContainerMapping.Find(copy.stuff);
-    return copies ? copies->Find(copy.index) : nullptr;
+    const Saved<Copies>* copies = _stuffToRuntimeContainerMapping.Find(copy.stuff);
+    return copies ? (*copies)->Find(copy.index) : nullptr;
 }
 
 const StuffRuntimeContainer& StuffInventory::RecordOf(const StuffCopy& copy) const {
@@ -155,8 +165,9 @@ void StuffInventory::Equip(StuffCopy copy) {
     record.IsEquip = true;
     AddToTotals(copy);
     SaveStuff(copy.stuff);
-    _eventsService->Broadcast(KREvents::Game__StuffChanged);
-    StuffEquipped.Raise(group);
+    _saveService->Announce("A listener of Game__StuffChanged",
+                           [&] { _eventsService->Broadcast(KREvents::Game__StuffChanged); });
+    _saveService->Announce("A listener of StuffEquipped", [&] { StuffEquipped.Raise(group); });
 }
 
 void StuffInventory::Unequip(StuffCopy copy, bool force, bool withEvent) {
@@ -167,7 +178,9 @@ void StuffInventory::Unequip(StuffCopy copy, bool force, bool withEvent) {
     RemoveFromTotals(copy);
     _inventorySlots.At(group) = {};
     SaveStuff(copy.stuff);
-    if (withEvent) _eventsService->Broadcast(KREvents::Game__StuffChanged);
+    if (withEvent)
+        _saveService->Announce("A listener of Game__StuffChanged",
+                               [&] { _eventsService->Broadcast(KREvents::Game__StuffChanged); });
 }
 
 float StuffInventory::GetEquippedParameterValue(const KRTag& parameterTag) const {

@@ -5,7 +5,7 @@
 #include "game/model/gear/stuff_copy.h"
 #include "game/model/gear/stuff_runtime_data.h"
 #include "game/model/parameters/parameter_levels.h"
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 #include "game/services/meta/stuff_catalogue.h"
 #include "korvane/events/events_service.h"
 
@@ -74,7 +74,7 @@ protected:
     const StuffRuntimeContainer& RecordOf(const StuffCopy& copy) const;
     StuffRuntimeContainer& RecordOf(const StuffCopy& copy);
     void SaveStuff(const KRStuff& stuff);
-    void SaveRuntimeData() { _saveService->Save(kRuntimeContainerKey, _runtimeData); }
+    void SaveRuntimeData() { _runtimeData.Save(); }
 
     // A worn copy leaves the totals before its level or rarity changes, and joins them again after.
     void AddToTotals(const StuffCopy& copy);
@@ -85,12 +85,15 @@ protected:
     KRInject<ISaveService> _saveService{*this};
     KRInject<IKREventsService> _eventsService{*this};
 
-    OrderedMap<KRStuff, Copies> _stuffToRuntimeContainerMapping;  ///< Only the types that have copies.
-    StuffRuntimeData _runtimeData;
+    /// Only the types that have had copies since the start.
+    OrderedMap<KRStuff, Saved<Copies>> _stuffToRuntimeContainerMapping;
+    Saved<StuffRuntimeData> _runtimeData{std::string(kRuntimeContainerKey)};
 
 private:
     void LoadCopies(const KRStuff& stuff);
-    void Reload(const Preferences::Keys& keys);
+    Saved<Copies>& Follow(const KRStuff& stuff, Saved<Copies> copies);
+    /// After the copies were read again: what is worn, and the totals, as the store has them.
+    void Recount();
     void GiveStarterStuffs();
     void FillRequiredSlot(const KRStuffsGroup& group);
     const Parameters& ParametersOf(const StuffCopy& copy) const;

@@ -15,7 +15,7 @@ bool KRStuffService::CanMerge(const StuffCopy& copy) const {
     const StuffRuntimeContainer* own = GetStuffRuntimeContainer(copy);
     if (!own || own->Rarity > kRarestMergeable) return false;
     int alike = 0;
-    for (const auto& [index, record] : _stuffToRuntimeContainerMapping.At(copy.stuff)) {
+    for (const auto& [index, record] : *_stuffToRuntimeContainerMapping.At(copy.stuff)) {
         if (record.Rarity == own->Rarity && ++alike == kMergeSlotCount) return true;
     }
     return false;
@@ -31,7 +31,7 @@ MergeableStuff KRStuffService::GetFirstMergeableItems() const {
     if (!first) return {};
 
     MergeableStuff found{first->stuff, {}};
-    for (const auto& [index, record] : _stuffToRuntimeContainerMapping.At(found.stuff)) {
+    for (const auto& [index, record] : *_stuffToRuntimeContainerMapping.At(found.stuff)) {
         if (record.Rarity == GetRarity(*first)) found.records.push_back(record);
     }
     found.records.resize(kMergeSlotCount);
@@ -101,7 +101,7 @@ void KRStuffService::Merge() {
     const StuffCopy kept = CopyToKeep();
     KRDebug::Log("[STUFF] MERGED: {0} ({1}, {2}, {3})", kept.stuff, _mergeSlots[0], _mergeSlots[1], _mergeSlots[2]);
     for (int index : _mergeSlots) {
-        if (index != kept.index) _stuffToRuntimeContainerMapping.At(kept.stuff).Remove(index);
+        if (index != kept.index) _stuffToRuntimeContainerMapping.At(kept.stuff).Edit().Remove(index);
     }
 
     StuffRuntimeContainer& record = RecordOf(kept);
@@ -112,8 +112,8 @@ void KRStuffService::Merge() {
 
     SaveStuff(kept.stuff);
     ResetMerge();
-    StuffMerged.Raise(kept);
-    _eventsService->Broadcast(KREvents::UI__Merged);
+    _saveService->Announce("A listener of StuffMerged", [&] { StuffMerged.Raise(kept); });
+    _saveService->Announce("A listener of UI__Merged", [&] { _eventsService->Broadcast(KREvents::UI__Merged); });
 }
 
 }  // namespace game

@@ -51,12 +51,12 @@ bool KRStuffService::IsFindNewStuff(const KRStuff& stuff) const { return AreRepe
 
 // A beginner needs something for every slot; a veteran needs repeats to merge.
 bool KRStuffService::AreRepeatsLimited() const {
-    if (_runtimeData.StuffCollected < _database->stuffCountToDisableRandomCondition) return true;
+    if (_runtimeData->StuffCollected < _database->stuffCountToDisableRandomCondition) return true;
     return !HasStuff(Rarity::Epic) && !HasStuff(Rarity::Legendary);
 }
 
 bool KRStuffService::IsBarred(const KRStuff& stuff) const {
-    const StuffRuntimeData& past = _runtimeData;
+    const StuffRuntimeData& past = *_runtimeData;
     return IsLocked(stuff, past.LastDropStuffCount, past.LockDropStuff, _database->maxStuffRepeatCount) ||
            IsLocked(GetStuffGroup(stuff), past.LastDropStuffGroupCount, past.LockDropStuffGroup,
                     _database->maxStuffGroupRepeatCount);
@@ -67,7 +67,7 @@ KRStuff KRStuffService::DrawLimitedType() {
     KRStuff stuff = GetRandomStuffType();
     while (!areAllBarred && IsBarred(stuff)) stuff = GetRandomStuffType();
 
-    StuffRuntimeData& past = _runtimeData;
+    StuffRuntimeData& past = _runtimeData.Edit();
     AgeLocks(past.LockDropStuff, _database->lockStuffRepeatCount);
     AgeLocks(past.LockDropStuffGroup, _database->lockStuffGroupRepeatCount);
     CountDraw(stuff, past.LastDropStuffCount, past.LockDropStuff, _database->maxStuffRepeatCount);
@@ -77,7 +77,7 @@ KRStuff KRStuffService::DrawLimitedType() {
 }
 
 Rarity KRStuffService::DrawLimitedRarity() {
-    std::pair<Rarity, int>& run = _runtimeData.LastStuffRarityCount;
+    std::pair<Rarity, int>& run = _runtimeData.Edit().LastStuffRarityCount;
     const Rarity rarity = run.second >= kLongestRarityRun ? GetRarityByChance(run.first) : GetRarityByChance();
     ExtendRun(run, rarity);
     return rarity;

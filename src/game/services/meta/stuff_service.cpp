@@ -28,16 +28,17 @@ void KRStuffService::Init() {
 }
 
 std::vector<StuffCopy> KRStuffService::GetAvailableStuffForInventory(const KRStuffsGroup& group) const {
-    return Sorted(*this, group, _sortMethod == SortMethod::ByType ? StuffComparerByType : StuffComparerByRarity);
+    return Sorted(*this, group, GetSortMethod() == SortMethod::ByType ? StuffComparerByType : StuffComparerByRarity);
 }
 
 std::vector<StuffCopy> KRStuffService::GetAvailableStuffForMerge(const KRStuffsGroup& group) const {
     return Sorted(*this, group,
-                  _sortMethod == SortMethod::ByType ? StuffMergeComparerByType : StuffMergeComparerByRarity);
+                  GetSortMethod() == SortMethod::ByType ? StuffMergeComparerByType : StuffMergeComparerByRarity);
 }
 
 void KRStuffService::LoadSortMethod() {
-    const std::optional<SortMethod> saved = ParseEnum<SortMethod>(_saveService->Load<std::string>(kSortMethodKey));
+    _sortMethod.Load(*_saveService);
+    const std::optional<SortMethod> saved = ParseEnum<SortMethod>(*_sortMethod);
     if (!saved) _saveService->Reject(kSortMethodKey, "it names no way of sorting");
     SetSortMethod(saved == SortMethod::ByRarity ? SortMethod::ByRarity : SortMethod::ByType);
 }
@@ -46,17 +47,20 @@ void KRStuffService::SetSortMethod(SortMethod method) {
     if (method != SortMethod::ByType && method != SortMethod::ByRarity) {
         Fail("Gear cannot be sorted {}", EnumName(method));
     }
-    _sortMethod = method;
-    _saveService->Save(kSortMethodKey, EnumName(method));
+    _sortMethod.Set(std::string(EnumName(method)));
     StuffSortMethodChanged.Raise();
 }
 
+SortMethod KRStuffService::GetSortMethod() const {
+    return *_sortMethod == EnumName(SortMethod::ByRarity) ? SortMethod::ByRarity : SortMethod::ByType;
+}
+
 void KRStuffService::SortMethodChange() {
-    SetSortMethod(_sortMethod == SortMethod::ByType ? SortMethod::ByRarity : SortMethod::ByType);
+    SetSortMethod(GetSortMethod() == SortMethod::ByType ? SortMethod::ByRarity : SortMethod::ByType);
 }
 
 std::string KRStuffService::GetSortMethodTitle() const {
-    return TextOf(_sortMethod == SortMethod::ByType ? _database->slotSortKey : _database->qualitySortKey);
+    return TextOf(GetSortMethod() == SortMethod::ByType ? _database->slotSortKey : _database->qualitySortKey);
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ public:
     std::vector<StuffCopy> GetAvailableStuffForInventory(const KRStuffsGroup& group = {}) const;
     /// Those that can be merged come first.
     std::vector<StuffCopy> GetAvailableStuffForMerge(const KRStuffsGroup& group = {}) const;
-    SortMethod GetSortMethod() const { return _sortMethod; }
+    SortMethod GetSortMethod() const;
     /// Throws for ByLevel.
     void SetSortMethod(SortMethod method);
     /// To the other one.
@@ -153,10 +153,10 @@ private:
     KRInject<IAdsService> _adsService;
     KRInject<SkipAdsService> _skipAdsService;
 
-    SortMethod _sortMethod = SortMethod::ByType;
-    OrderedMap<int, LevelPrice> _levelToCurrencyCountMapping;  ///< By the shown level that the price leads to.
-    std::array<int, kMergeSlotCount> _mergeSlots;              ///< Indices of copies.
-    StuffPiece _mergeInfo;                                     ///< What all of them are.
+    Saved<std::string> _sortMethod{std::string(kSortMethodKey)};  ///< The name of a SortMethod.
+    OrderedMap<int, LevelPrice> _levelToCurrencyCountMapping;     ///< By the shown level that the price leads to.
+    std::array<int, kMergeSlotCount> _mergeSlots;                 ///< Indices of copies.
+    StuffPiece _mergeInfo;                                        ///< What all of them are.
     OrderedMap<KRTag, int> _blueprintWeights;
     int _blueprintAllWeights = 0;
     OrderedMap<StuffPiece, int> _tempStuff;

@@ -82,8 +82,9 @@ void KRStuffService::Upgrade(StuffCopy copy, bool isFree) {
     SaveStuff(copy.stuff);
     if (isWorn) AddParameters(copy);
 
-    StuffUpgraded.Raise(copy);
-    _eventsService->Broadcast(KREvents::Game__StuffUpgraded);
+    _saveService->Announce("A listener of StuffUpgraded", [&] { StuffUpgraded.Raise(copy); });
+    _saveService->Announce("A listener of Game__StuffUpgraded",
+                           [&] { _eventsService->Broadcast(KREvents::Game__StuffUpgraded); });
     EventBus::RaiseEvent(&IStuffUpgradeHandler::HandleStuffUpgrade, copy.stuff);
 }
 

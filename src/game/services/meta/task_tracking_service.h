@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/model/tasks/game_task.h"
 #include "game/model/tasks/task_progress.h"
-#include "game/services/core/save_service.h"
+#include "game/services/core/saved.h"
 #include "game/services/level/item_service.h"
 
 namespace game {
@@ -28,13 +29,19 @@ public:
 protected:
     TaskTrackingService();
 
-    /// Gives each task the progress at its position, as far as both lists go, and from then on writes every change
-    /// back and saves. So `progress` must keep its size.
-    TaskList Track(const GameTasks& tasks, std::vector<TaskDataContainer>& progress);
-    const TaskList& TrackedTasks() const { return _tasks; }
+    /// The list of progress in the saved record that the tasks are matched to. It is asked each time, since the record
+    /// is read anew after a failed operation.
+    using ProgressList = std::function<std::vector<TaskDataContainer>&()>;
 
-    /// Grants each reward, from number `taken` on, whose threshold the wallet's `experience` has reached. It counts
-    /// them in `taken`, hands them to the rewards popup and saves.
+    /// Gives each task the progress at its position, as far as both lists go, and from then on writes every change
+    /// back and saves.
+    TaskList Track(const GameTasks& tasks, const ProgressList& progress);
+    const TaskList& TrackedTasks() const { return _tasks; }
+    /// After the record was read again: each task takes up its progress as the record has it.
+    void Resume();
+
+    /// Grants each reward, from number `taken` on, whose threshold the wallet's `experience` has reached. Each is
+    /// counted in `taken` and saved with what it grants; the rewards popup gets them all.
     void ClaimReached(const KRTag& experience, const std::vector<int>& thresholds, const RewardReceivers& rewards,
                       int& taken);
 
@@ -45,10 +52,19 @@ protected:
     KRInject<RewardService> _rewardService;
 
 private:
-    void Bind(IGameTask& task, TaskDataContainer& progress);
+    struct Tracked {
+        IGameTask* task = nullptr;
+        ProgressList list;
+        std::size_t index = 0;
+    };
+
+    void Bind(const Tracked& tracked);
+    /// A list that the record read again lacks starts afresh.
+    static TaskDataContainer& ProgressOf(const Tracked& tracked);
 
     KRInject<IKRContainer> _container;
     TaskList _tasks;
+    std::vector<Tracked> _tracked;
 };
 
 }  // namespace game

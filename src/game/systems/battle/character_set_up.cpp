@@ -37,10 +37,15 @@ bool ArmedSetUpSystem::HangsOn(Entity part, Entity character) const {
     return parent && EntityOf(*parent) == character;
 }
 
-Entity ArmedSetUpSystem::WeaponOf(Entity character, const KRStuff& kind) const {
+std::optional<Entity> ArmedSetUpSystem::FindWeapon(Entity character, const KRStuff& kind) const {
     for (Entity weapon : _weapons) {
         if ((!kind.IsSet() || weapon.Get<StuffRef>().Stuff == kind) && HangsOn(weapon, character)) return weapon;
     }
+    return std::nullopt;
+}
+
+Entity ArmedSetUpSystem::WeaponOf(Entity character) const {
+    if (const auto weapon = FindWeapon(character)) return *weapon;
     Fail("The weapon that '{}' needs does not hang on it", ObjectOf(character).Name());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/model/battle/shooting.h"
 #include "game/model/objects/engine_refs.h"
 #include "game/model/player/player.h"
@@ -29,8 +31,10 @@ class ArmedSetUpSystem : public GameSystem {
 protected:
     /// Whether the part's ParentLink names that character.
     bool HangsOn(Entity part, Entity character) const;
-    /// The first that hangs on it; of that kind, if one is given. Throws when there is none.
-    Entity WeaponOf(Entity character, const KRStuff& kind = {}) const;
+    /// The first that hangs on it; of that kind, if one is given.
+    std::optional<Entity> FindWeapon(Entity character, const KRStuff& kind = {}) const;
+    /// As FindWeapon, and throws when there is none.
+    Entity WeaponOf(Entity character) const;
     static void TakeWeapon(Entity character, Entity weapon);
     /// False, and it stays unarmed, when its first weapon is not a default one.
     bool TakeDefaultWeapon(Entity character) const;

@@ -5,6 +5,7 @@
 #include "game/model/battle/death.h"
 #include "game/model/boss/boss.h"
 #include "game/model/effects/sounds.h"
+#include "game/model/guidance/notifications.h"
 #include "game/model/levels/level.h"
 #include "game/model/objectives/zones.h"
 #include "game/model/parameters/parameters.h"
@@ -70,7 +71,7 @@ class InitBossModeSystem final : public GameSystem {
 };
 KR_SYSTEM(InitBossModeSystem);
 
-/// The zone fires once, whether or not a boss waits.
+/// The zone fires once, whether or not a boss waits; then its marker, which showed the way there, goes.
 class StartActivateBossZoneSystem final : public GameSystem {
     Filter<With<ActivateBossZone, CanInteract, KRTrigger3D_Active>> _zones{*this};
     WaitingBosses _waiting{*this};
@@ -81,6 +82,7 @@ class StartActivateBossZoneSystem final : public GameSystem {
             for (Entity boss : _waiting) _bosses->SetCurrentBossTag(BossTagOf(boss));
             Broadcast(KREvents::Boss__BossStartActivate);
             zone.Delete<KRTrigger3D_Active>();
+            if (zone.Has<TargetNotification>()) Raise<DeactivateTargetNotificationRequest>(zone.Pack());
         }
     }
 };

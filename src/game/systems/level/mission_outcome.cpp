@@ -9,7 +9,9 @@
 #include "game/model/player/player.h"
 #include "game/model/squad/squad.h"
 #include "game/model/waves/waves.h"
+#include "game/services/core/save_service.h"
 #include "game/services/level/level_service.h"
+#include "game/services/meta/mission_result_service.h"
 #include "game/systems/battle/character_set_up.h"
 #include "game/systems/camera/focus_by_tag.h"
 #include "game/systems/game_system.h"
@@ -32,14 +34,21 @@ void Protect(EntitySet characters, float seconds, Shield shield) {
 
 }  // namespace
 
-/// Records and announces the win, once for all the requests of a frame.
+/// Records and announces the win, once for all the requests of a frame. What the mission brings is saved with the
+/// completed level, so that a game that ends before the result screen still has it.
 class MissionWinRequestHandleSystem final : public GameSystem {
     Filter<With<MissionWinRequest>> _requests{*this};
     KRInject<IKRLevelService> _levels{*this};
+    KRInject<MissionResultService> _results{*this};
+    KRInject<ISaveService> _saves{*this};
 
     void Tick() override {
         if (_requests.IsEmpty()) return;
-        _levels->SetLevelComplete(true, _levels->GetSelectedKRLevel());
+        {
+            const auto saved = _saves->OpenScope();
+            _levels->SetLevelComplete(true, _levels->GetSelectedKRLevel());
+            _results->KeepWin();
+        }
         Broadcast(KREvents::Game__MissionWon);
     }
 };

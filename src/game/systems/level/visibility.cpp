@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Keeps IsVisible on whatever the main camera shows. The box neither turns nor grows with its object.
+/// Keeps IsVisible on whatever the main camera shows. The box neither turns nor grows with its object. A hidden
+/// object is not shown, wherever it stands.
 class VisibilityCheckSystem final : public GameSystem {
     Filter<With<VisibilityBounds, Spawned>> _watched{*this};
 
@@ -16,7 +17,7 @@ class VisibilityCheckSystem final : public GameSystem {
         for (Entity entity : _watched) {
             Bounds box = entity.Get<VisibilityBounds>().bounds;
             box.center += PositionOf(entity);
-            SetVisible(entity, Intersects(view, box));
+            SetVisible(entity, ObjectOf(entity).IsActiveInHierarchy() && Intersects(view, box));
         }
     }
 

@@ -79,6 +79,7 @@ class ClaimOffersHandlerSystem final : public GameSystem {
     void Tick() override {
         if (!HasEventCallback(KREvents::UI__OfferClaimed)) return;
         const KRTag offer = _rewards->GetCurrentSelectedOffer();
+        _rewards->ForgetEarnedOffer();  // Granted in this frame's save.
         DestroyClaimedRewardPlacement(offer);
         if (offer == KRTags::Rewards__ExtraCash) HandleExtraCashOffer();
         if (offer == KRTags::Rewards__GoldWeapon) HandleGoldWeaponOffer();

@@ -43,7 +43,16 @@ class SetPlayerWeaponSystem final : public WornGearSystem {
         if (!GearHasChanged()) return;
         const KRStuff weapon = WornIn(KRStuffsGroups::Weapons);
         if (!weapon.IsSet()) Fail("No weapon is equipped");
-        for (Entity player : _players) TakeWeapon(player, WeaponOf(player, weapon));
+        for (Entity player : _players) {
+            const auto held = FindWeapon(player, weapon);
+            if (!held) {
+                Fail(
+                    "The weapon '{}' that '{}' wears does not hang on it: give the 'held' of figures/player.json a "
+                    "figure whose 'stuff' is '{}'",
+                    weapon, ObjectOf(player).Name(), weapon);
+            }
+            TakeWeapon(player, *held);
+        }
     }
 };
 KR_SYSTEM(SetPlayerWeaponSystem);

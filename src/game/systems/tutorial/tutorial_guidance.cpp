@@ -1,8 +1,11 @@
 #include "engine/core/list.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ids/events.h"
 #include "game/ids/tags.h"
+#include "game/model/camera/camera.h"
 #include "game/model/guidance/notifications.h"
 #include "game/model/objectives/breaching.h"
 #include "game/model/objectives/loot.h"
@@ -13,6 +16,7 @@
 #include "game/model/player/player.h"
 #include "game/model/rewards/placements.h"
 #include "game/model/tutorial/tutorial_steps.h"
+#include "game/services/core/screen_geometry.h"
 #include "game/services/core/tutorial_service.h"
 #include "game/systems/game_system.h"
 #include "game/systems/tutorial/tutorial_systems.h"
@@ -184,8 +188,21 @@ class SetTutorialArrowTargetSystem final : public TutorialStepSystem {
 KR_SYSTEM(SetTutorialArrowTargetSystem);
 
 /// The arrow at the player's feet turns towards a goal that is off the screen.
+///
+/// While the camera looks away from the arrow's holder, to show a goal, the holder stands at the screen's edge and its
+/// arrow would run into the bars there: the arrow waits until the holder is back within the border of the arrows.
 class ToggleHintTargetSystem final : public GameSystem {
     Filter<With<HintTarget>> _hints{*this};
+    Filter<With<CameraRef, MainCamera>> _cameras{*this};
+    Filter<With<NotificationBorder, TransformRef>> _borders{*this};
+
+    bool IsOnScreen(const SceneObject& arrow) const {
+        const auto camera = _cameras.First();
+        const auto border = _borders.First();
+        if (!camera || !border) return true;
+        return IsPointInside(RectTransform::Of(ObjectOf(*border)), *camera->Get<CameraRef>().instance,
+                             arrow.Position());
+    }
 
     void Tick() override {
         for (Entity entity : _hints) {
@@ -198,7 +215,7 @@ class ToggleHintTargetSystem final : public GameSystem {
             }
             const Vec3 direction = Flat(PositionOf(*goal) - arrow.Position());
             if (Length(direction) > 0) arrow.SetRotation(LookRotation(direction));
-            SetActive(arrow, !hint.TargetIsVisible);
+            SetActive(arrow, !hint.TargetIsVisible && IsOnScreen(arrow));
         }
     }
 };

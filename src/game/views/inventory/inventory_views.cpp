@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "game/views/inventory/inventory_views.h"
 #include "engine/assets/type_registry.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/pointer.h"
 #include "game/ids/events.h"
 #include "game/ids/tags.h"
+#include "game/model/parameters/table_parameter.h"
 #include "game/model/settings/ad_type.h"
 #include "game/services/ads/ads_service.h"
 #include "game/services/ads/skip_ads_service.h"
@@ -17,7 +17,6 @@
 #include "game/views/common/pointing_tutorial.h"
 #include "game/views/common/scroll/scroll_rect_extension.h"
 #include "game/views/common/swipe_element_view.h"
-#include "game/views/inventory/inventory_views.h"
 #include "game/views/inventory/stuff_cells.h"
 #include "game/views/inventory/stuff_grid_view.h"
 #include "korvane/events/events_service.h"
@@ -269,7 +268,7 @@ class InventoryParameterElementView final : public KRView {
     void UpdateView() {
         float value = _stuffService->GetEquippedParameterValue(_parameter);
         if (_parameter == KRTags::Parameters__Health) value += _playerService->GetParameterValue(_parameter);
-        _text->SetText(fmt::format("{}", static_cast<long long>(std::trunc(value))));
+        _text->SetText(Show(value, Reading::Count));  // As the gear's own card reads it.
     }
 
     KRInject<KRStuffService> _stuffService{*this};

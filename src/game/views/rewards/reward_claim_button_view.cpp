@@ -8,6 +8,9 @@ void RewardOfferClaimButtonView::ButtonClick() {
     _rewardService->GetReward(GetRewardTag(), {*this, [this] { OnRewardGot(); }});
 }
 
-void RewardOfferClaimButtonView::OnRewardGot() { _eventsService->Broadcast(KREvents::UI__OfferClaimed); }
+void RewardOfferClaimButtonView::OnRewardGot() {
+    _rewardService->KeepEarnedOffer(GetRewardTag());
+    _eventsService->Broadcast(KREvents::UI__OfferClaimed);
+}
 
 }  // namespace game

@@ -77,6 +77,28 @@ private:
     }
 };
 
+/// A product's price, as the store words it.
+class ProductPriceElementView final : public ElementView {
+    KRInject<ProductService> _productService{*this};
+    KRProduct _product;
+    Ref<Text> _priceText;
+    KR_DERIVED_FIELDS(ElementView, Required(_product), Required(_priceText));
+
+    void PostInit() override {
+        ElementView::PostInit();
+        UpdateWhenReady();
+    }
+
+    Task<> UpdateWhenReady() {
+        co_await WaitUntil([this] { return _productService->IsInitialized(); });
+        UpdateView();
+    }
+
+    void ShowScreenCallback() override { UpdateView(); }
+
+    void UpdateView() const { _priceText->SetText(_productService->GetPrice(_product)); }
+};
+
 /// A group of product cards, hidden once every card in it is owned.
 class ShopSectionElementView final : public ElementView {
     KRInject<ProductService> _productService{*this};
@@ -413,10 +435,10 @@ class LootBoxGuaranteeDescriptionElementView final : public ElementView {
 }  // namespace
 
 void RegisterShopViews(TypeRegistry& types) {
-    types.Add<OfferItem, CustomDigitsOfferItem, ShopOfferElementView, ShopSectionElementView, OffersContainerView,
-              ShopGemsOfferElementView, BuyForGemsButtonView, FreeRewardRewardElementView, FreeRewardClaimButtonView,
-              FreeRewardTimerElementView, ToggleFreeRewardElementView, ShopNotificatorElementView,
-              BoosterInfoElementView, ShowBoosterInfoButtonView, BoosterCardInfoElementView,
+    types.Add<OfferItem, CustomDigitsOfferItem, ShopOfferElementView, ProductPriceElementView, ShopSectionElementView,
+              OffersContainerView, ShopGemsOfferElementView, BuyForGemsButtonView, FreeRewardRewardElementView,
+              FreeRewardClaimButtonView, FreeRewardTimerElementView, ToggleFreeRewardElementView,
+              ShopNotificatorElementView, BoosterInfoElementView, ShowBoosterInfoButtonView, BoosterCardInfoElementView,
               LootBoxGuaranteeDescriptionElementView>();
 }
 

@@ -12,9 +12,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/ids/events.h"
+#include "game/ids/screens.h"
 #include "game/services/core/tutorial_fade_service.h"
 #include "game/services/core/tutorial_service.h"
 #include "game/views/common/element_view.h"
+#include "game/views/common/guidance_on_screen.h"
+#include "korvane/ecs/worlds_service.h"
 #include "korvane/events/events_service.h"
 #include "korvane/localization/localization_service.h"
 #include "korvane/ui/button_view.h"
@@ -26,8 +29,8 @@ namespace {
 
 /// Darkens the interface but for a hole over one control, which closes in on it and follows it. Touches in the hole
 /// reach the control. A popup shades what lies behind it by itself, so over a control in one the fade is not painted,
-/// lest the popup look greyed out; touches are still held to the hole, and the popup's other controls are darkened,
-/// so that none of them looks as if it answered.
+/// lest the popup look greyed out; touches are still held to the hole. Either way the other controls drawn with the
+/// target are darkened, so that none of them looks as if it answered.
 class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
     float _startFocusSmoothness = 0.6f;
     float _endFocusSmoothness = 0.05f;
@@ -112,7 +115,7 @@ class TutorialFadeElementView final : public KRView, public ITutorialFadeView {
         const std::array<Vec3, 4> corners = _currentTarget->WorldCorners();
         _tutorialHighlightTransform->SetSizeDelta(_currentTarget->Size());
         _tutorialHighlightTransform->GetObject().SetPosition((corners[0] + corners[2]) * 0.5f);
-        if (!_fadeImage->IsPainted()) _fadeImage->SetHeld(HeldAround(*_currentTarget));
+        _fadeImage->SetHeld(HeldAround(*_currentTarget));
     }
 };
 
@@ -149,9 +152,15 @@ class TutorialFocusButtonView final : public ButtonView {
                _tutorial->GetCurrentTutorialStepData().stepTag == _targetTutorialTag;
     }
 
+    // A popup may hold a second copy of a control for another layout, hidden: only the one shown takes the light.
     void FocusIfDue() {
-        if (_lastScreen != _targetScreen || !IsStepCurrent()) return;
-        _fade->ShowFade(*_focusTransform, _focusTime);
+        if (!IsInjected() || _lastScreen != _targetScreen || !IsStepCurrent()) return;
+        if (_focusTransform->GetObject().IsActiveInHierarchy()) _fade->ShowFade(*_focusTransform, _focusTime);
+    }
+
+    void OnEnable() override { FocusIfDue(); }
+    void OnDisable() override {
+        if (IsInjected()) _fade->HideFrom(*_focusTransform);
     }
 
     void PreButtonClick() override {
@@ -323,6 +332,7 @@ class TutorialVignetteView final : public KRView {
     KRInject<IKRLocalizationService> _localization{*this};
     KRInject<TutorialService> _tutorial{*this};
     KRInject<IKRUIService> _uiService{*this};
+    KRInject<IKRWorldsService> _worlds{*this};
     Ref<SceneObject> _vignetteRoot;
     Ref<CanvasGroup> _vignetteCanvasGroup;
     Ref<TutorialMaskElementView> _tutorialMaskElementView;
@@ -345,6 +355,7 @@ class TutorialVignetteView final : public KRView {
     StepState _step;          ///< The one during which the vignette was called up.
     KRLocalizationKey _hint;  ///< Not set for a vignette without a hint.
     Tween _fade;
+    Ref<RectTransform> _place;  ///< Where the hint stood last.
 
     /// What decided the hint's place when it was last worked out.
     struct PlaceChoice {
@@ -354,7 +365,7 @@ class TutorialVignetteView final : public KRView {
         bool operator==(const PlaceChoice&) const = default;
     };
     PlaceChoice _placeChoice;
-    Ref<TutorialHintPlaceView> _place;  ///< Null where the hint has no place.
+    std::vector<Ref<RectTransform>> _suiting;  ///< The places of that screen that suit that step, in its order.
 
     void PostInit() override {
         Disable();
@@ -406,18 +417,24 @@ class TutorialVignetteView final : public KRView {
         if (!_vignetteDisabled) PlaceHint();
     }
 
-    /// The shown screen furthest in front that offers places decides: the first of them that suits the step, or
-    /// none. Which place that is, is worked out again only when the screen, the step or the places change.
+    /// The shown screen furthest in front that offers places decides. Of its places that suit the step, the hint
+    /// takes the one that covers least of what guides the player in the world and of the joystick. Which places
+    /// suit is worked out again only when the screen, the step or the places change.
     void PlaceHint() {
         const PlaceChoice choice{FrontScreenWithPlaces().Get(),
                                  _tutorial->IsRunning() ? _tutorial->GetCurrentTutorialStepData().stepTag : KRTag(),
                                  TutorialHintPlaceView::Changes()};
         if (choice != _placeChoice) {
             _placeChoice = choice;
-            _place = choice.screen ? FirstPlaceSuiting(*choice.screen, choice.step) : nullptr;
+            _suiting = choice.screen ? PlacesSuiting(*choice.screen, choice.step) : std::vector<Ref<RectTransform>>();
         }
-        if (_place) return StandAt(RectTransform::Of(_place->GetObject()));
-        _hintBox->GetObject().SetActive(false);
+        if (_suiting.empty()) {
+            _place = nullptr;
+            _hintBox->GetObject().SetActive(false);
+            return;
+        }
+        _place = _suiting.size() == 1 ? _suiting.front() : ClearestPlace(_suiting, WhatToLeaveClear(), _place);
+        StandAt(*_place);
     }
 
     Ref<KRScreenView> FrontScreenWithPlaces() const {
@@ -434,11 +451,23 @@ class TutorialVignetteView final : public KRView {
         return front;
     }
 
-    static Ref<TutorialHintPlaceView> FirstPlaceSuiting(const KRScreenView& screen, const KRTag& step) {
-        const std::vector<Ref<TutorialHintPlaceView>> places =
-            screen.GetObject().GetComponentsInChildren<TutorialHintPlaceView>();
-        const auto place = std::ranges::find_if(places, [&](const auto& place) { return place->Suits(step); });
-        return place == places.end() ? nullptr : *place;
+    static std::vector<Ref<RectTransform>> PlacesSuiting(const KRScreenView& screen, const KRTag& step) {
+        std::vector<Ref<RectTransform>> suiting;
+        for (const Ref<TutorialHintPlaceView>& place :
+             screen.GetObject().GetComponentsInChildren<TutorialHintPlaceView>()) {
+            if (place->Suits(step)) suiting.emplace_back(&RectTransform::Of(place->GetObject()));
+        }
+        return suiting;
+    }
+
+    std::vector<Rect> WhatToLeaveClear() const {
+        const Ref<World> world = _worlds->Default();
+        std::vector<Rect> clear = world ? GuidanceOnScreen(*world) : std::vector<Rect>();
+        if (_uiService->GetScreenState(KRScreens::Screens__Joystick) == KRScreenState::Shown) {
+            const Ref<SceneObject> stick = _uiService->GetScreenRootGO(KRScreens::Screens__Joystick)->Find("Area/Base");
+            if (stick && stick->IsActiveInHierarchy()) clear.push_back(RectTransform::Of(*stick).ScreenRect());
+        }
+        return clear;
     }
 
     /// Over the place, at its size, whatever the scale of its screen.

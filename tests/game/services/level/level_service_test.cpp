@@ -81,7 +81,7 @@ protected:
             Provide("databases/levels", R"({"type": "KRLevelDatabase", "levelsSequence": ["Tutorial"], "levels": [
               {"name": "Tutorial", "id": "8f628a1f-160f-4b40-9875-c67e68ed1cee", "levelData": {
                 "modifiers": [{"type": "AlarmLevelModify", "alarmTime": 90}, "DropDisableLevelModify",
-                              {"type": "AlarmLevelModify", "alarmTime": 5}],
+                              {"type": "AlarmLevelModify", "alarmTime": 45}],
                 "usualWaves": [{"delayTime": 1}, {"delayTime": 2}],
                 "finalWave": {"enemiesData": [{"count": 3}, {"count": 4}]}}}]})");
         });

@@ -135,12 +135,9 @@ TEST_F(EconomyTest, ThreeDaysOfProgressSurviveEveryRestart) {
     EXPECT_GT(Path().GetCountOfReceivedRewards(), 0);
 }
 
-/// A paid action that an exception leaves keeps neither its price nor what it paid for, on the disk or in memory.
-TEST_F(EconomyTest, APaidActionThatFailsHalfwayChangesNothing) {
-    struct ListenerFault : std::runtime_error {
-        using std::runtime_error::runtime_error;
-    };
-    const auto failing = [](const auto&...) { throw ListenerFault("a listener failed"); };
+/// A listener that fails is logged and the paid action that it heard of stands, on the disk and in memory.
+TEST_F(EconomyTest, APaidActionStandsWhenItsListenerFails) {
+    const auto failing = [](const auto&...) { throw std::runtime_error("a listener failed"); };
     Fight();
     Comrades().Unlock(KRComrades::Rookie);
     Boxes().AddLootBox(kBox, 1);
@@ -153,12 +150,19 @@ TEST_F(EconomyTest, APaidActionThatFailsHalfwayChangesNothing) {
     Gear().StuffUpgraded.Subscribe(_listener, failing);
     Comrades().ComradeUpgraded.Subscribe(_listener, failing);
     Boxes().LootBoxOpened.Subscribe(_listener, failing);
-    EXPECT_THROW(Gear().Upgrade(Weapon(), false), ListenerFault);
-    EXPECT_THROW(Comrades().Upgrade(KRComrades::Rookie, false), ListenerFault);
-    EXPECT_THROW(Boxes().OpenLootBox(kBox), ListenerFault);
-    EXPECT_EQ(state(), before);
+    {
+        const test::ExpectedErrors errors;
+        Gear().Upgrade(Weapon(), false);
+        Comrades().Upgrade(KRComrades::Rookie, false);
+        Boxes().OpenLootBox(kBox);
+        EXPECT_EQ(errors.Messages().size(), 3u);
+    }
+    const auto after = state();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Gear().GetLevel(Weapon()), std::get<2>(before) + 1);
+    EXPECT_EQ(Boxes().GetLootBoxCount(kBox), 0);
     Restart();
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(state(), after);
 
     // Without the blueprints that it takes, nothing is paid.
     SetWallet(KRTags::Blueprints__Weapons, 0);

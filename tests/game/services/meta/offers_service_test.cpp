@@ -117,6 +117,17 @@ TEST_F(OffersServiceTest, CardsShowTheFirstMatchingCountAndThePrice) {
     EXPECT_EQ(Offers().GetPrice(kChain, kFree), std::pair(KRTag(), -1));
 }
 
+// A pack's card lists its boxes beside its items, and its button reads as a platform's store words a price.
+TEST_F(OffersServiceTest, APacksCardCountsItsBoxesAndReadsTheStoresPrice) {
+    EXPECT_EQ(Shop().GetCount(KRProducts::Starter_Pack, kGem), 200);
+    EXPECT_EQ(Shop().GetCount(KRProducts::Starter_Pack, KRTags::LootBox__Rare), 2);
+    EXPECT_EQ(Shop().GetCount(KRProducts::Starter_Pack, KRTags::LootBox__Epic), -1);
+    EXPECT_EQ(Shop().GetCount(KRProducts::Gear_Pack, KRTags::LootBox__Epic), 3);
+    EXPECT_EQ(Shop().GetCount(KRProducts::Blueprint_Pack, KRTags::Items__Blueprints), 60);
+    EXPECT_EQ(Get<ProductService>().GetPrice(KRProducts::Starter_Pack), "$1.99");
+    EXPECT_EQ(Get<ProductService>().GetPrice(KRProduct::None()), "");
+}
+
 TEST_F(OffersServiceTest, NoAdsOutlastsTheRun) {
     Get<ProductService>().Grant(KRProducts::No_Ads);
     Reopen();

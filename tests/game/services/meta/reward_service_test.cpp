@@ -169,6 +169,26 @@ TEST_F(RewardServiceTest, ASpinPaysFromItsOwnWheelWhenItStops) {
     EXPECT_EQ(Rewards().GetRuntimeReceivers(), Rewards().GetRouletteCellRewardReceivers(9, 9));
 }
 
+/// The count is the spin's price, paid as the wheel starts: a game that ends while it turns has the prize at its next
+/// start, once.
+TEST_F(RewardServiceTest, AGameThatEndsWhileTheWheelTurnsHasThePrizeAtItsNextStart) {
+    SetWallet(kGem, 0);
+    Rewards().SetOpenCount(kSpin, 1);
+    Rewards().Spin();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Rewards().IsSpinning());
+
+    for (int start = 0; start < 2; ++start) {
+        Reopen();
+        EXPECT_EQ(Rewards().GetOpenCount(kSpin), 1);
+        EXPECT_EQ(Wallet().Get(kGem), 1) << start;
+    }
+    Rewards().Spin();
+    RunSeconds(1.1f);
+    Reopen();
+    EXPECT_EQ(Wallet().Get(kGem), 2);  // A spin that stopped is not paid again.
+}
+
 TEST(RouletteTest, ADrawAlwaysLandsOnACellThatHasAChance) {
     std::vector<RouletteCellData> cells(5);
     EXPECT_EQ(RouletteCellAt(cells, 0), 0);

@@ -122,11 +122,13 @@ TEST_F(TaskServicesTest, ADailyTaskPaysOnceAndOnlyWhenComplete) {
     EXPECT_EQ(Wallet().Get(kGem), 5);
 }
 
-TEST_F(TaskServicesTest, ClaimingAllShowsTheLastDailyRewardButEveryAchievements) {
+// One claim of two daily tasks shows both rewards; a second that claims nothing leaves the popup as it was.
+TEST_F(TaskServicesTest, ClaimingAllShowsEveryRewardItGave) {
     Kill(3);
     Daily().ReceiveAllTasks();
+    EXPECT_THAT(Popup(), ElementsAre(2, 3));
     Daily().ReceiveAllTasks();
-    EXPECT_THAT(Popup(), ElementsAre(3));
+    EXPECT_THAT(Popup(), ElementsAre(2, 3));
     Achievements().ReceiveAllTasks();
     EXPECT_THAT(Popup(), ElementsAre(2, 3));
     Achievements().ReceiveAllTasks();
@@ -207,11 +209,15 @@ TEST_F(TaskServicesTest, ThePathUnlocksADayForEachDayOfPlayAndThenEnds) {
     EXPECT_NE(Path().GetTasksOnDayIndex(0), nullptr);
 }
 
-TEST_F(TaskServicesTest, AClockSetBackAndRightAgainTakesNoDaysFromThePath) {
+/// The deadline counts every wait, also while the clock is behind, and a day of the path comes only with a day later
+/// than every day before.
+TEST_F(TaskServicesTest, AClockSetBackGivesThePathNoTimeAndNoDay) {
     Reopen(-243);
     EXPECT_NEAR(DaysLeft(), 14, 0.01);
-    Reopen(244);
+    Reopen(1);
     EXPECT_NEAR(DaysLeft(), 13, 0.01);
+    EXPECT_EQ(Path().GetCurrentDayIndex(), 0);
+    Reopen(243);
     EXPECT_EQ(Path().GetCurrentDayIndex(), 1);
 }
 

@@ -11,9 +11,13 @@
 #include "game/services/meta/bonus_stuff_service.h"
 #include "game/services/meta/stuff_service.h"
 #include "game/systems/field_test.h"
+#include "support/expected_errors.h"
 
 namespace game {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 class PlayerTest : public FieldTest {
 protected:
@@ -41,6 +45,19 @@ TEST_F(PlayerTest, ItHoldsAndShowsOnlyTheWeaponThatIsWorn) {
     RunFrames();
     EXPECT_EQ(Weapon().Get<StuffRef>().Stuff, KRBonusStuffs::Weapons__Golden_Rifle);
     EXPECT_FALSE(ObjectOf(shotgun).IsActive());
+}
+
+TEST_F(PlayerTest, AWornWeaponWithoutItsFigureIsNamedWithTheFileThatLacksIt) {
+    Deploy();
+    for (Entity weapon : GetWorld().Query<With<StuffRef, WeaponSettings>>()) {
+        auto& stuff = weapon.Get<StuffRef>().Stuff;
+        if (stuff == KRStuffs::Weapons__SMG) stuff = KRStuffs::Weapons__Sniper_Rifle;  // A copied figure.
+    }
+    const test::ExpectedErrors errors;
+    Wear(KRStuffs::Weapons__SMG);
+    EXPECT_THAT(errors.Messages(), Contains(HasSubstr("The weapon 'Weapons/SMG' that 'player' wears does not hang on "
+                                                      "it: give the 'held' of figures/player.json a figure whose "
+                                                      "'stuff' is 'Weapons/SMG'")));
 }
 
 TEST_F(PlayerTest, GearAddsToItsOwnParametersAndNeverCompounds) {

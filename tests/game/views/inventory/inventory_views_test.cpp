@@ -134,6 +134,30 @@ TEST_F(InventoryViewsTest, TheHealthTotalFollowsAMergeOfTheWornCopy) {
     EXPECT_GT(std::stoi(after), std::stoi(before));
 }
 
+// The tutorial hands over a common SMG, has it upgraded once and worn in place of the starter pistol.
+TEST_F(InventoryViewsTest, TheTutorialsUpgradedSmgReadsAndShootsAboveThePistol) {
+    const auto damagePerSecond = [this] {
+        const auto worn = [this](const KRTag& parameter) { return Gear().GetEquippedParameterValue(parameter); };
+        const float clip = worn(KRTags::Parameters__Clip_Size);
+        const float salvo = clip * worn(KRTags::Parameters__Rate_Of_Fire) + worn(KRTags::Parameters__Reload_Time);
+        return worn(KRTags::Parameters__Damage) * clip / salvo;
+    };
+    RunFrames(2);
+    const std::string pistol = TextAt(KRScreens::Screens__Inventory, "Content/Totals/Damage/Value");
+    const float pistolRate = damagePerSecond();
+    EXPECT_EQ(pistol, "6");
+
+    const StuffCopy smg = Gear().AddStuff(KRStuffs::Weapons__SMG, Rarity::Common);
+    Gear().AddBlueprint(KRTags::Blueprints__Weapons, 100);
+    Gear().Upgrade(smg, true);
+    Gear().Equip(smg);
+    RunFrames(1);
+    const std::string upgraded = TextAt(KRScreens::Screens__Inventory, "Content/Totals/Damage/Value");
+    EXPECT_GT(std::stoi(upgraded), std::stoi(pistol));
+    EXPECT_EQ(Gear().GetParameterView(smg, KRTags::Parameters__Damage, Gear().GetLevel(smg)), upgraded);  // its card
+    EXPECT_GT(damagePerSecond(), pistolRate);
+}
+
 TEST_F(InventoryViewsTest, AtTheLastLevelTheInfoOffersNoUpgrade) {
     StuffCopy longest;
     for (const KRStuff& type : Gear().GetStuffTypes()) {
