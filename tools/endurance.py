@@ -17,7 +17,8 @@ depends on the machine's speed.
   games     start a second game on the save of a running one, and one on the save of a killed one: the second is
             refused at once and touches nothing while the first runs, and the first's lock ends with it.
   held      another program holds the store during a campaign, and for the first second of a longer one: the game
-            plays on at its pace and saves all once the store is free.
+            plays on at its pace and saves all once the store is free, or, when the hold outlasts the game, the next
+            start holds every mission won.
 """
 
 import argparse
@@ -35,6 +36,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 STORE = "prefs.db"
+KEPT = "prefs.unsaved"  # what the store could not take as the game ended
 LOBBY = "lobby\nuntil Screens/Lobby\n"
 MISSION_START = LOBBY + (
     "tap Screens/Lobby/Map\nuntil Screens/LevelsMap\ntap Screens/LevelsMap/SelectLevel\nuntil Popups/SelectLevel\n"
@@ -577,9 +579,25 @@ def held_test(playtest, options, work):
             tally.note(case, "failed", "the game waited for the store" + detail)
         elif hold < held_time and credited(read_store(held))[0] != missions + 1:
             tally.note(case, "failed", "the missions won while the store was held were not saved once it was free")
+        elif hold >= held_time and (fault := held_past_the_end(playtest, held, missions)):
+            tally.note(case, "failed", fault)
         else:
             tally.note(case, "played on", detail=detail)
     return tally
+
+
+def held_past_the_end(playtest, save, missions):
+    """Why the next start, on a store that is free again, does not hold what the game won while it was held."""
+    if not (save / KEPT).exists():
+        return f"nothing was kept beside the store for the next start ({KEPT} is missing)"
+    status, _, stderr = playtest.run("--save-dir", save, "script", "-", script=LOBBY)
+    if fault := fault_of_run(status, stderr) or errors_in(stderr):
+        return f"the next start failed: {fault}\n{stderr[-3000:]}"
+    if credited(read_store(save))[0] != missions + 1:
+        return f"the next start holds mission {credited(read_store(save))[0]} as next, not {missions + 1}"
+    if (save / KEPT).exists():
+        return f"the next start left {KEPT} behind"
+    return None
 
 
 def main():

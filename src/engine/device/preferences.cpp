@@ -1,9 +1,11 @@
 #include "engine/device/preferences.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/device/preferences_file.h"
+#include "engine/device/preferences_unsaved.h"
 
 namespace engine {
 namespace {
@@ -13,13 +15,18 @@ namespace fs = std::filesystem;
 using Access = PreferencesFile::Access;
 
 constexpr std::string_view kFileName = "prefs.db";
+/// Beside the store: what it could not take as the last game ended.
+constexpr std::string_view kUnsavedFileName = "prefs.unsaved";
 /// While the store cannot be written, a commit is tried again this long after the last one ended, not with every
 /// write.
 constexpr auto kRetryPause = std::chrono::seconds(2);
 /// How long a commit waits for another program that holds the store: a frame must not wait for it.
 constexpr auto kFramePatience = std::chrono::milliseconds(5);
-/// The last commit, as the game ends, waits longer: nothing tries again after it.
-constexpr auto kClosingPatience = std::chrono::milliseconds(2000);
+/// How long opening the store waits for another program that holds it. The game is still starting then.
+constexpr auto kOpeningPatience = std::chrono::milliseconds(2000);
+/// The last commit, as the game ends, waits longer, for a program that holds the store only for a moment. What it
+/// cannot write then is kept beside the store.
+constexpr auto kClosingPatience = std::chrono::milliseconds(500);
 
 /// The first of "NAME.unreadable-1", "NAME.unreadable-2" ... that is free.
 std::string AsideName(std::string_view name, const auto& isTaken) {
@@ -62,10 +69,10 @@ void CreateFolder(const fs::path& folder) {
 std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records) {
     CreateFolder(path.parent_path());
     try {
-        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records);
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kOpeningPatience);
     } catch (const PreferencesFile::Unreadable& error) {
         Log::Error("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), MoveStoreAside(path));
-        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records);
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kOpeningPatience);
     }
 }
 
@@ -74,7 +81,7 @@ Preferences::Records ReadWithoutWriting(const fs::path& path) {
     for (const Access access : {Access::ReadOnly, Access::ReadOnlyWithoutLog}) {
         try {
             Preferences::Records records;
-            const PreferencesFile file(path, access, records);
+            const PreferencesFile file(path, access, records, kOpeningPatience);
             return records;
         } catch (const Error&) {
             continue;
@@ -124,11 +131,45 @@ Preferences::Preferences(const fs::path& folder) {
         _trouble = TroubleOf(error);
         _lastAttempt = std::chrono::steady_clock::now();
     }
+    TakeInUnsaved();
 }
 
 Preferences::~Preferences() {
     _lastAttempt = {};
     Commit(kClosingPatience);
+    if (!_path.empty() && !_unsavedKeys.empty()) KeepUnsaved();
+}
+
+fs::path Preferences::UnsavedPath() const { return _path.parent_path() / kUnsavedFileName; }
+
+void Preferences::KeepUnsaved() {
+    const fs::path file = UnsavedPath();
+    try {
+        WriteUnsaved(file, _records, _unsavedKeys);
+        Log::Warning("{} changes could not be saved as the game ended; they are kept in {} for the next start",
+                     _unsavedKeys.size(), file.string());
+    } catch (const std::exception& error) {
+        Log::Error("{} changes could not be saved as the game ended, and are lost: {}", _unsavedKeys.size(),
+                   error.what());
+    }
+}
+
+/// Whatever reads the records next finds them as the last game left them.
+void Preferences::TakeInUnsaved() {
+    const fs::path file = UnsavedPath();
+    std::error_code unknown;
+    if (!fs::exists(file, unknown)) return;
+    try {
+        for (UnsavedChange& change : ReadUnsaved(file)) Write(change.key, std::move(change.value));
+    } catch (const std::runtime_error& error) {
+        const std::string aside = AsideName(file.string(), [](const std::string& name) { return fs::exists(name); });
+        fs::rename(file, aside, unknown);
+        Log::Error("{} cannot be read ({}); it is kept as {}", file.string(), error.what(), aside);
+        return;
+    }
+    Log::Warning("What could not be saved as the last game ended is taken from {}", file.string());
+    _hasTakenInUnsaved = _isUnsavedFileTaken = true;
+    Commit();
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
@@ -213,9 +254,9 @@ void Preferences::TakeBack(std::size_t journalMark) {
 }
 
 /// The store that could not be opened at the start; what it holds is in memory already, with the changes since.
-std::unique_ptr<PreferencesFile> Preferences::Reopen() const {
+std::unique_ptr<PreferencesFile> Preferences::Reopen(std::chrono::milliseconds patience) const {
     Records onDisk;
-    return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk);
+    return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk, patience);
 }
 
 void Preferences::Commit() { Commit(kFramePatience); }
@@ -224,17 +265,25 @@ void Preferences::Commit(std::chrono::milliseconds patience) {
     if (_path.empty() || _unsavedKeys.empty() || _openScopes > 0) return;
     if (!IsSaving() && std::chrono::steady_clock::now() - _lastAttempt < kRetryPause) return;
     try {
-        if (!_file) _file = Reopen();
+        if (!_file) _file = Reopen(patience);
         _file->Write(_records, _unsavedKeys, patience);
-        _unsavedKeys.clear();
-        if (!IsSaving()) Log::Info("The game is saved again");
-        _trouble = Trouble::None;
-        if (_commitWatcher) _commitWatcher();
+        Committed();
     } catch (const Error& error) {
         if (IsSaving()) Log::Error("The game cannot be saved: {}", error.what());
         _trouble = TroubleOf(error);
     }
     _lastAttempt = std::chrono::steady_clock::now();
+}
+
+void Preferences::Committed() {
+    _unsavedKeys.clear();
+    if (!IsSaving()) Log::Info("The game is saved again");
+    _trouble = Trouble::None;
+    if (std::exchange(_isUnsavedFileTaken, false)) {
+        std::error_code unknown;
+        fs::remove(UnsavedPath(), unknown);
+    }
+    if (_commitWatcher) _commitWatcher();
 }
 
 }  // namespace engine

@@ -11,9 +11,6 @@
 namespace engine {
 namespace {
 
-/// How long opening the store waits for another program that holds it. The game is still starting then.
-constexpr int kOpeningPatience = 2000;  // milliseconds
-
 // A commit reaches the operating system at once, and the disk at the next checkpoint. So a killed process loses
 // nothing, a power cut at most the last writes, and no frame waits for the disk. The log is merged into the store
 // every 16 pages (64 KB) and then cut back to 128 KB, so that it never needs much more room than the store itself.
@@ -79,8 +76,9 @@ int Bind(sqlite3_stmt* statement, int parameter, std::string_view text) {
 
 }  // namespace
 
-PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records) {
-    Open(path, access);
+PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records,
+                                 std::chrono::milliseconds patience) {
+    Open(path, access, patience);
     // Closing merges the log into the file, which must not happen to a damaged one.
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity();
@@ -92,7 +90,7 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access acces
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-void PreferencesFile::Open(const std::filesystem::path& path, Access access) {
+void PreferencesFile::Open(const std::filesystem::path& path, Access access, std::chrono::milliseconds patience) {
     if (::access(path.c_str(), R_OK) != 0 && errno == EACCES) throw Unreadable("permission denied");
 
     const std::string uri = FileUri(path) + (access == Access::ReadOnlyWithoutLog ? "?immutable=1" : "");
@@ -101,7 +99,7 @@ void PreferencesFile::Open(const std::filesystem::path& path, Access access) {
     const int status = sqlite3_open_v2(uri.c_str(), &database, mode | SQLITE_OPEN_URI, nullptr);
     _database.reset(database);
     Check(status);
-    sqlite3_busy_timeout(database, kOpeningPatience);
+    sqlite3_busy_timeout(database, static_cast<int>(patience.count()));
 }
 
 void PreferencesFile::CheckIntegrity() {

@@ -27,8 +27,10 @@ public:
         ReadOnlyWithoutLog,  ///< For a folder in which not even the write-ahead log's files can be made.
     };
 
-    /// Opens the file and replaces `records` by what it holds.
-    PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records);
+    /// Opens the file and replaces `records` by what it holds. Waits at most `patience` for another program that
+    /// holds the store.
+    PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records,
+                    std::chrono::milliseconds patience);
 
     /// Makes the file agree with `records` under all of the keys, or else under none. Waits at most `patience` for
     /// another program that holds the store.
@@ -42,7 +44,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-    void Open(const std::filesystem::path& path, Access access);
+    void Open(const std::filesystem::path& path, Access access, std::chrono::milliseconds patience);
     void CheckIntegrity();
     void CheckLayout();
     Preferences::Records ReadAll();

@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -214,6 +215,66 @@ TEST_F(PreferencesTest, PlaysOnWhileAnotherProgramHoldsTheStoreAndSavesOnceItIsF
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot be saved")));
 }
 
+/// Another program's transaction on the store, which keeps the game from writing it while this lives.
+class Hold {
+public:
+    explicit Hold(const fs::path& store) {
+        EXPECT_EQ(sqlite3_open(store.c_str(), &_other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    Hold(const Hold&) = delete;
+    ~Hold() {
+        sqlite3_exec(_other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(_other);
+    }
+
+private:
+    sqlite3* _other = nullptr;
+};
+
+TEST_F(PreferencesTest, KeepsBesideTheStoreWhatAHoldThatOutlastsTheGameKeptOut) {
+    {
+        Preferences preferences(saves);
+        preferences.SetInt("level", 1);
+        preferences.SetText("name", "Ada");
+    }
+    const test::ExpectedErrors errors;
+    std::optional<Hold> hold(std::in_place, saves / "prefs.db");
+    for (int level = 2; level <= 3; ++level) {  // Held at the start as well, the second time.
+        Preferences preferences(saves);
+        EXPECT_EQ(preferences.HasTakenInUnsaved(), level == 3);
+        EXPECT_EQ(preferences.GetInt("level"), level - 1);
+        preferences.SetInt("level", level);
+        preferences.SetInt("kills", level * 10);
+        preferences.Remove("name");
+    }
+    EXPECT_TRUE(fs::exists(saves / "prefs.unsaved"));
+    hold.reset();
+
+    const Preferences::Records expected{{"kills", 30}, {"level", 3}};
+    {
+        Preferences preferences(saves);
+        EXPECT_TRUE(preferences.HasTakenInUnsaved());
+        EXPECT_EQ(preferences.All(), expected);
+        EXPECT_TRUE(preferences.IsSaving());
+    }
+    EXPECT_FALSE(fs::exists(saves / "prefs.unsaved"));
+    const Preferences again(saves);
+    EXPECT_FALSE(again.HasTakenInUnsaved());
+    EXPECT_EQ(again.All(), expected);
+    EXPECT_THAT(errors.Messages(), Each(HasSubstr("saved")));
+}
+
+TEST_F(PreferencesTest, SetsAsideAKeptFileThatCannotBeRead) {
+    Preferences(saves).SetInt("level", 4);
+    std::ofstream(saves / "prefs.unsaved") << "Quarnel unsaved preferences 1\ninteger 5 1\nlevel";
+    const test::ExpectedErrors errors;
+    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"level", 4}}));
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("prefs.unsaved.unreadable-1")));
+    EXPECT_TRUE(fs::exists(saves / "prefs.unsaved.unreadable-1"));
+    EXPECT_FALSE(fs::exists(saves / "prefs.unsaved"));
+}
+
 TEST_F(PreferencesTest, KeepsEveryCommittedWriteWhenKilled) {
     for (const int writesBeforeKill : {1, 40, 1500}) {
         int channel[2];
@@ -326,7 +387,10 @@ TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {
     EXPECT_EQ((FullDisk(), winALevel()), 5);
 
     EXPECT_EQ(Preferences(saves).GetInt("level"), 4);
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("saved"), HasSubstr("saved")));
+    // Nor can what the store did not take be kept beside it.
+    const auto notSavedAndLost = ElementsAre(HasSubstr("Nothing will be saved"), HasSubstr("are lost"));
+    EXPECT_THAT(std::vector(errors.Messages().begin(), errors.Messages().begin() + 2), notSavedAndLost);
+    EXPECT_THAT(std::vector(errors.Messages().begin() + 2, errors.Messages().end()), notSavedAndLost);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/device/preferences_unsaved.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/text.h"
@@ -65,6 +66,18 @@ TEST_F(SaveNoticeViewTest, SaysWhyProgressIsNotSavedKeepsASignUpAndTakesNoTap) {
     Save(3);
     RunSeconds(0.5f);
     EXPECT_THAT(Shown(), ElementsAre("Progress is saved again."));
+    RunSeconds(10);
+    EXPECT_THAT(Shown(), ElementsAre());
+}
+
+TEST_F(SaveNoticeViewTest, SaysAtTheStartThatWhatTheLastGameCouldNotSaveWasKept) {
+    WriteUnsaved(SaveFolder() / "prefs.unsaved", {{"Probe", 7}}, {"Probe"});
+    Restart();
+    Root().GetObject().Find("Flow")->SetActive(true);
+    RunSeconds(1);
+    EXPECT_THAT(Shown(), ElementsAre("What the last game could not save as it closed was kept, and is back."));
+    EXPECT_EQ(Get<ISaveService>().Load<int>("Probe"), 7);
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "prefs.unsaved"));
     RunSeconds(10);
     EXPECT_THAT(Shown(), ElementsAre());
 }
