@@ -20,10 +20,9 @@ constexpr std::string_view kUnsavedFileName = "prefs.unsaved";
 /// While the store cannot be written, a commit is tried again this long after the last one ended, not with every
 /// write.
 constexpr auto kRetryPause = std::chrono::seconds(2);
-/// How long a commit waits for another program that holds the store: a frame must not wait for it.
+/// How long opening the store, or a commit, waits for another program that holds it: a frame must not wait for it,
+/// nor the start, which the player waits for as well. A program that holds the store for longer only delays the save.
 constexpr auto kFramePatience = std::chrono::milliseconds(5);
-/// How long opening the store waits for another program that holds it. The game is still starting then.
-constexpr auto kOpeningPatience = std::chrono::milliseconds(2000);
 /// The last commit, as the game ends, waits longer, for a program that holds the store only for a moment. What it
 /// cannot write then is kept beside the store.
 constexpr auto kClosingPatience = std::chrono::milliseconds(500);
@@ -69,10 +68,10 @@ void CreateFolder(const fs::path& folder) {
 std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records) {
     CreateFolder(path.parent_path());
     try {
-        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kOpeningPatience);
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kFramePatience);
     } catch (const PreferencesFile::Unreadable& error) {
         Log::Error("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), MoveStoreAside(path));
-        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kOpeningPatience);
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kFramePatience);
     }
 }
 
@@ -81,7 +80,7 @@ Preferences::Records ReadWithoutWriting(const fs::path& path) {
     for (const Access access : {Access::ReadOnly, Access::ReadOnlyWithoutLog}) {
         try {
             Preferences::Records records;
-            const PreferencesFile file(path, access, records, kOpeningPatience);
+            const PreferencesFile file(path, access, records, kFramePatience);
             return records;
         } catch (const Error&) {
             continue;

@@ -27,7 +27,8 @@ std::filesystem::path DefaultSaveFolder();
 /// Reads come from memory. A write is committed before it returns, so it survives the process being killed, unless
 /// a Scope is open: then the writes wait for the outermost scope's end and are committed together.
 /// Trouble with the disk is logged and never thrown: the game goes on with the values in memory, and what is not
-/// saved is tried again after a pause. No commit waits more than a few milliseconds for another program. What the
+/// saved is tried again after a pause. Neither opening the store nor a commit waits more than a few milliseconds for
+/// another program. What the
 /// store cannot take as the game ends is kept in a file beside it, written whole, which the next start takes in.
 class Preferences : public Module<Preferences> {
 public:

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/object.h"
 #include "support/expected_errors.h"
@@ -218,9 +219,13 @@ TEST_F(PreferencesTest, PlaysOnWhileAnotherProgramHoldsTheStoreAndSavesOnceItIsF
 /// Another program's transaction on the store, which keeps the game from writing it while this lives.
 class Hold {
 public:
-    explicit Hold(const fs::path& store) {
+    enum KeepsOut { Writers, Readers };
+
+    explicit Hold(const fs::path& store, KeepsOut keepsOut = Writers) {
         EXPECT_EQ(sqlite3_open(store.c_str(), &_other), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(_other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        if (keepsOut == Readers) Execute("PRAGMA locking_mode = EXCLUSIVE");
+        Execute("BEGIN EXCLUSIVE");
+        Execute("SELECT count(*) FROM preferences");
     }
     Hold(const Hold&) = delete;
     ~Hold() {
@@ -229,8 +234,28 @@ public:
     }
 
 private:
+    void Execute(const char* sql) { EXPECT_EQ(sqlite3_exec(_other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
     sqlite3* _other = nullptr;
 };
+
+TEST_F(PreferencesTest, StartsAndPlaysOnFromWhatTheStoreHoldsWhileAnotherProgramKeepsReadersOut) {
+    Preferences(saves).SetInt("level", 4);
+    const test::ExpectedErrors errors;
+    {
+        std::optional<Hold> hold(std::in_place, saves / "prefs.db", Hold::Readers);
+        Preferences preferences(saves);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::HeldByOther);
+        EXPECT_EQ(preferences.GetInt("level"), 4);
+        preferences.SetInt("level", 5);
+        hold.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // The store is tried again after a pause.
+        preferences.SetInt("level", 6);
+        EXPECT_TRUE(preferences.IsSaving());
+    }
+    EXPECT_EQ(Preferences(saves).GetInt("level"), 6);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("Nothing will be saved")));
+}
 
 TEST_F(PreferencesTest, KeepsBesideTheStoreWhatAHoldThatOutlastsTheGameKeptOut) {
     {
