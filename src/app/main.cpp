@@ -24,7 +24,7 @@ int Play(const WindowSettings& windowSettings, EngineSettings settings) {
     std::optional<Engine> engine;
     try {
         engine.emplace(std::move(settings));
-    } catch (const SaveFolderLock::InUse& error) {
+    } catch (const SaveFolderLock::Refused& error) {
         const int status = app::ReportFailure("quarnel", error);
         window.ShowFailure("Quarnel", error.what());  // A player who started it from a menu sees no terminal.
         return status;
