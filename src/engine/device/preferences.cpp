@@ -65,12 +65,14 @@ void CreateFolder(const fs::path& folder) {
     }
 }
 
-std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records) {
+std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records,
+                                                   int& setAsideCount) {
     CreateFolder(path.parent_path());
     try {
         return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kFramePatience);
     } catch (const PreferencesFile::Unreadable& error) {
         Log::Error("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), MoveStoreAside(path));
+        ++setAsideCount;
         return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kFramePatience);
     }
 }
@@ -98,6 +100,8 @@ Preferences::Trouble TroubleOf(const std::exception& error) {
         if (code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
             code == std::errc::operation_not_permitted)
             return Preferences::Trouble::ReadOnly;
+        if (code == std::errc::filename_too_long) return Preferences::Trouble::PathTooLong;
+        if (code == std::errc::not_a_directory) return Preferences::Trouble::NotAFile;
     }
     return Preferences::Trouble::Other;
 }
@@ -123,7 +127,7 @@ Preferences::Preferences(const fs::path& folder) {
     if (folder.empty()) return;
     _path = folder / kFileName;
     try {
-        _file = OpenOrStartAfresh(_path, _records);
+        _file = OpenOrStartAfresh(_path, _records, _setAsideCount);
     } catch (const std::runtime_error& error) {
         Log::Error("Nothing will be saved in {} for now: {}", folder.string(), error.what());
         _records = ReadWithoutWriting(_path);
@@ -164,6 +168,7 @@ void Preferences::TakeInUnsaved() {
         const std::string aside = AsideName(file.string(), [](const std::string& name) { return fs::exists(name); });
         fs::rename(file, aside, unknown);
         Log::Error("{} cannot be read ({}); it is kept as {}", file.string(), error.what(), aside);
+        ++_setAsideCount;
         return;
     }
     Log::Warning("What could not be saved as the last game ended is taken from {}", file.string());
@@ -218,6 +223,7 @@ void Preferences::MoveAside(std::string_view key, std::string_view reason) {
     if (!Has(key)) return;
     std::string aside = AsideName(key, [this](const std::string& name) { return Has(name); });
     Log::Error(R"(The saved "{}" cannot be read ({}); it is kept as "{}")", key, reason, aside);
+    ++_setAsideCount;
     Write(aside, *Find(key));
     Write(key, std::nullopt);
     Commit();
@@ -252,8 +258,12 @@ void Preferences::TakeBack(std::size_t journalMark) {
     Guarded("A listener of restored saves", [&] { Restored.Raise(keys); });
 }
 
-/// The store that could not be opened at the start; what it holds is in memory already, with the changes since.
+/// The store that could not be opened at the start, or that was moved; what it holds is in memory already, with the
+/// changes since. A folder that is gone is not made again: the player may have removed it on purpose.
 std::unique_ptr<PreferencesFile> Preferences::Reopen(std::chrono::milliseconds patience) const {
+    if (std::error_code unknown; !fs::is_directory(_path.parent_path(), unknown)) {
+        throw PreferencesFile::Refused(fmt::format("{} is gone", _path.parent_path().string()), Trouble::Gone);
+    }
     Records onDisk;
     return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk, patience);
 }
@@ -270,12 +280,17 @@ void Preferences::Commit(std::chrono::milliseconds patience) {
     } catch (const Error& error) {
         if (IsSaving()) Log::Error("The game cannot be saved: {}", error.what());
         _trouble = TroubleOf(error);
+    } catch (const fs::filesystem_error& error) {
+        if (IsSaving()) Log::Error("The game cannot be saved: {}", error.what());
+        _trouble = TroubleOf(error);
     }
     _lastAttempt = std::chrono::steady_clock::now();
 }
 
 void Preferences::Committed() {
+    if (_file->HasMoved()) return NoticeMoved();
     _unsavedKeys.clear();
+    _isCheckpointDue = true;
     if (!IsSaving()) Log::Info("The game is saved again");
     _trouble = Trouble::None;
     if (std::exchange(_isUnsavedFileTaken, false)) {
@@ -283,6 +298,23 @@ void Preferences::Committed() {
         fs::remove(UnsavedPath(), unknown);
     }
     if (_commitWatcher) _commitWatcher();
+}
+
+void Preferences::NoticeMoved() {
+    if (IsSaving()) Log::Error("The game cannot be saved: {} has been deleted or moved", _path.string());
+    _trouble = Trouble::Gone;
+    _file.reset();
+    for (const auto& [key, value] : _records) _unsavedKeys.insert(key);
+}
+
+void Preferences::Checkpoint() {
+    if (!_file || !std::exchange(_isCheckpointDue, false)) return;
+    if (_file->HasMoved()) return NoticeMoved();
+    try {
+        _file->Checkpoint();
+    } catch (const Error&) {
+        _isCheckpointDue = true;  // The next commit reports what is wrong with the disk.
+    }
 }
 
 }  // namespace engine

@@ -59,6 +59,9 @@ public:
         DiskFull,
         ReadOnly,     ///< The folder or the store cannot be written.
         HeldByOther,  ///< Another program holds the store.
+        NotAFile,     ///< Something other than a file, such as a folder, has the store's name.
+        PathTooLong,  ///< The store's path is longer than the store can take.
+        Gone,         ///< The store, or its folder, was deleted or moved while the game ran.
         Other,
     };
 
@@ -90,8 +93,14 @@ public:
     bool IsSaving() const { return _trouble == Trouble::None; }
     /// Why it is not saving.
     Trouble GetTrouble() const { return _trouble; }
+    /// How many records, and whole stores or kept files, that could not be read have been set aside since the start.
+    int GetSetAsideCount() const { return _setAsideCount; }
     /// The start took in what the store could not take as the last game ended.
     bool HasTakenInUnsaved() const { return _hasTakenInUnsaved; }
+
+    /// Merges the store's log into the store, which waits for the disk: for moments that no frame's pace depends
+    /// on, such as a pause or a change of scene. Waits for no other program.
+    void Checkpoint();
 
     /// Called after each commit that reached the store; for tools that stop the game right there.
     void WatchCommits(std::function<void()> watcher) { _commitWatcher = std::move(watcher); }
@@ -124,6 +133,8 @@ private:
     void KeepUnsaved();
     void TakeInUnsaved();
     std::filesystem::path UnsavedPath() const;
+    /// The store is no longer at its path: all of it is saved anew wherever the path leads once it can be.
+    void NoticeMoved();
 
     Records _records;
     std::set<std::string> _unsavedKeys;      ///< What a failed commit leaves is tried again later.
@@ -136,6 +147,8 @@ private:
     std::function<void()> _commitWatcher;
     bool _hasTakenInUnsaved = false;
     bool _isUnsavedFileTaken = false;  ///< It goes once what it held is in the store.
+    bool _isCheckpointDue = false;     ///< Something was committed since the last checkpoint.
+    int _setAsideCount = 0;
 };
 
 }  // namespace engine

@@ -37,6 +37,12 @@ public:
     void Write(const Preferences::Records& records, const std::set<std::string>& keys,
                std::chrono::milliseconds patience);
 
+    /// Merges the log into the store, as far as no reader keeps it from doing so, once it holds more than a few
+    /// commits; waits for nobody.
+    void Checkpoint();
+    /// The file at the path is no longer this one: it, or its folder, was deleted, moved or replaced.
+    bool HasMoved() const;
+
 private:
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -57,7 +63,11 @@ private:
     bool Step(const Statement& statement);
     void Check(int status) const;
 
+    /// After each commit, with the pages that the log holds.
+    static int Logged(void* file, sqlite3* database, const char* schema, int pages);
+
     std::unique_ptr<sqlite3, Closer> _database;
+    int _logPages = 0;  ///< Since the last checkpoint.
 };
 
 }  // namespace engine

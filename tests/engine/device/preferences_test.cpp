@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -390,12 +391,73 @@ TEST_F(PreferencesTest, TheSaveGoesOnlyWhereTheEnvironmentSays) {
     set("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
 }
 
-TEST_F(PreferencesTest, KeepsItsLogSmall) {
+TEST_F(PreferencesTest, LeavesTheStoreToTheCheckpointsThatItIsAskedForAndKeepsItsLogSmall) {
     Preferences preferences(saves);
-    const std::string text(3000, 'x');
-    for (int count = 0; count < 2000; ++count)
-        preferences.SetText(fmt::format("{}", count % 50), text + fmt::format("{}", count));
+    const auto storeSize = [&] { return fs::file_size(saves / "prefs.db"); };
+    const std::string text(1000, 'x');
+    const auto writeSome = [&](int count) {
+        for (int index = 0; index < count; ++index)
+            preferences.SetText(fmt::format("{}", index % 50), text + fmt::format("{}", index));
+    };
+    writeSome(1);
+    preferences.Checkpoint();
+    const auto before = storeSize();
+    writeSome(200);  // Past 16 pages: the commits do not wait for the disk.
+    EXPECT_EQ(storeSize(), before);
+    preferences.Checkpoint();
+    EXPECT_GT(storeSize(), before);
+
+    // Without any checkpoint asked for, the log still stays within a few megabytes, and one cuts it back.
+    writeSome(6000);
+    EXPECT_LT(fs::file_size(saves / "prefs.db-wal"), 5 * 1024 * 1024);
+    preferences.Checkpoint();
+    preferences.SetInt("after", 1);
     EXPECT_LT(fs::file_size(saves / "prefs.db-wal"), 256 * 1024);
+}
+
+TEST_F(PreferencesTest, TellsTheTrueReasonWhyTheStoreCannotBeWhereItShouldBe) {
+    fs::create_directories(saves / "folder/prefs.db");
+    const fs::path deep = saves / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c');
+    struct Case {
+        fs::path folder;
+        Preferences::Trouble trouble;
+        std::string_view message;
+    };
+    for (const auto& [folder, trouble, message] :
+         {Case{saves / "folder", Preferences::Trouble::NotAFile, "is not a file"},
+          Case{deep, Preferences::Trouble::PathTooLong, "bytes long"},
+          Case{saves / std::string(300, 'n'), Preferences::Trouble::PathTooLong, "File name too long"}}) {
+        const test::ExpectedErrors errors;
+        Preferences preferences(folder);
+        preferences.SetInt("level", 1);
+        EXPECT_EQ(preferences.GetTrouble(), trouble) << folder;
+        EXPECT_THAT(errors.Messages(), Contains(HasSubstr(message))) << folder;
+    }
+}
+
+TEST_F(PreferencesTest, NoticesAStoreOrAFolderDeletedWhileTheGameRuns) {
+    const test::ExpectedErrors errors;
+    const fs::path folder = saves / "saves";
+    {
+        Preferences preferences(folder);
+        preferences.SetInt("level", 1);
+        fs::remove(folder / "prefs.db");
+        preferences.SetInt("kills", 2);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::Gone);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // The store is tried again after a pause.
+        preferences.SetInt("kills", 3);
+        EXPECT_TRUE(preferences.IsSaving());
+
+        fs::remove_all(folder);
+        preferences.Checkpoint();
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::Gone);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        preferences.SetInt("kills", 4);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::Gone);  // A folder that was removed stays so.
+        EXPECT_FALSE(fs::exists(folder));
+        fs::create_directory(folder);
+    }
+    EXPECT_EQ(Preferences(folder).All(), (Preferences::Records{{"kills", 4}, {"level", 1}}));
 }
 
 TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {

@@ -82,5 +82,27 @@ TEST_F(SaveNoticeViewTest, SaysAtTheStartThatWhatTheLastGameCouldNotSaveWasKept)
     EXPECT_THAT(Shown(), ElementsAre());
 }
 
+TEST_F(SaveNoticeViewTest, SaysWhenSavedProgressIsSetAsideAndWhenTheSaveFolderIsGone) {
+    const test::ExpectedErrors errors;
+    Save(1);
+    Get<ISaveService>().Reject("Probe", "it makes no sense");
+    RunSeconds(1);
+    EXPECT_THAT(
+        Shown(),
+        ElementsAre("Some saved progress could not be read. It is kept aside, and the game goes on without it."));
+
+    std::filesystem::remove_all(SaveFolder());
+    Save(2);
+    RunSeconds(1);
+    EXPECT_THAT(Shown(),
+                ElementsAre("Progress cannot be saved: its folder was deleted or moved. The game keeps trying.",
+                            "Some saved progress could not be read. It is kept aside, and the game goes on "
+                            "without it.",
+                            "Not saved"));
+    RunSeconds(10);
+    EXPECT_THAT(Shown(), ElementsAre("Not saved"));
+    std::filesystem::create_directory(SaveFolder());
+}
+
 }  // namespace
 }  // namespace game
