@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/assets/content_files.h"
+#include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/ids/events.h"
@@ -20,18 +21,35 @@ double ThreadMilliseconds() {
     return time.tv_sec * 1e3 + time.tv_nsec * 1e-6;
 }
 
+/// The game's own record of the latest moment that its clock has shown.
+constexpr std::string_view kLatestNowKey = "LatestNow";
+
+/// The save's latest moment, read without changing anything in the folder.
+std::optional<DateTime> LatestMomentOf(const std::filesystem::path& saveFolder) {
+    const Preferences::Records records = Preferences::ReadSaved(saveFolder);
+    const auto found = records.find(kLatestNowKey);
+    const auto* text = found == records.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (!text || text->size() < 2 || text->front() != '"' || text->back() != '"') return std::nullopt;
+    return DateTime::Parse(std::string_view(*text).substr(1, text->size() - 2));
+}
+
 }  // namespace
 
 GameRun::GameRun(const RunSettings& settings)
-    : _framesPerSecond(settings.framesPerSecond), _name(settings.name), _engine(Completed(settings.engine)) {
+    : _framesPerSecond(settings.framesPerSecond), _name(settings.name), _engine(Completed(settings)) {
     Screen::SetSize(settings.size.x, settings.size.y);
 }
 
 GameRun::~GameRun() { NoteUnreached(*this, _name); }
 
-EngineSettings GameRun::Completed(EngineSettings settings) {
+EngineSettings GameRun::Completed(const RunSettings& run) {
+    EngineSettings settings = run.engine;
     if (settings.contentFolder.empty()) settings.contentFolder = DefaultContentFolder();
-    if (settings.saveFolder.empty()) settings.saveFolder = _freshSave.emplace().Path();
+    if (settings.saveFolder.empty()) {
+        settings.saveFolder = _freshSave.emplace().Path();
+    } else if (!run.isStartTimeGiven) {
+        if (const auto latest = LatestMomentOf(settings.saveFolder)) settings.startTime = latest;
+    }
     return settings;
 }
 

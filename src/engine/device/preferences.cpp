@@ -91,6 +91,16 @@ Preferences::Records ReadWithoutWriting(const fs::path& path) {
     return {};
 }
 
+void Apply(std::vector<UnsavedChange> changes, Preferences::Records& records) {
+    for (UnsavedChange& change : changes) {
+        if (change.value) {
+            records.insert_or_assign(std::move(change.key), std::move(*change.value));
+        } else {
+            records.erase(change.key);
+        }
+    }
+}
+
 Preferences::Trouble TroubleOf(const std::exception& error) {
     if (const auto* refused = dynamic_cast<const PreferencesFile::Refused*>(&error)) return refused->trouble;
     if (const auto* system = dynamic_cast<const fs::filesystem_error*>(&error)) {
@@ -121,6 +131,18 @@ fs::path DefaultSaveFolder() {
     if (!home.is_absolute())
         Fail("neither XDG_DATA_HOME nor HOME names a folder for the save: give one with --save-dir");
     return home / ".local/share/quarnel";
+}
+
+Preferences::Records Preferences::ReadSaved(const fs::path& folder) {
+    Records records = ReadWithoutWriting(folder / kFileName);
+    std::error_code unknown;
+    try {
+        if (const fs::path unsaved = folder / kUnsavedFileName; fs::exists(unsaved, unknown))
+            Apply(ReadUnsaved(unsaved), records);
+    } catch (const std::runtime_error&) {
+        // The game that starts on the folder sets it aside and says why.
+    }
+    return records;
 }
 
 Preferences::Preferences(const fs::path& folder) {

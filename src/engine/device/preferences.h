@@ -98,6 +98,10 @@ public:
     /// The start took in what the store could not take as the last game ended.
     bool HasTakenInUnsaved() const { return _hasTakenInUnsaved; }
 
+    /// What is saved in the folder, with what the last game could not save as it ended, without changing anything
+    /// there. Empty where nothing can be read.
+    static Records ReadSaved(const std::filesystem::path& folder);
+
     /// Merges the store's log into the store, which waits for the disk: for moments that no frame's pace depends
     /// on, such as a pause or a change of scene. Waits for no other program.
     void Checkpoint();
