@@ -17,7 +17,8 @@ depends on the machine's speed.
   games     start a second game on the save of a running one, and one on the save of a killed one: the second is
             refused at once and touches nothing while the first runs, and the first's lock ends with it.
   held      another program holds the store during a campaign, and for the first second of a longer one: the game
-            plays on at its pace and saves all once the store is free.
+            plays on at its pace and saves all once the store is free, or, when the hold outlasts the game, the next
+            start holds every mission won. The same while it keeps readers out as well, for the whole campaign.
   days      start on one save with the clock back four days and then forward a day at a time, and back and forth at
             random: only a day later than every day before unlocks a day of the beginners' path and new daily tasks.
   win       kill a mission at each frame from its win to its result screen: the next start holds the mission won
@@ -40,6 +41,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 STORE = "prefs.db"
+KEPT = "prefs.unsaved"  # what the store could not take as the game ended
 LOBBY = "lobby\nuntil Screens/Lobby\n"
 MISSION_START = LOBBY + (
     "tap Screens/Lobby/Map\nuntil Screens/LevelsMap\ntap Screens/LevelsMap/SelectLevel\nuntil Popups/SelectLevel\n"
@@ -538,19 +540,23 @@ SAVE_TROUBLE = re.compile(r"^error: (The game cannot be saved|Nothing will be sa
 HOLDER = """
 import sqlite3, sys, time
 store = sqlite3.connect(sys.argv[1], isolation_level=None)
+if sys.argv[3] == "readers":
+    store.execute("PRAGMA locking_mode = EXCLUSIVE")
 store.execute("BEGIN EXCLUSIVE")
+store.execute("SELECT count(*) FROM preferences").fetchall()
 print("held", flush=True)
 time.sleep(float(sys.argv[2]))
 store.execute("ROLLBACK")
 """
 
 
-def timed_campaign(playtest, save, missions, hold=0):
-    """Plays the campaign while another program holds the store for the first `hold` seconds."""
+def timed_campaign(playtest, save, missions, hold=0, keeps_out="writers"):
+    """Plays the campaign while another program holds the store for the first `hold` seconds, keeping out other
+    writers, or readers as well."""
     holder = None
     if hold:
-        holder = subprocess.Popen([sys.executable, "-c", HOLDER, str(save / STORE), str(hold)], stdout=subprocess.PIPE,
-                                  text=True)
+        holder = subprocess.Popen([sys.executable, "-c", HOLDER, str(save / STORE), str(hold), keeps_out],
+                                  stdout=subprocess.PIPE, text=True)
         holder.stdout.readline()
     begun = time.monotonic()
     status, stdout, stderr = playtest.run("--seed", 1, "--save-dir", save, "campaign", missions)
@@ -563,14 +569,16 @@ def timed_campaign(playtest, save, missions, hold=0):
 
 def held_test(playtest, options, work):
     tally, base = Tally(), prepared_save(playtest, work, "base", 0)
-    cases = (("held throughout", options.missions, options.hold), ("held at the start", options.long_missions, 1))
-    for case, missions, hold in cases:
+    cases = (("held throughout", options.missions, options.hold, "writers", options.slowest),
+             ("held at the start", options.long_missions, 1, "writers", options.slowest),
+             ("held from readers too", options.reader_missions, options.reader_hold, "readers", options.reader_slowest))
+    for case, missions, hold, keeps_out, slowest in cases:
         free, held = work / "free", work / "held"
         for folder in (free, held):
             shutil.rmtree(folder, ignore_errors=True)
             shutil.copytree(base, folder)
         *_, free_time = timed_campaign(playtest, free, missions)
-        status, stdout, stderr, held_time = timed_campaign(playtest, held, missions, hold)
+        status, stdout, stderr, held_time = timed_campaign(playtest, held, missions, hold, keeps_out)
         detail = f" in {held_time:.1f} s against {free_time:.1f} s with the store free"
         report = json.loads(stdout.splitlines()[-1]) if stdout.strip() else {}
         others = [line for line in errors_in(stderr) if not SAVE_TROUBLE.match(line)]
@@ -578,10 +586,12 @@ def held_test(playtest, options, work):
             tally.note(case, "failed", f"the campaign failed: {fault}\n{stderr[-3000:]}")
         elif report.get("missions_won") != missions:
             tally.note(case, "failed", f"{report.get('missions_won')} of {missions} missions won")
-        elif held_time > options.slowest * free_time:
+        elif held_time > slowest * free_time:
             tally.note(case, "failed", "the game waited for the store" + detail)
         elif hold < held_time and credited(read_store(held))[0] != missions + 1:
             tally.note(case, "failed", "the missions won while the store was held were not saved once it was free")
+        elif hold >= held_time and (fault := held_past_the_end(playtest, held, missions)):
+            tally.note(case, "failed", fault)
         else:
             tally.note(case, "played on", detail=detail)
     return tally
@@ -727,6 +737,20 @@ def win_test(playtest, options, work):
     return tally
 
 
+def held_past_the_end(playtest, save, missions):
+    """Why the next start, on a store that is free again, does not hold what the game won while it was held."""
+    if not (save / KEPT).exists():
+        return f"nothing was kept beside the store for the next start ({KEPT} is missing)"
+    status, _, stderr = playtest.run("--save-dir", save, "script", "-", script=LOBBY)
+    if fault := fault_of_run(status, stderr) or errors_in(stderr):
+        return f"the next start failed: {fault}\n{stderr[-3000:]}"
+    if credited(read_store(save))[0] != missions + 1:
+        return f"the next start holds mission {credited(read_store(save))[0]} as next, not {missions + 1}"
+    if (save / KEPT).exists():
+        return f"the next start left {KEPT} behind"
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", type=Path, default=ROOT / "build/playtest", help="the program (build/playtest)")
@@ -760,6 +784,9 @@ def main():
     held.add_argument("--hold", type=float, default=20, help="how long it is held, in seconds (20)")
     held.add_argument("--long-missions", type=int, default=10, help="the campaign held for its first second (10)")
     held.add_argument("--slowest", type=float, default=3, help="times the free store's time that is too slow (3)")
+    held.add_argument("--reader-missions", type=int, default=5, help="the campaign played while readers are kept out (5)")
+    held.add_argument("--reader-hold", type=float, default=30, help="how long readers are kept out, in seconds (30)")
+    held.add_argument("--reader-slowest", type=float, default=2, help="too slow, with readers kept out (2)")
     days = commands.add_parser("days", help="starts on days back and forth: only a new latest day brings a reset")
     days.add_argument("--more", type=int, default=30, help="random starts after the fixed walk (30)")
     win = commands.add_parser("win", help="kill the game at each frame from a win to its result screen")

@@ -16,18 +16,27 @@ namespace {
 
 using namespace engine;
 
+/// A player who started the game from a menu sees no terminal.
+int Refuse(const Window& window, const std::exception& error) {
+    const int status = app::ReportFailure("quarnel", error);
+    window.ShowFailure("Quarnel", error.what());
+    return status;
+}
+
 int Play(const WindowSettings& windowSettings, EngineSettings settings) {
     if (settings.contentFolder.empty()) settings.contentFolder = DefaultContentFolder();
-    if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
 
     Window window(windowSettings);
     std::optional<Engine> engine;
     try {
+        if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
+    } catch (const Error& error) {
+        return Refuse(window, error);
+    }
+    try {
         engine.emplace(std::move(settings));
-    } catch (const SaveFolderLock::InUse& error) {
-        const int status = app::ReportFailure("quarnel", error);
-        window.ShowFailure("Quarnel", error.what());  // A player who started it from a menu sees no terminal.
-        return status;
+    } catch (const SaveFolderLock::Refused& error) {
+        return Refuse(window, error);
     }
     Fonts::Get().CheckInstalled();
     if (!window.PumpEvents()) return EXIT_SUCCESS;  // The game starts knowing the size of its screen.

@@ -86,6 +86,11 @@ void Engine::RunFrame(float seconds) {
     // reset of a day is made by several services as they start, and one kill counts in several lists of tasks, so
     // no one service's scope holds them. The scope ends before a stop is thrown, which must not take the frame back.
     RunFrameSaved(seconds);
+    // The store's log reaches the disk at a change of scene, which has a frame to spare, and not within a commit.
+    if (const int changes = _modules->scenes.ChangeCount(); changes != _checkpointedSceneChanges) {
+        _checkpointedSceneChanges = changes;
+        _modules->preferences.Checkpoint();
+    }
     ThrowIfStopped();
 }
 
@@ -125,10 +130,13 @@ void Engine::ThrowIfStopped() const {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
-    const Preferences::Scope savedTogether(_modules->preferences);
-    _modules->audio.SetPaused(paused);
-    if (paused) _modules->kits.notifications.ForgetOpening();
-    Guarded("Application pause", [&] { PauseChanged.Raise(paused); });
+    {
+        const Preferences::Scope savedTogether(_modules->preferences);
+        _modules->audio.SetPaused(paused);
+        if (paused) _modules->kits.notifications.ForgetOpening();
+        Guarded("Application pause", [&] { PauseChanged.Raise(paused); });
+    }
+    if (paused) _modules->preferences.Checkpoint();  // A paused game may be ended without a word.
 }
 
 }  // namespace engine

@@ -53,6 +53,7 @@ private:
     EngineSettings _settings;
     Random _random;
     bool _paused = false;
+    int _checkpointedSceneChanges = 0;
     std::optional<std::string> _stopReason;
     std::unique_ptr<Modules> _modules;
 };

@@ -3,6 +3,7 @@
 import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -85,6 +86,16 @@ class PlaytestTest(unittest.TestCase):
             with self.subTest(start=start):
                 run = playtest("--save-dir", save, "--now", "9998-12-31T23:59", "content")
                 self.assertEqual((run.returncode, run.stderr), (0, ""))
+
+    def test_a_save_without_a_start_given_goes_on_from_its_own_latest_moment(self):
+        save = self.folder / "save"
+        lobby = "lobby\nuntil Screens/Lobby\n"
+        self.assertEqual(playtest("--save-dir", save, "--now", "2027-05-01T10:00", "script", "-", script=lobby).returncode, 0)
+        self.assertEqual(playtest("--save-dir", save, "script", "-", script=lobby).returncode, 0)
+        with sqlite3.connect(save / "prefs.db") as store:
+            (present,), = store.execute("SELECT value FROM preferences WHERE key = 'GameTime'")
+        store.close()
+        self.assertTrue(json.loads(present)["Clock"].startswith("2027-05-01T10:0"), present)
 
     def test_the_content_passes_its_checks(self):
         run = playtest("content")

@@ -1,6 +1,8 @@
 """Starts the game, whose path is the first argument, in a real window on a virtual display, and clicks in it."""
 
+import fcntl
 import os
+import re
 import shutil
 import signal
 import sqlite3
@@ -92,6 +94,13 @@ class WindowTest(unittest.TestCase):
         _, errors = game.communicate(timeout=PATIENCE)
         self.assertEqual((game.returncode, errors), (0, SHRUNK))
 
+    def top_windows(self, name):
+        """Where the display shows the windows of that name: x, y, width and height of each."""
+        tree = subprocess.run(["xwininfo", "-root", "-children"], env=self.env, capture_output=True, text=True,
+                              timeout=PATIENCE).stdout
+        places = re.findall(rf'^\s+0x[0-9a-f]+ "{name}": .*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', tree, re.MULTILINE)
+        return [(int(x), int(y), int(width), int(height)) for width, height, x, y in places]
+
     def geometry(self, window):
         """Where the display shows it: x, y, width and height."""
         info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True,
@@ -147,6 +156,36 @@ class WindowTest(unittest.TestCase):
                 self.assertEqual(run.returncode, 1)
                 self.assertEqual(len(run.stderr.splitlines()), 1, run.stderr)
                 self.assertIn(why, run.stderr)
+
+    def test_a_refusal_is_shown_in_a_box_that_fits_the_desktop_and_ends_when_asked_to(self):
+        homeless = {key: value for key, value in self.env.items() if key not in ("HOME", "XDG_DATA_HOME")}
+        held = self.folder / ("a-save-folder-with-a-rather-long-name-" * 4) / "quarnel"
+        held.mkdir(parents=True)
+        lock = open(held / "save.lock", "w")
+        self.addCleanup(lock.close)
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)  # As a first game would.
+        for arguments, env, why in [([], homeless, "neither XDG_DATA_HOME nor HOME"),
+                                    (["--save-dir", str(held)], None, "Another game is using the save")]:
+            with self.subTest(why):
+                log = self.folder / "refused.log"
+                with open(log, "w") as errors:
+                    game = subprocess.Popen([QUARNEL, *arguments], env=env or self.env, stderr=errors)
+                try:
+                    deadline = time.monotonic() + PATIENCE
+                    while why not in log.read_text() and time.monotonic() < deadline:  # Told before the box shows.
+                        time.sleep(0.1)
+                    time.sleep(1)
+                    windows = self.top_windows("Quarnel")
+                    self.assertEqual(len(windows), 2, windows)  # The game's window, and the box in front of it.
+                    for x, y, width, height in windows:
+                        self.assertTrue(x >= 0 and y >= 0 and x + width <= DESKTOP[0] and y + height <= DESKTOP[1],
+                                        (x, y, width, height))
+                    game.send_signal(signal.SIGTERM)
+                    self.assertEqual(game.wait(timeout=10), -signal.SIGTERM)
+                finally:
+                    game.kill()
+                    game.wait()
+                self.assertIn(why, log.read_text())
 
     def test_it_tells_its_options_and_version(self):
         help, version = self.quarnel("--help"), self.quarnel("--version")

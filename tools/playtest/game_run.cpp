@@ -3,6 +3,9 @@
 #include <ctime>
 
 #include "engine/assets/content_files.h"
+#include "engine/assets/json.h"
+#include "engine/device/clock.h"
+#include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scenes.h"
 #include "game/ids/events.h"
@@ -20,18 +23,42 @@ double ThreadMilliseconds() {
     return time.tv_sec * 1e3 + time.tv_nsec * 1e-6;
 }
 
+/// The game's own record of its present and of what the clock showed then, in UTC.
+constexpr std::string_view kPresentKey = "GameTime";
+
+/// What the save's clock showed last, in local time, read without changing anything in the folder.
+std::optional<DateTime> LatestMomentOf(const std::filesystem::path& saveFolder) {
+    const Preferences::Records records = Preferences::ReadSaved(saveFolder);
+    const auto found = records.find(kPresentKey);
+    const auto* text = found == records.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (!text) return std::nullopt;
+    try {
+        const Json present = Json::Parse(*text, kPresentKey);
+        const Json* clock = present.Find("Clock");
+        const auto moment = clock ? DateTime::Parse(clock->AsString()) : std::nullopt;
+        return moment ? std::optional(Clock::ToLocal(*moment)) : std::nullopt;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 GameRun::GameRun(const RunSettings& settings)
-    : _framesPerSecond(settings.framesPerSecond), _name(settings.name), _engine(Completed(settings.engine)) {
+    : _framesPerSecond(settings.framesPerSecond), _name(settings.name), _engine(Completed(settings)) {
     Screen::SetSize(settings.size.x, settings.size.y);
 }
 
 GameRun::~GameRun() { NoteUnreached(*this, _name); }
 
-EngineSettings GameRun::Completed(EngineSettings settings) {
+EngineSettings GameRun::Completed(const RunSettings& run) {
+    EngineSettings settings = run.engine;
     if (settings.contentFolder.empty()) settings.contentFolder = DefaultContentFolder();
-    if (settings.saveFolder.empty()) settings.saveFolder = _freshSave.emplace().Path();
+    if (settings.saveFolder.empty()) {
+        settings.saveFolder = _freshSave.emplace().Path();
+    } else if (!run.isStartTimeGiven) {
+        if (const auto latest = LatestMomentOf(settings.saveFolder)) settings.startTime = latest;
+    }
     return settings;
 }
 

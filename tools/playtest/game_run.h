@@ -19,7 +19,10 @@ namespace playtest {
 enum class MissionOutcome { Running, Won, PlayerDied, AlarmExpired };
 
 struct RunSettings {
-    EngineSettings engine{.startTime = DateTime(2030, 1, 31, 9)};  ///< Without a save folder, a fresh one is used.
+    /// Without a save folder, a fresh one is used. Without a start time given, the clock starts at the save's latest
+    /// moment, so that a run does not carry the save into the future; a save without one starts at 2030-01-31T09:00.
+    EngineSettings engine{.startTime = DateTime(2030, 1, 31, 9)};
+    bool isStartTimeGiven = false;
     glm::ivec2 size = WindowSettings().size;
     int framesPerSecond = 60;
     std::string name;  ///< Of the run, in the notes of what it reached
@@ -75,7 +78,7 @@ public:
     const FrameTimes& MissionFrameTimes() const { return _missionFrames; }
 
 private:
-    EngineSettings Completed(EngineSettings settings);
+    EngineSettings Completed(const RunSettings& run);
     void Attach();
     /// False when the mission had already ended.
     bool End(MissionOutcome outcome);

@@ -109,6 +109,7 @@ void PlayMissions(Robot& robot, int last, const std::filesystem::path& shots, Sp
 void AddOptions(CLI::App& command, RunSettings& settings, SaveWatchSettings& watching) {
     const auto readNow = [&settings](const std::string& text) {
         settings.engine.startTime = DateTime::Parse(text);
+        settings.isStartTimeGiven = true;
         if (!settings.engine.startTime) Fail("'{}' is not a moment such as 2030-01-31T09:00", text);
         // The calendar ends with the year 9999, and the game saves deadlines weeks ahead of its clock.
         const DateTime latest(9998, 12, 31, 23, 59);
@@ -123,7 +124,8 @@ void AddOptions(CLI::App& command, RunSettings& settings, SaveWatchSettings& wat
     app::AddSizeOption(command, settings.size);
     command.add_option("--fps", settings.framesPerSecond, "Frames in a second of play (60)")
         ->check(CLI::Range(1, 1000));
-    command.add_option_function<std::string>("--now", readNow, "The wall clock at the start (2030-01-31T09:00)");
+    command.add_option_function<std::string>(
+        "--now", readNow, "The wall clock at the start (the save's latest moment, or 2030-01-31T09:00)");
     command
         .add_option("--kill-at-commit", watching.killAtCommit, "Kill the game right after the Nth commit of its save")
         ->type_name("N")

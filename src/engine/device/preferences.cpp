@@ -1,9 +1,11 @@
 #include "engine/device/preferences.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/device/preferences_file.h"
+#include "engine/device/preferences_unsaved.h"
 
 namespace engine {
 namespace {
@@ -13,13 +15,17 @@ namespace fs = std::filesystem;
 using Access = PreferencesFile::Access;
 
 constexpr std::string_view kFileName = "prefs.db";
+/// Beside the store: what it could not take as the last game ended.
+constexpr std::string_view kUnsavedFileName = "prefs.unsaved";
 /// While the store cannot be written, a commit is tried again this long after the last one ended, not with every
 /// write.
 constexpr auto kRetryPause = std::chrono::seconds(2);
-/// How long a commit waits for another program that holds the store: a frame must not wait for it.
+/// How long opening the store, or a commit, waits for another program that holds it: a frame must not wait for it,
+/// nor the start, which the player waits for as well. A program that holds the store for longer only delays the save.
 constexpr auto kFramePatience = std::chrono::milliseconds(5);
-/// The last commit, as the game ends, waits longer: nothing tries again after it.
-constexpr auto kClosingPatience = std::chrono::milliseconds(2000);
+/// The last commit, as the game ends, waits longer, for a program that holds the store only for a moment. What it
+/// cannot write then is kept beside the store.
+constexpr auto kClosingPatience = std::chrono::milliseconds(500);
 
 /// The first of "NAME.unreadable-1", "NAME.unreadable-2" ... that is free.
 std::string AsideName(std::string_view name, const auto& isTaken) {
@@ -59,13 +65,15 @@ void CreateFolder(const fs::path& folder) {
     }
 }
 
-std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records) {
+std::unique_ptr<PreferencesFile> OpenOrStartAfresh(const fs::path& path, Preferences::Records& records,
+                                                   int& setAsideCount) {
     CreateFolder(path.parent_path());
     try {
-        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records);
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kFramePatience);
     } catch (const PreferencesFile::Unreadable& error) {
         Log::Error("{} cannot be read ({}); it is kept as {}", path.string(), error.what(), MoveStoreAside(path));
-        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records);
+        ++setAsideCount;
+        return std::make_unique<PreferencesFile>(path, Access::ReadWrite, records, kFramePatience);
     }
 }
 
@@ -74,13 +82,23 @@ Preferences::Records ReadWithoutWriting(const fs::path& path) {
     for (const Access access : {Access::ReadOnly, Access::ReadOnlyWithoutLog}) {
         try {
             Preferences::Records records;
-            const PreferencesFile file(path, access, records);
+            const PreferencesFile file(path, access, records, kFramePatience);
             return records;
         } catch (const Error&) {
             continue;
         }
     }
     return {};
+}
+
+void Apply(std::vector<UnsavedChange> changes, Preferences::Records& records) {
+    for (UnsavedChange& change : changes) {
+        if (change.value) {
+            records.insert_or_assign(std::move(change.key), std::move(*change.value));
+        } else {
+            records.erase(change.key);
+        }
+    }
 }
 
 Preferences::Trouble TroubleOf(const std::exception& error) {
@@ -92,6 +110,8 @@ Preferences::Trouble TroubleOf(const std::exception& error) {
         if (code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
             code == std::errc::operation_not_permitted)
             return Preferences::Trouble::ReadOnly;
+        if (code == std::errc::filename_too_long) return Preferences::Trouble::PathTooLong;
+        if (code == std::errc::not_a_directory) return Preferences::Trouble::NotAFile;
     }
     return Preferences::Trouble::Other;
 }
@@ -113,22 +133,69 @@ fs::path DefaultSaveFolder() {
     return home / ".local/share/quarnel";
 }
 
+Preferences::Records Preferences::ReadSaved(const fs::path& folder) {
+    Records records = ReadWithoutWriting(folder / kFileName);
+    std::error_code unknown;
+    try {
+        if (const fs::path unsaved = folder / kUnsavedFileName; fs::exists(unsaved, unknown))
+            Apply(ReadUnsaved(unsaved), records);
+    } catch (const std::runtime_error&) {
+        // The game that starts on the folder sets it aside and says why.
+    }
+    return records;
+}
+
 Preferences::Preferences(const fs::path& folder) {
     if (folder.empty()) return;
     _path = folder / kFileName;
     try {
-        _file = OpenOrStartAfresh(_path, _records);
+        _file = OpenOrStartAfresh(_path, _records, _setAsideCount);
     } catch (const std::runtime_error& error) {
         Log::Error("Nothing will be saved in {} for now: {}", folder.string(), error.what());
         _records = ReadWithoutWriting(_path);
         _trouble = TroubleOf(error);
         _lastAttempt = std::chrono::steady_clock::now();
     }
+    TakeInUnsaved();
 }
 
 Preferences::~Preferences() {
     _lastAttempt = {};
     Commit(kClosingPatience);
+    if (!_path.empty() && !_unsavedKeys.empty()) KeepUnsaved();
+}
+
+fs::path Preferences::UnsavedPath() const { return _path.parent_path() / kUnsavedFileName; }
+
+void Preferences::KeepUnsaved() {
+    const fs::path file = UnsavedPath();
+    try {
+        WriteUnsaved(file, _records, _unsavedKeys);
+        Log::Warning("{} changes could not be saved as the game ended; they are kept in {} for the next start",
+                     _unsavedKeys.size(), file.string());
+    } catch (const std::exception& error) {
+        Log::Error("{} changes could not be saved as the game ended, and are lost: {}", _unsavedKeys.size(),
+                   error.what());
+    }
+}
+
+/// Whatever reads the records next finds them as the last game left them.
+void Preferences::TakeInUnsaved() {
+    const fs::path file = UnsavedPath();
+    std::error_code unknown;
+    if (!fs::exists(file, unknown)) return;
+    try {
+        for (UnsavedChange& change : ReadUnsaved(file)) Write(change.key, std::move(change.value));
+    } catch (const std::runtime_error& error) {
+        const std::string aside = AsideName(file.string(), [](const std::string& name) { return fs::exists(name); });
+        fs::rename(file, aside, unknown);
+        Log::Error("{} cannot be read ({}); it is kept as {}", file.string(), error.what(), aside);
+        ++_setAsideCount;
+        return;
+    }
+    Log::Warning("What could not be saved as the last game ended is taken from {}", file.string());
+    _hasTakenInUnsaved = _isUnsavedFileTaken = true;
+    Commit();
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
@@ -178,6 +245,7 @@ void Preferences::MoveAside(std::string_view key, std::string_view reason) {
     if (!Has(key)) return;
     std::string aside = AsideName(key, [this](const std::string& name) { return Has(name); });
     Log::Error(R"(The saved "{}" cannot be read ({}); it is kept as "{}")", key, reason, aside);
+    ++_setAsideCount;
     Write(aside, *Find(key));
     Write(key, std::nullopt);
     Commit();
@@ -212,10 +280,14 @@ void Preferences::TakeBack(std::size_t journalMark) {
     Guarded("A listener of restored saves", [&] { Restored.Raise(keys); });
 }
 
-/// The store that could not be opened at the start; what it holds is in memory already, with the changes since.
-std::unique_ptr<PreferencesFile> Preferences::Reopen() const {
+/// The store that could not be opened at the start, or that was moved; what it holds is in memory already, with the
+/// changes since. A folder that is gone is not made again: the player may have removed it on purpose.
+std::unique_ptr<PreferencesFile> Preferences::Reopen(std::chrono::milliseconds patience) const {
+    if (std::error_code unknown; !fs::is_directory(_path.parent_path(), unknown)) {
+        throw PreferencesFile::Refused(fmt::format("{} is gone", _path.parent_path().string()), Trouble::Gone);
+    }
     Records onDisk;
-    return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk);
+    return std::make_unique<PreferencesFile>(_path, Access::ReadWrite, onDisk, patience);
 }
 
 void Preferences::Commit() { Commit(kFramePatience); }
@@ -224,17 +296,47 @@ void Preferences::Commit(std::chrono::milliseconds patience) {
     if (_path.empty() || _unsavedKeys.empty() || _openScopes > 0) return;
     if (!IsSaving() && std::chrono::steady_clock::now() - _lastAttempt < kRetryPause) return;
     try {
-        if (!_file) _file = Reopen();
+        if (!_file) _file = Reopen(patience);
         _file->Write(_records, _unsavedKeys, patience);
-        _unsavedKeys.clear();
-        if (!IsSaving()) Log::Info("The game is saved again");
-        _trouble = Trouble::None;
-        if (_commitWatcher) _commitWatcher();
+        Committed();
     } catch (const Error& error) {
+        if (IsSaving()) Log::Error("The game cannot be saved: {}", error.what());
+        _trouble = TroubleOf(error);
+    } catch (const fs::filesystem_error& error) {
         if (IsSaving()) Log::Error("The game cannot be saved: {}", error.what());
         _trouble = TroubleOf(error);
     }
     _lastAttempt = std::chrono::steady_clock::now();
+}
+
+void Preferences::Committed() {
+    if (_file->HasMoved()) return NoticeMoved();
+    _unsavedKeys.clear();
+    _isCheckpointDue = true;
+    if (!IsSaving()) Log::Info("The game is saved again");
+    _trouble = Trouble::None;
+    if (std::exchange(_isUnsavedFileTaken, false)) {
+        std::error_code unknown;
+        fs::remove(UnsavedPath(), unknown);
+    }
+    if (_commitWatcher) _commitWatcher();
+}
+
+void Preferences::NoticeMoved() {
+    if (IsSaving()) Log::Error("The game cannot be saved: {} has been deleted or moved", _path.string());
+    _trouble = Trouble::Gone;
+    _file.reset();
+    for (const auto& [key, value] : _records) _unsavedKeys.insert(key);
+}
+
+void Preferences::Checkpoint() {
+    if (!_file || !std::exchange(_isCheckpointDue, false)) return;
+    if (_file->HasMoved()) return NoticeMoved();
+    try {
+        _file->Checkpoint();
+    } catch (const Error&) {
+        _isCheckpointDue = true;  // The next commit reports what is wrong with the disk.
+    }
 }
 
 }  // namespace engine

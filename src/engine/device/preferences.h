@@ -27,7 +27,9 @@ std::filesystem::path DefaultSaveFolder();
 /// Reads come from memory. A write is committed before it returns, so it survives the process being killed, unless
 /// a Scope is open: then the writes wait for the outermost scope's end and are committed together.
 /// Trouble with the disk is logged and never thrown: the game goes on with the values in memory, and what is not
-/// saved is tried again after a pause. No commit waits more than a few milliseconds for another program.
+/// saved is tried again after a pause. Neither opening the store nor a commit waits more than a few milliseconds for
+/// another program. What the
+/// store cannot take as the game ends is kept in a file beside it, written whole, which the next start takes in.
 class Preferences : public Module<Preferences> {
 public:
     /// Makes the writes of one operation land wholly or not at all. Scopes inside it join it. A scope that an
@@ -57,6 +59,9 @@ public:
         DiskFull,
         ReadOnly,     ///< The folder or the store cannot be written.
         HeldByOther,  ///< Another program holds the store.
+        NotAFile,     ///< Something other than a file, such as a folder, has the store's name.
+        PathTooLong,  ///< The store's path is longer than the store can take.
+        Gone,         ///< The store, or its folder, was deleted or moved while the game ran.
         Other,
     };
 
@@ -88,6 +93,19 @@ public:
     bool IsSaving() const { return _trouble == Trouble::None; }
     /// Why it is not saving.
     Trouble GetTrouble() const { return _trouble; }
+    /// How many records, and whole stores or kept files, that could not be read have been set aside since the start.
+    int GetSetAsideCount() const { return _setAsideCount; }
+    /// The start took in what the store could not take as the last game ended.
+    bool HasTakenInUnsaved() const { return _hasTakenInUnsaved; }
+
+    /// What is saved in the folder, with what the last game could not save as it ended, without changing anything
+    /// there. Empty where nothing can be read.
+    static Records ReadSaved(const std::filesystem::path& folder);
+
+    /// Merges the store's log into the store, which waits for the disk: for moments that no frame's pace depends
+    /// on, such as a pause or a change of scene. Waits for no other program.
+    void Checkpoint();
+
     /// Called after each commit that reached the store; for tools that stop the game right there.
     void WatchCommits(std::function<void()> watcher) { _commitWatcher = std::move(watcher); }
 
@@ -112,7 +130,15 @@ private:
     void TakeBack(std::size_t journalMark);
     void Commit(std::chrono::milliseconds patience);
     void Commit();
-    std::unique_ptr<PreferencesFile> Reopen() const;
+    /// After a commit that reached the store.
+    void Committed();
+    std::unique_ptr<PreferencesFile> Reopen(std::chrono::milliseconds patience) const;
+    /// What the store could not take, as the game ends.
+    void KeepUnsaved();
+    void TakeInUnsaved();
+    std::filesystem::path UnsavedPath() const;
+    /// The store is no longer at its path: all of it is saved anew wherever the path leads once it can be.
+    void NoticeMoved();
 
     Records _records;
     std::set<std::string> _unsavedKeys;      ///< What a failed commit leaves is tried again later.
@@ -123,6 +149,10 @@ private:
     int _openScopes = 0;
     std::vector<Undo> _journal;  ///< The writes of the open scopes, oldest first.
     std::function<void()> _commitWatcher;
+    bool _hasTakenInUnsaved = false;
+    bool _isUnsavedFileTaken = false;  ///< It goes once what it held is in the store.
+    bool _isCheckpointDue = false;     ///< Something was committed since the last checkpoint.
+    int _setAsideCount = 0;
 };
 
 }  // namespace engine

@@ -5,28 +5,35 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <tuple>
 #include <utility>
 
 namespace engine {
 namespace {
 
-/// How long opening the store waits for another program that holds it. The game is still starting then.
-constexpr int kOpeningPatience = 2000;  // milliseconds
+namespace fs = std::filesystem;
 
 // A commit reaches the operating system at once, and the disk at the next checkpoint. So a killed process loses
-// nothing, a power cut at most the last writes, and no frame waits for the disk. The log is merged into the store
-// every 16 pages (64 KB) and then cut back to 128 KB, so that it never needs much more room than the store itself.
+// nothing and a power cut at most the writes since the last checkpoint. Checkpoints wait for the disk, so the game
+// asks for them where no frame is timed: at a pause, at a change of scene and at the end. The log is cut back to
+// 128 KB after each.
 constexpr const char* kSetUp = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
-    PRAGMA wal_autocheckpoint = 16;
     PRAGMA journal_size_limit = 131072;
     CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value))";
 
 /// The columns of the table as `PRAGMA table_info` gives them: name, declared type, not null, place in the key.
 constexpr std::tuple<std::string_view, std::string_view, int, int> kColumns[] = {
     {"key", "TEXT", 1, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 0, 0}};
+
+/// A checkpoint that the game asks for is made once the log holds this much (64 KB), so that a few small commits
+/// between two scenes cost the disk nothing.
+constexpr int kCheckpointPages = 16;
+/// Only a long stretch without a pause or a change of scene has one made within a commit, once the log holds this
+/// much (4 MB), so that it never needs much more room than that.
+constexpr int kLongestLogPages = 1000;
 
 /// In the order of the alternatives of Preferences::Value.
 constexpr std::string_view kKindNames[] = {"integer", "boolean", "text"};
@@ -50,14 +57,19 @@ Preferences::Trouble TroubleOf(int status, int systemError) {
         case SQLITE_FULL: return DiskFull;
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return HeldByOther;
-        case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
+            if (systemError == EISDIR) return NotAFile;
+            if (systemError == ENAMETOOLONG) return PathTooLong;
+            return ReadOnly;
+        case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_AUTH: return ReadOnly;
         default: break;
     }
     if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG) return DiskFull;
     if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return ReadOnly;
+    if (systemError == EISDIR || systemError == ENOTDIR) return NotAFile;
+    if (systemError == ENAMETOOLONG) return PathTooLong;
     return Other;
 }
 
@@ -77,10 +89,28 @@ int Bind(sqlite3_stmt* statement, int parameter, std::string_view text) {
     return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// The reason that the store cannot be at the path, which the store itself would give only as "unable to open".
+void CheckPlace(const fs::path& path) {
+    using enum Preferences::Trouble;
+    std::error_code unknown;
+    const fs::file_status status = fs::status(path, unknown);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw PreferencesFile::Refused(fmt::format("{} is not a file", path.string()), NotAFile);
+    // The store's log and journal are named for it, with this much more.
+    constexpr std::size_t kLongestSuffix = std::string_view("-journal").size();
+    const std::size_t length = fs::absolute(path, unknown).native().size();
+    const int longest = sqlite3_vfs_find(nullptr)->mxPathname - static_cast<int>(kLongestSuffix);
+    if (std::cmp_greater_equal(length, longest)) {
+        throw PreferencesFile::Refused(
+            fmt::format("its path is {} bytes long, and the store takes fewer than {}", length, longest), PathTooLong);
+    }
+}
+
 }  // namespace
 
-PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records) {
-    Open(path, access);
+PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records,
+                                 std::chrono::milliseconds patience) {
+    Open(path, access, patience);
     // Closing merges the log into the file, which must not happen to a damaged one.
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity();
@@ -89,11 +119,13 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& path, Access acces
     if (!isEmpty) CheckLayout();
     records = isEmpty ? Preferences::Records() : ReadAll();
     if (access == Access::ReadWrite) Execute(kSetUp);
+    sqlite3_wal_hook(_database.get(), &PreferencesFile::Logged, this);
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-void PreferencesFile::Open(const std::filesystem::path& path, Access access) {
+void PreferencesFile::Open(const std::filesystem::path& path, Access access, std::chrono::milliseconds patience) {
     if (::access(path.c_str(), R_OK) != 0 && errno == EACCES) throw Unreadable("permission denied");
+    CheckPlace(path);
 
     const std::string uri = FileUri(path) + (access == Access::ReadOnlyWithoutLog ? "?immutable=1" : "");
     const int mode = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
@@ -101,7 +133,7 @@ void PreferencesFile::Open(const std::filesystem::path& path, Access access) {
     const int status = sqlite3_open_v2(uri.c_str(), &database, mode | SQLITE_OPEN_URI, nullptr);
     _database.reset(database);
     Check(status);
-    sqlite3_busy_timeout(database, kOpeningPatience);
+    sqlite3_busy_timeout(database, static_cast<int>(patience.count()));
 }
 
 void PreferencesFile::CheckIntegrity() {
@@ -143,6 +175,26 @@ void PreferencesFile::Write(const Preferences::Records& records, const std::set<
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void PreferencesFile::Checkpoint() {
+    if (_logPages < kCheckpointPages) return;
+    Check(sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+    _logPages = 0;
+}
+
+int PreferencesFile::Logged(void* file, sqlite3* database, const char* /*schema*/, int pages) {
+    static_cast<PreferencesFile*>(file)->_logPages = pages;
+    if (pages >= kLongestLogPages) {
+        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
+
+bool PreferencesFile::HasMoved() const {
+    int hasMoved = 0;
+    const int status = sqlite3_file_control(_database.get(), nullptr, SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+    return status == SQLITE_OK && hasMoved != 0;
 }
 
 void PreferencesFile::Store(std::string_view key, const Preferences::Value& value) {

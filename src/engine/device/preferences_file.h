@@ -27,13 +27,21 @@ public:
         ReadOnlyWithoutLog,  ///< For a folder in which not even the write-ahead log's files can be made.
     };
 
-    /// Opens the file and replaces `records` by what it holds.
-    PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records);
+    /// Opens the file and replaces `records` by what it holds. Waits at most `patience` for another program that
+    /// holds the store.
+    PreferencesFile(const std::filesystem::path& path, Access access, Preferences::Records& records,
+                    std::chrono::milliseconds patience);
 
     /// Makes the file agree with `records` under all of the keys, or else under none. Waits at most `patience` for
     /// another program that holds the store.
     void Write(const Preferences::Records& records, const std::set<std::string>& keys,
                std::chrono::milliseconds patience);
+
+    /// Merges the log into the store, as far as no reader keeps it from doing so, once it holds more than a few
+    /// commits; waits for nobody.
+    void Checkpoint();
+    /// The file at the path is no longer this one: it, or its folder, was deleted, moved or replaced.
+    bool HasMoved() const;
 
 private:
     struct Closer {
@@ -42,7 +50,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-    void Open(const std::filesystem::path& path, Access access);
+    void Open(const std::filesystem::path& path, Access access, std::chrono::milliseconds patience);
     void CheckIntegrity();
     void CheckLayout();
     Preferences::Records ReadAll();
@@ -55,7 +63,11 @@ private:
     bool Step(const Statement& statement);
     void Check(int status) const;
 
+    /// After each commit, with the pages that the log holds.
+    static int Logged(void* file, sqlite3* database, const char* schema, int pages);
+
     std::unique_ptr<sqlite3, Closer> _database;
+    int _logPages = 0;  ///< Since the last checkpoint.
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -26,6 +31,67 @@ constexpr int kMousePointer = 0;         // Fingers count from 1.
 constexpr float kDesktopShare = 0.94f;   // Leaves room for the title bar.
 constexpr float kPointsPerInch = 200;    // As if it were a phone, whose picture a window shows at about that size.
 constexpr int kUnknownRefreshRate = 60;  // frames a second
+
+/// A message box is as wide as its longest line, and the library does not break them.
+constexpr std::size_t kLongestBoxLine = 60;  // characters
+
+/// Breaks the text at spaces, and a word longer than a line, such as a folder's path, after a slash or anywhere.
+std::string WrapLines(std::string_view text) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    const auto breakLine = [&] {
+        wrapped += '\n';
+        lineLength = 0;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string_view word = text.substr(at, end - at);
+        at = end + 1;
+        if (lineLength > 0 && lineLength + 1 + word.size() > kLongestBoxLine) breakLine();
+        while (word.size() > kLongestBoxLine) {
+            const std::size_t slash = word.rfind('/', kLongestBoxLine - 1);
+            const std::size_t cut = slash != std::string_view::npos && slash > 0 ? slash + 1 : kLongestBoxLine;
+            wrapped.append(word.substr(0, cut));
+            breakLine();
+            word.remove_prefix(cut);
+        }
+        if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped.append(word);
+        lineLength += word.size();
+    }
+    return wrapped;
+}
+
+/// The library shows a message box from a child process that it waits for, so the children go first. Only calls that
+/// a signal handler may make.
+extern "C" void EndWithTheBox(int signal) {
+    char path[64] = "/proc/self/task/";
+    std::size_t length = std::strlen(path);
+    char digits[16];
+    int count = 0;
+    for (pid_t pid = getpid(); pid > 0 && count < 16; pid /= 10) digits[count++] = static_cast<char>('0' + pid % 10);
+    while (count > 0) path[length++] = digits[--count];
+    std::memcpy(path + length, "/children", sizeof("/children"));
+    if (const int list = open(path, O_RDONLY | O_CLOEXEC); list >= 0) {
+        char text[512];
+        const ssize_t size = read(list, text, sizeof(text));
+        close(list);
+        pid_t child = 0;
+        for (ssize_t at = 0; at <= size; ++at) {
+            if (at < size && text[at] >= '0' && text[at] <= '9') {
+                child = child * 10 + (text[at] - '0');
+            } else if (child > 0) {
+                kill(child, SIGKILL);
+                child = 0;
+            }
+        }
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 class Video {
 public:
@@ -142,8 +208,13 @@ public:
     }
 
     void ShowFailure(const std::string& title, const std::string& message) const {
-        // Where no box can be shown, as with no display, the terminal has the message already.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), _window.get());
+        // The box waits for a click alone, so a request to end, which the library would turn into an event that the
+        // box never reads, ends the game and the box. Nothing has started that would be lost.
+        std::signal(SIGTERM, EndWithTheBox);
+        std::signal(SIGINT, EndWithTheBox);
+        // Where no box can be shown, as with no display, the terminal has the message already. Without the window
+        // as its parent the box is placed in the middle of the screen, where the library places it whole.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message).c_str(), nullptr);
     }
 
     bool Has(Uint32 flags) const { return (SDL_GetWindowFlags(_window.get()) & flags) != 0; }

@@ -41,6 +41,7 @@ SceneHandle Scenes::LoadNow(const std::string& key) {
 
     const SceneHandle scene{++_lastSceneId};
     _scenes.push_back({scene, key, holder, *tree});
+    ++_changeCount;
     if (!_active.IsValid()) _active = scene;
     Adopt(std::move(tree), holder);
     return scene;
@@ -160,7 +161,7 @@ void Scenes::TearDown(SceneObject& tree) {
 }
 
 void Scenes::ForgetUnloadedScenes() {
-    std::erase_if(_scenes, [](const Scene& scene) { return !scene.holder; });
+    _changeCount += static_cast<int>(std::erase_if(_scenes, [](const Scene& scene) { return !scene.holder; }));
     if (!IsLoaded(_active)) _active = _scenes.empty() ? SceneHandle() : _scenes.back().handle;
 }
 

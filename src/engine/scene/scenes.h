@@ -42,6 +42,8 @@ public:
 
     /// At first the scene loaded first. Unloading it selects the latest of the others.
     SceneHandle Active() const { return _active; }
+    /// Grows with every scene that is loaded or unloaded.
+    int ChangeCount() const { return _changeCount; }
     void SetActive(SceneHandle scene);
 
     /// The objects without a parent: those made at run time, then each scene's.
@@ -93,6 +95,7 @@ private:
 
     int _lastObjectId = 0;
     int _lastSceneId = 0;
+    int _changeCount = 0;
     std::vector<Scene> _scenes;
     SceneHandle _active;
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/object.h"
 #include "support/expected_errors.h"
@@ -22,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -214,6 +217,90 @@ TEST_F(PreferencesTest, PlaysOnWhileAnotherProgramHoldsTheStoreAndSavesOnceItIsF
     EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("cannot be saved")));
 }
 
+/// Another program's transaction on the store, which keeps the game from writing it while this lives.
+class Hold {
+public:
+    enum KeepsOut { Writers, Readers };
+
+    explicit Hold(const fs::path& store, KeepsOut keepsOut = Writers) {
+        EXPECT_EQ(sqlite3_open(store.c_str(), &_other), SQLITE_OK);
+        if (keepsOut == Readers) Execute("PRAGMA locking_mode = EXCLUSIVE");
+        Execute("BEGIN EXCLUSIVE");
+        Execute("SELECT count(*) FROM preferences");
+    }
+    Hold(const Hold&) = delete;
+    ~Hold() {
+        sqlite3_exec(_other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(_other);
+    }
+
+private:
+    void Execute(const char* sql) { EXPECT_EQ(sqlite3_exec(_other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+
+    sqlite3* _other = nullptr;
+};
+
+TEST_F(PreferencesTest, StartsAndPlaysOnFromWhatTheStoreHoldsWhileAnotherProgramKeepsReadersOut) {
+    Preferences(saves).SetInt("level", 4);
+    const test::ExpectedErrors errors;
+    {
+        std::optional<Hold> hold(std::in_place, saves / "prefs.db", Hold::Readers);
+        Preferences preferences(saves);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::HeldByOther);
+        EXPECT_EQ(preferences.GetInt("level"), 4);
+        preferences.SetInt("level", 5);
+        hold.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // The store is tried again after a pause.
+        preferences.SetInt("level", 6);
+        EXPECT_TRUE(preferences.IsSaving());
+    }
+    EXPECT_EQ(Preferences(saves).GetInt("level"), 6);
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("Nothing will be saved")));
+}
+
+TEST_F(PreferencesTest, KeepsBesideTheStoreWhatAHoldThatOutlastsTheGameKeptOut) {
+    {
+        Preferences preferences(saves);
+        preferences.SetInt("level", 1);
+        preferences.SetText("name", "Ada");
+    }
+    const test::ExpectedErrors errors;
+    std::optional<Hold> hold(std::in_place, saves / "prefs.db");
+    for (int level = 2; level <= 3; ++level) {  // Held at the start as well, the second time.
+        Preferences preferences(saves);
+        EXPECT_EQ(preferences.HasTakenInUnsaved(), level == 3);
+        EXPECT_EQ(preferences.GetInt("level"), level - 1);
+        preferences.SetInt("level", level);
+        preferences.SetInt("kills", level * 10);
+        preferences.Remove("name");
+    }
+    EXPECT_TRUE(fs::exists(saves / "prefs.unsaved"));
+    hold.reset();
+
+    const Preferences::Records expected{{"kills", 30}, {"level", 3}};
+    {
+        Preferences preferences(saves);
+        EXPECT_TRUE(preferences.HasTakenInUnsaved());
+        EXPECT_EQ(preferences.All(), expected);
+        EXPECT_TRUE(preferences.IsSaving());
+    }
+    EXPECT_FALSE(fs::exists(saves / "prefs.unsaved"));
+    const Preferences again(saves);
+    EXPECT_FALSE(again.HasTakenInUnsaved());
+    EXPECT_EQ(again.All(), expected);
+    EXPECT_THAT(errors.Messages(), Each(HasSubstr("saved")));
+}
+
+TEST_F(PreferencesTest, SetsAsideAKeptFileThatCannotBeRead) {
+    Preferences(saves).SetInt("level", 4);
+    std::ofstream(saves / "prefs.unsaved") << "Quarnel unsaved preferences 1\ninteger 5 1\nlevel";
+    const test::ExpectedErrors errors;
+    EXPECT_EQ(Preferences(saves).All(), (Preferences::Records{{"level", 4}}));
+    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("prefs.unsaved.unreadable-1")));
+    EXPECT_TRUE(fs::exists(saves / "prefs.unsaved.unreadable-1"));
+    EXPECT_FALSE(fs::exists(saves / "prefs.unsaved"));
+}
+
 TEST_F(PreferencesTest, KeepsEveryCommittedWriteWhenKilled) {
     for (const int writesBeforeKill : {1, 40, 1500}) {
         int channel[2];
@@ -304,12 +391,73 @@ TEST_F(PreferencesTest, TheSaveGoesOnlyWhereTheEnvironmentSays) {
     set("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
 }
 
-TEST_F(PreferencesTest, KeepsItsLogSmall) {
+TEST_F(PreferencesTest, LeavesTheStoreToTheCheckpointsThatItIsAskedForAndKeepsItsLogSmall) {
     Preferences preferences(saves);
-    const std::string text(3000, 'x');
-    for (int count = 0; count < 2000; ++count)
-        preferences.SetText(fmt::format("{}", count % 50), text + fmt::format("{}", count));
+    const auto storeSize = [&] { return fs::file_size(saves / "prefs.db"); };
+    const std::string text(1000, 'x');
+    const auto writeSome = [&](int count) {
+        for (int index = 0; index < count; ++index)
+            preferences.SetText(fmt::format("{}", index % 50), text + fmt::format("{}", index));
+    };
+    writeSome(1);
+    preferences.Checkpoint();
+    const auto before = storeSize();
+    writeSome(200);  // Past 16 pages: the commits do not wait for the disk.
+    EXPECT_EQ(storeSize(), before);
+    preferences.Checkpoint();
+    EXPECT_GT(storeSize(), before);
+
+    // Without any checkpoint asked for, the log still stays within a few megabytes, and one cuts it back.
+    writeSome(6000);
+    EXPECT_LT(fs::file_size(saves / "prefs.db-wal"), 5 * 1024 * 1024);
+    preferences.Checkpoint();
+    preferences.SetInt("after", 1);
     EXPECT_LT(fs::file_size(saves / "prefs.db-wal"), 256 * 1024);
+}
+
+TEST_F(PreferencesTest, TellsTheTrueReasonWhyTheStoreCannotBeWhereItShouldBe) {
+    fs::create_directories(saves / "folder/prefs.db");
+    const fs::path deep = saves / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c');
+    struct Case {
+        fs::path folder;
+        Preferences::Trouble trouble;
+        std::string_view message;
+    };
+    for (const auto& [folder, trouble, message] :
+         {Case{saves / "folder", Preferences::Trouble::NotAFile, "is not a file"},
+          Case{deep, Preferences::Trouble::PathTooLong, "bytes long"},
+          Case{saves / std::string(300, 'n'), Preferences::Trouble::PathTooLong, "File name too long"}}) {
+        const test::ExpectedErrors errors;
+        Preferences preferences(folder);
+        preferences.SetInt("level", 1);
+        EXPECT_EQ(preferences.GetTrouble(), trouble) << folder;
+        EXPECT_THAT(errors.Messages(), Contains(HasSubstr(message))) << folder;
+    }
+}
+
+TEST_F(PreferencesTest, NoticesAStoreOrAFolderDeletedWhileTheGameRuns) {
+    const test::ExpectedErrors errors;
+    const fs::path folder = saves / "saves";
+    {
+        Preferences preferences(folder);
+        preferences.SetInt("level", 1);
+        fs::remove(folder / "prefs.db");
+        preferences.SetInt("kills", 2);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::Gone);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // The store is tried again after a pause.
+        preferences.SetInt("kills", 3);
+        EXPECT_TRUE(preferences.IsSaving());
+
+        fs::remove_all(folder);
+        preferences.Checkpoint();
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::Gone);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        preferences.SetInt("kills", 4);
+        EXPECT_EQ(preferences.GetTrouble(), Preferences::Trouble::Gone);  // A folder that was removed stays so.
+        EXPECT_FALSE(fs::exists(folder));
+        fs::create_directory(folder);
+    }
+    EXPECT_EQ(Preferences(folder).All(), (Preferences::Records{{"kills", 4}, {"level", 1}}));
 }
 
 TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {
@@ -326,7 +474,10 @@ TEST_F(PreferencesTest, PlaysOnFromAStoreThatCannotBeWritten) {
     EXPECT_EQ((FullDisk(), winALevel()), 5);
 
     EXPECT_EQ(Preferences(saves).GetInt("level"), 4);
-    EXPECT_THAT(errors.Messages(), ElementsAre(HasSubstr("saved"), HasSubstr("saved")));
+    // Nor can what the store did not take be kept beside it.
+    const auto notSavedAndLost = ElementsAre(HasSubstr("Nothing will be saved"), HasSubstr("are lost"));
+    EXPECT_THAT(std::vector(errors.Messages().begin(), errors.Messages().begin() + 2), notSavedAndLost);
+    EXPECT_THAT(std::vector(errors.Messages().begin() + 2, errors.Messages().end()), notSavedAndLost);
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ public:
     bool IsSaving() const { return Store().IsSaving(); }
     /// What keeps progress from being saved.
     Preferences::Trouble GetTrouble() const { return Store().GetTrouble(); }
+    /// The start took in what the last game could not save as it ended.
+    bool HasTakenInUnsaved() const { return Store().HasTakenInUnsaved(); }
+    /// How many saved records, or whole saves, could not be read and were set aside since the start.
+    int GetSetAsideCount() const { return Store().GetSetAsideCount(); }
 
     /// After an operation's scope was left by an exception and took its writes back: their keys. Whoever keeps a
     /// copy of those records in memory reads them again, so that memory agrees with the store.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/device/preferences_unsaved.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/text.h"
@@ -67,6 +68,40 @@ TEST_F(SaveNoticeViewTest, SaysWhyProgressIsNotSavedKeepsASignUpAndTakesNoTap) {
     EXPECT_THAT(Shown(), ElementsAre("Progress is saved again."));
     RunSeconds(10);
     EXPECT_THAT(Shown(), ElementsAre());
+}
+
+TEST_F(SaveNoticeViewTest, SaysAtTheStartThatWhatTheLastGameCouldNotSaveWasKept) {
+    WriteUnsaved(SaveFolder() / "prefs.unsaved", {{"Probe", 7}}, {"Probe"});
+    Restart();
+    Root().GetObject().Find("Flow")->SetActive(true);
+    RunSeconds(1);
+    EXPECT_THAT(Shown(), ElementsAre("What the last game could not save as it closed was kept, and is back."));
+    EXPECT_EQ(Get<ISaveService>().Load<int>("Probe"), 7);
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "prefs.unsaved"));
+    RunSeconds(10);
+    EXPECT_THAT(Shown(), ElementsAre());
+}
+
+TEST_F(SaveNoticeViewTest, SaysWhenSavedProgressIsSetAsideAndWhenTheSaveFolderIsGone) {
+    const test::ExpectedErrors errors;
+    Save(1);
+    Get<ISaveService>().Reject("Probe", "it makes no sense");
+    RunSeconds(1);
+    EXPECT_THAT(
+        Shown(),
+        ElementsAre("Some saved progress could not be read. It is kept aside, and the game goes on without it."));
+
+    std::filesystem::remove_all(SaveFolder());
+    Save(2);
+    RunSeconds(1);
+    EXPECT_THAT(Shown(),
+                ElementsAre("Progress cannot be saved: its folder was deleted or moved. The game keeps trying.",
+                            "Some saved progress could not be read. It is kept aside, and the game goes on "
+                            "without it.",
+                            "Not saved"));
+    RunSeconds(10);
+    EXPECT_THAT(Shown(), ElementsAre("Not saved"));
+    std::filesystem::create_directory(SaveFolder());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ struct BareRoot final : KRContextRoot {
 /// The game from its boot scene on.
 class StartUpTest : public test::EngineTest {
 protected:
+    ~StartUpTest() override { _engine.reset(); }  // Before its save folder goes.
+
     /// Runs the first frames, in which the gate decides.
     void Start(FunctionRef<void()> prepare) {
         _engine.emplace(EngineSettings{.contentFolder = "content", .saveFolder = _save.Path()});
