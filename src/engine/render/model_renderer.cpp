@@ -49,23 +49,22 @@ Bounds ModelRenderer::Pose(std::span<Mat4> matrices) const {
     const std::vector<Ref<SceneObject>>& objects = JointObjects();
     const Vec3 origin = GetObject().Position();
     std::optional<Bounds> bounds;
+    const bool keeps = !matrices.empty();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (IsHidden(objects[i], GetObject())) {
-            matrices[i] = Compose(origin, kIdentity, kZero);
+            if (keeps) matrices[i] = Compose(origin, kIdentity, kZero);
             continue;
         }
-        matrices[i] = objects[i]->WorldMatrix();
-        const Bounds reach = _model->Joints()[i].bounds.Transformed(matrices[i]);
+        const Mat4 matrix = objects[i]->WorldMatrix();
+        if (keeps) matrices[i] = matrix;
+        const Bounds reach = _model->Joints()[i].bounds.Transformed(matrix);
         if (!bounds) bounds = reach;
         bounds->Encapsulate(reach);
     }
     return bounds.value_or(Bounds{origin, kZero});
 }
 
-Bounds ModelRenderer::WorldBounds() const {
-    std::vector<Mat4> matrices(JointObjects().size());
-    return Pose(matrices);
-}
+Bounds ModelRenderer::WorldBounds() const { return Pose({}); }
 
 void ModelRenderer::Submit(DrawQueue& queue) {
     if (!_model) return;

@@ -24,7 +24,7 @@ public:
     void SetCastsShadow(bool casts) { _castsShadow = casts; }
     void SetOutline(Ref<Outline> outline) { _outline = outline; }
 
-    /// Writes each joint's world matrix and returns the world bounds.
+    /// Writes each joint's world matrix, unless `matrices` is empty, and returns the world bounds.
     Bounds Pose(std::span<Mat4> matrices) const;
     Bounds WorldBounds() const override;
     void Submit(DrawQueue& queue) override;

@@ -16,18 +16,28 @@
 namespace game {
 namespace {
 
-/// What the renderers below `object` draw, but for those within the two objects left out.
+/// Widens `drawn` by what the renderer draws, when it is enabled and shown.
+void Widen(std::optional<Rect>& drawn, const Renderer& renderer, const Camera& camera) {
+    if (!renderer.IsEnabled() || !renderer.GetObject().IsActiveInHierarchy()) return;
+    const std::optional<Rect> own = DrawnOnScreen(renderer.WorldBounds(), camera);
+    if (!own) return;
+    drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), own->Min()), glm::max(drawn->Max(), own->Max())) : own;
+}
+
+/// What the renderers below `object` draw, but for those within the two objects left out. The tree is walked in
+/// place, as this is asked in every frame.
 template <class Kind = Renderer>
 std::optional<Rect> Drawn(const SceneObject& object, const Camera& camera, const SceneObject* except1 = nullptr,
                           const SceneObject* except2 = nullptr) {
     if (!object.IsActiveInHierarchy()) return std::nullopt;
-    std::vector<Ref<Renderer>> renderers;
-    for (const Ref<Kind>& renderer : object.GetComponentsInChildren<Kind>()) {
-        const SceneObject& own = renderer->GetObject();
-        if ((except1 && own.IsWithin(*except1)) || (except2 && own.IsWithin(*except2))) continue;
-        renderers.emplace_back(renderer);
-    }
-    return DrawnOnScreen(renderers, camera);
+    std::optional<Rect> drawn;
+    object.VisitTree(Inactive::Skip, [&](SceneObject& own) {
+        if ((except1 && own.IsWithin(*except1)) || (except2 && own.IsWithin(*except2))) return;
+        for (const std::unique_ptr<Component>& component : own.Components()) {
+            if (const auto* renderer = dynamic_cast<const Kind*>(component.get())) Widen(drawn, *renderer, camera);
+        }
+    });
+    return drawn;
 }
 
 void Add(std::vector<Rect>& to, const std::optional<Rect>& rect) {
@@ -73,20 +83,15 @@ std::optional<Rect> DrawnOnScreen(const Bounds& bounds, const Camera& camera) {
 
 std::optional<Rect> DrawnOnScreen(const std::vector<Ref<Renderer>>& renderers, const Camera& camera) {
     std::optional<Rect> drawn;
-    for (const Ref<Renderer>& renderer : renderers) {
-        if (!renderer->IsEnabled() || !renderer->GetObject().IsActiveInHierarchy()) continue;
-        const std::optional<Rect> own = DrawnOnScreen(renderer->WorldBounds(), camera);
-        if (!own) continue;
-        drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), own->Min()), glm::max(drawn->Max(), own->Max())) : own;
-    }
+    for (const Ref<Renderer>& renderer : renderers) Widen(drawn, *renderer, camera);
     return drawn;
 }
 
-std::vector<Rect> GuidanceOnScreen(World& world) {
-    std::vector<Rect> guidance;
+void GuidanceOnScreen(World& world, std::vector<Rect>& guidance) {
+    guidance.clear();
     const EntitySet cameras = world.Query<With<CameraRef, MainCamera>>();
     const Ref<Camera> camera = cameras.Count() == 1 ? cameras.First()->Get<CameraRef>().instance : nullptr;
-    if (!camera || !camera->IsEnabled()) return guidance;
+    if (!camera || !camera->IsEnabled()) return;
     for (const Entity player : world.Query<With<Player, HintTarget, TransformRef, Spawned>>()) {
         const HintTarget& hint = player.Get<HintTarget>();
         const SceneObject& body = *player.Get<TransformRef>().instance;
@@ -111,7 +116,6 @@ std::vector<Rect> GuidanceOnScreen(World& world) {
         SceneObject& object = *arrow.Get<TransformRef>().instance;
         if (object.IsActiveInHierarchy()) guidance.push_back(RectTransform::Of(object).ScreenRect());
     }
-    return guidance;
 }
 
 int CoveredBy(const Rect& rect, const std::vector<Rect>& guidance) {

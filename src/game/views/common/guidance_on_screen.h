@@ -21,8 +21,10 @@ std::optional<Rect> DrawnOnScreen(const std::vector<Ref<Renderer>>& renderers, c
 
 /// Where the screen shows what guides the player in a mission: the player, the goal that the tutorial points at with
 /// its ring or zone, the arrows over the goal, at the player and at the screen's border, and the markers on targets.
-/// Each is the upright box round what it draws. Empty while the world has no main camera.
-std::vector<Rect> GuidanceOnScreen(World& world);
+/// Each is the upright box round what it draws. Empty while the world has no main camera. `guidance` is emptied and
+/// filled, keeping what it holds, so that a caller that keeps it between frames allocates nothing once it is large
+/// enough.
+void GuidanceOnScreen(World& world, std::vector<Rect>& guidance);
 
 /// The parts of those boxes that `rect` would cover.
 int CoveredBy(const Rect& rect, const std::vector<Rect>& guidance);

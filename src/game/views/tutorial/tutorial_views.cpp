@@ -366,6 +366,7 @@ class TutorialVignetteView final : public KRView {
     };
     PlaceChoice _placeChoice;
     std::vector<Ref<RectTransform>> _suiting;  ///< The places of that screen that suit that step, in its order.
+    std::vector<Rect> _leaveClear;  ///< What the hint should not cover, kept so that a frame allocates nothing.
 
     void PostInit() override {
         Disable();
@@ -460,14 +461,14 @@ class TutorialVignetteView final : public KRView {
         return suiting;
     }
 
-    std::vector<Rect> WhatToLeaveClear() const {
-        const Ref<World> world = _worlds->Default();
-        std::vector<Rect> clear = world ? GuidanceOnScreen(*world) : std::vector<Rect>();
+    const std::vector<Rect>& WhatToLeaveClear() {
+        _leaveClear.clear();
+        if (const Ref<World> world = _worlds->Default()) GuidanceOnScreen(*world, _leaveClear);
         if (_uiService->GetScreenState(KRScreens::Screens__Joystick) == KRScreenState::Shown) {
             const Ref<SceneObject> stick = _uiService->GetScreenRootGO(KRScreens::Screens__Joystick)->Find("Area/Base");
-            if (stick && stick->IsActiveInHierarchy()) clear.push_back(RectTransform::Of(*stick).ScreenRect());
+            if (stick && stick->IsActiveInHierarchy()) _leaveClear.push_back(RectTransform::Of(*stick).ScreenRect());
         }
-        return clear;
+        return _leaveClear;
     }
 
     /// Over the place, at its size, whatever the scale of its screen.
