@@ -647,6 +647,7 @@ def days_test(playtest, options, work):
             tally.note(case, outcome, detail=f": path day {now_path}")
         latest_day = day if latest_day is None else max(latest_day, day)
         path_day, task_set = now_path, now_set
+    return tally
 
 
 # win
