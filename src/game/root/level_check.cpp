@@ -220,7 +220,8 @@ void CheckLevels() {
             faults.push_back(fmt::format("{}: the level '{}' {}", RecordPlace(record.Name()), record.Name(), mismatch));
         }
         if (const auto mismatch = FindCashMismatch(record.levelData, root)) {
-            faults.push_back(fmt::format("{}: the level '{}' {}", RecordPlace(record.Name()), record.Name(), *mismatch));
+            faults.push_back(
+                fmt::format("{}: the level '{}' {}", RecordPlace(record.Name()), record.Name(), *mismatch));
         }
         scenes.UnloadNow(scene);  // The game's own scenes start after it.
     }
