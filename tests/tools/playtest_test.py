@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -319,6 +320,11 @@ class PlaytestTest(unittest.TestCase):
             plan = {"theme": "levels/themes/office", "map": [wall, rooms, wall]}
             scene = {"extends": "levels/scene", "components": {"LevelPlan": plan}}
             (content / f"scenes/levels/{name}.json").write_text(json.dumps(scene))
+        levels = content / "databases/levels.json"  # These maps post no guards, so their levels announce no cash.
+        text = levels.read_text()
+        for level in ("Level 2", "Level 4", "Level 5"):
+            text = re.sub(rf'("Levels/{level}", "with": {{"tier": \d+, "cash": )\d+', r"\g<1>0", text)
+        levels.write_text(text)
         run = playtest("--content", content, "content")
         for level, scene in (("Level 2", "level_02"), ("Level 4", "level_04")):
             for objective in (f"'{scene}/Hostage' in row 2, column 15", f"'{scene}/Loot Case' in row 2, column 16"):
@@ -345,17 +351,19 @@ class PlaytestTest(unittest.TestCase):
         )
         self.assertEqual(run.returncode, 1)
 
-    def test_loot_cases_announced_for_a_level_and_not_on_its_map_are_refused_where_they_are_announced(self):
+    def test_loot_cases_and_cash_announced_for_a_level_and_not_on_its_map_are_refused_where_they_are_announced(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
         levels = content / "databases/levels.json"
-        levels.write_text(levels.read_text().replace('"cash": 120}', '"cash": 120, "cases": 3}', 1))
+        levels.write_text(levels.read_text().replace('"cash": 20}', '"cash": 120, "cases": 3}', 1))
         run, line = playtest("--content", content, "content"), line_of(levels, '{"name": "Level 2"')
-        self.assertIn(
+        for fault in (
             f"databases/levels.json:{line}: the level 'Level 2' announces 3 loot "
             "cases 'LootCases/Small' (its 'cases'), and its map places 1",
-            run.stderr,
-        )
-        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 1), run.stderr)
+            f"databases/levels.json:{line}: the level 'Level 2' announces 120 cash (its 'cash'), "
+            "and the enemies that its map posts pay 20",
+        ):
+            self.assertIn(fault, run.stderr)
+        self.assertEqual((run.returncode, report_of(run)["errors"]), (1, 2), run.stderr)
 
     def test_slips_of_a_new_level_and_a_new_weapon_are_refused_where_they_are_written(self):
         content = self.edited_content({  # file: (text, replacement)
@@ -368,7 +376,7 @@ class PlaytestTest(unittest.TestCase):
         levels, stuffs = content / "databases/levels.json", content / "databases/stuffs.json"
         # A record copied with its scene left in, and an alarm written in minutes.
         levels.write_text(levels.read_text().replace('"scene": "Levels/Level 7"', '"scene": "Levels/Level 4"', 1)
-                          .replace('"cash": 240, "alarm": 240}', '"cash": 240, "alarm": 3}', 1))
+                          .replace('"cash": 6, "alarm": 240}', '"cash": 6, "alarm": 3}', 1))
         run = playtest("--content", content, "content")
         level_4, level_5 = line_of(levels, '"scene": "Levels/Level 4"') - 1, line_of(levels, '"tier": 25')
         level_7, alarm = line_of(levels, '"Levels/Level 4", "nameKey": "Levels/Level 7'), line_of(levels, '"alarm": 3')

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "game/ids/tags.h"
+#include "game/model/battle/targeting.h"
+#include "game/model/enemies/enemy_database.h"
 #include "game/model/levels/level_database.h"
 #include "game/model/objectives/loot.h"
 #include "game/model/player/player.h"
@@ -94,6 +97,39 @@ std::vector<std::string> FindCaseMismatches(const KRLevelData& level, const Scen
                                          reward.Value, reward.ItemTag.Name(), placed));
     }
     return mismatches;
+}
+
+/// What the enemy that a spawn point puts down pays when it falls: the bounty of its record at the point's level.
+int BountyOf(const SpawnPoint& point, const EnemyLevel* level) {
+    for (const EnemyData& enemy : LoadDatabase<EnemyDatabase>("databases/enemies").enemyData) {
+        if (!(enemy.prefab == point.prefab)) continue;
+        // As a spawned enemy takes it: a point counts from 1, and one past the table stands at its last level.
+        const int asked = level ? level->value : 0;
+        const int index = asked < 1 ? 0 : std::min(asked, enemy.levelsCount) - 1;
+        for (const auto& parameter : enemy.parameters) {
+            if (parameter->ParameterTag() == KRTags::Parameters__Cash_Drop_Count) {
+                return static_cast<int>(parameter->Get(index));
+            }
+        }
+    }
+    return 0;
+}
+
+/// The cash that the levels map announces for a level is the bounty on the enemies its map posts, each once: the
+/// guards and the boss. The waves pay on top of it, and so do the pickups, whose count is left to chance.
+std::optional<std::string> FindCashMismatch(const KRLevelData& level, const SceneObject& root) {
+    const auto announced = std::ranges::find(level.rewards, KRTags::Items__Cash, &ItemData::ItemTag);
+    if (announced == level.rewards.end()) return std::nullopt;
+    int bounty = 0;
+    for (const auto& mark : root.GetComponentsInChildren<KRComponent<SpawnPoint>>(Inactive::Include)) {
+        const SceneObject& point = mark->GetObject();
+        if (!point.GetComponent<KRComponent<SpawnPointOneTime>>()) continue;
+        const auto level = point.GetComponent<KRComponent<EnemyLevel>>();
+        bounty += BountyOf(mark->Value(), level ? &level->Value() : nullptr);
+    }
+    if (announced->Value == bounty) return std::nullopt;
+    return fmt::format("announces {} cash (its 'cash'), and the enemies that its map posts pay {}", announced->Value,
+                       bounty);
 }
 
 /// "databases/levels.json:32", where the record of the level is written.
@@ -182,6 +218,10 @@ void CheckLevels() {
         }
         for (const std::string& mismatch : FindCaseMismatches(record.levelData, root)) {
             faults.push_back(fmt::format("{}: the level '{}' {}", RecordPlace(record.Name()), record.Name(), mismatch));
+        }
+        if (const auto mismatch = FindCashMismatch(record.levelData, root)) {
+            faults.push_back(
+                fmt::format("{}: the level '{}' {}", RecordPlace(record.Name()), record.Name(), *mismatch));
         }
         scenes.UnloadNow(scene);  // The game's own scenes start after it.
     }
