@@ -65,16 +65,8 @@ class TutorialPointersTest : public testing::TestWithParam<glm::ivec2> {};
 /// Through the tutorial's missions every pickup says what it is and can be picked up while it shows, and no marker
 /// or arrow leads to what the step keeps hidden.
 TEST_P(TutorialPointersTest, TheWordsTheArrowsAndThePickupsAgree) {
-    RunSettings settings;
-    settings.size = GetParam();
-    GameRun run(settings);
-    game::StartGame();
-    Robot hands(run);
     DisagreementLog log;
-    const auto watch = run.WatchFrames([&] {
-        if (run.Root()) log.Look(run);
-    });
-    PlayCampaign(hands, kMissions);
+    WatchCampaign(GetParam(), kMissions, [&](GameRun& run) { log.Look(run); });
     EXPECT_THAT(log.Found(), testing::IsEmpty());
 }
 

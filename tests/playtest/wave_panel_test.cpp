@@ -83,17 +83,13 @@ class WavePanelTest : public testing::TestWithParam<glm::ivec2> {};
 /// The panel that counts down to the next wave stands in the band of the top bar, above what the screen counts as
 /// on it, so that it covers no arrow along the border and nothing that guides the player below.
 TEST_P(WavePanelTest, TheNextWavesPanelCoversNoMarkerArrowOrRing) {
-    RunSettings settings;
-    settings.size = GetParam();
-    GameRun run(settings);
-    game::StartGame();
-    Robot hands(run);
     PanelLog log;
-    const auto watch = run.WatchFrames([&] {
-        if (run.Root()) log.Look(run);
+    int fiveSeconds = 0;
+    WatchCampaign(GetParam(), kMissions, [&](GameRun& run) {
+        log.Look(run);
+        fiveSeconds = run.FramesIn(5);
     });
-    PlayCampaign(hands, kMissions);
-    EXPECT_GT(log.Frames(), run.FramesIn(5));
+    EXPECT_GT(log.Frames(), fiveSeconds);
     EXPECT_THAT(log.Covered(), testing::IsEmpty());
 }
 

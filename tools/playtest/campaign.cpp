@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "game/ids/screens.h"
 #include "game/ids/tags.h"
+#include "game/root/start.h"
 #include "game/services/level/item_service.h"
 #include "game/services/level/level_service.h"
 #include "game/services/meta/comrade_service.h"
@@ -134,6 +135,18 @@ void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots, Sp
         photographer.Take("failure");  // where the robot was stuck
         throw;
     }
+}
+
+void WatchCampaign(glm::ivec2 size, int last, const std::function<void(GameRun&)>& look) {
+    RunSettings settings;
+    settings.size = size;
+    GameRun run(settings);
+    game::StartGame();
+    Robot hands(run);
+    const GameRun::FrameWatch watch = run.WatchFrames([&] {
+        if (run.Root()) look(run);
+    });
+    PlayCampaign(hands, last);
 }
 
 }  // namespace playtest

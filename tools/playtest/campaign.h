@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+
+#include <glm/vec2.hpp>
 
 #include "playtest/robot.h"
 
@@ -18,5 +21,9 @@ enum class Spending {
 /// Each mission's outcome goes to the standard error, with the cash and worn gear that the squad had in it.
 void PlayCampaign(Robot& hands, int last, const std::filesystem::path& shots = {},
                   Spending spending = Spending::Outfit);
+
+/// Starts the game on a fresh save at `size` and plays the campaign up to mission `last`, showing `look` every frame
+/// that has a world, for a test that watches what a first game shows.
+void WatchCampaign(glm::ivec2 size, int last, const std::function<void(GameRun&)>& look);
 
 }  // namespace playtest
