@@ -57,6 +57,10 @@ SavedValue::~SavedValue() {
     if (_saves) std::erase(_saves->_saved, this);
 }
 
+ISaveService::~ISaveService() {
+    for (SavedValue* value : _saved) value->_saves = nullptr;
+}
+
 void SavedValue::Attach(ISaveService& saves) {
     if (_saves == &saves) return;
     if (_saves) std::erase(_saves->_saved, this);

@@ -28,6 +28,9 @@ class ISaveService : public IKRService {
 public:
     using SaveScope = Preferences::Scope;
 
+    /// The saved values that outlive the service, in the services made before it, no longer follow it.
+    ~ISaveService() override;
+
     /// What is saved while it lives lands wholly or not at all, when the outermost scope ends. Open one around each
     /// operation that saves more than one key.
     [[nodiscard]] SaveScope OpenScope() { return SaveScope(Store()); }
