@@ -202,6 +202,34 @@ TEST_P(TutorialHintTest, TheHintCoversNothingThatTheStepsNeedAtAnySize) {
     EXPECT_TRUE(isCardClosedHeld);
 }
 
+/// The hint speaks of the screen whose place it takes: it gives way to a popup or a screen opened over that place, and
+/// comes back when it closes.
+TEST(TutorialHintOverScreens, GivesWayToWhatOpensInFrontOfItsPlace) {
+    GameRun run({});
+    game::StartGame();
+    Robot hands(run);
+    hands.ReachLobby();
+    const auto hintShows = [] {
+        const Ref<SceneObject> hint = Find("Screens/Tutorial/Vignette/Root/Hint");
+        return hint && hint->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(hintShows());
+    hands.Tap("Screens/Lobby/StarterPackOffer");
+    hands.Wait(0.05f);  // The popup's fade-in is under way.
+    EXPECT_FALSE(hintShows());
+    hands.Until(KRScreens::Popups__StarterPackOffer);
+    EXPECT_FALSE(hintShows());
+    hands.Tap("Popups/StarterPackOffer/No, thanks");
+    hands.Until("the popup closed", [] {
+        return GameRun::Get<IKRUIService>().GetScreenState(KRScreens::Popups__StarterPackOffer) ==
+               KRScreenState::Closed;
+    });
+    EXPECT_TRUE(hintShows());
+    hands.Tap("Screens/Lobby/Shop");
+    hands.Until(KRScreens::Screens__Shop);
+    EXPECT_FALSE(hintShows());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialHintTest,
                          testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(1536, 2048),
                                          glm::ivec2(1920, 1080)),

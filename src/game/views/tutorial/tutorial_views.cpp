@@ -323,7 +323,8 @@ private:
 
 /// Darkens all but one target with a hint, for a while and at most as long as the step during which it was called
 /// up. The hint stands where the screen in front offers a place for it, and not at all on a screen that offers
-/// none, which has nothing that the hint could speak of.
+/// none, which has nothing that the hint could speak of; nor over a popup or a screen opened in front of its place,
+/// as it speaks of what that one covers.
 class TutorialVignetteView final : public KRView {
     static constexpr float kShowTime = 0.3f;  // seconds of each fade
     static constexpr float kFirstAlpha = 0.2f;
@@ -362,10 +363,12 @@ class TutorialVignetteView final : public KRView {
         const KRScreenView* screen = nullptr;
         KRTag step;
         int placeChanges = -1;
+        int screenChanges = 0;
         bool operator==(const PlaceChoice&) const = default;
     };
     PlaceChoice _placeChoice;
     std::vector<Ref<RectTransform>> _suiting;  ///< The places of that screen that suit that step, in its order.
+    int _screenChanges = 0;                    ///< Goes up whenever a screen starts or ends opening or closing.
     std::vector<Rect> _leaveClear;  ///< What the hint should not cover, kept so that a frame allocates nothing.
 
     void PostInit() override {
@@ -373,6 +376,10 @@ class TutorialVignetteView final : public KRView {
         _events->AddListener<Ref<RectTransform>, float, Vec2, KRLocalizationKey>(
             KREvents::Tutorial__VignetteTargetShowed, *this, &TutorialVignetteView::OnShowed);
         _localization->OnSwitchLanguage.Subscribe(*this, [this](KRLanguage) { WriteHint(); });
+        for (Signal<KRScreen>* change : {&_uiService->OnShowScreen, &_uiService->OnScreenShown,
+                                         &_uiService->OnCloseScreen, &_uiService->OnScreenClosed}) {
+            change->Subscribe(*this, [this](const KRScreen&) { ++_screenChanges; });
+        }
     }
 
     StepState CurrentStep() const {
@@ -418,16 +425,19 @@ class TutorialVignetteView final : public KRView {
         if (!_vignetteDisabled) PlaceHint();
     }
 
-    /// The shown screen furthest in front that offers places decides. Of its places that suit the step, the hint
-    /// takes the one that covers least of what guides the player in the world and of the joystick. Which places
-    /// suit is worked out again only when the screen, the step or the places change.
+    /// The shown screen furthest in front that offers places decides. Of its places that suit the step and that no
+    /// screen in front of it covers, the hint takes the one that covers least of what guides the player in the world
+    /// and of the joystick. Which places suit is worked out again only when a screen, the step or the places change.
     void PlaceHint() {
         const PlaceChoice choice{FrontScreenWithPlaces().Get(),
                                  _tutorial->IsRunning() ? _tutorial->GetCurrentTutorialStepData().stepTag : KRTag(),
-                                 TutorialHintPlaceView::Changes()};
+                                 TutorialHintPlaceView::Changes(), _screenChanges};
         if (choice != _placeChoice) {
             _placeChoice = choice;
             _suiting = choice.screen ? PlacesSuiting(*choice.screen, choice.step) : std::vector<Ref<RectTransform>>();
+            if (choice.screen) {
+                std::erase_if(_suiting, [&](const auto& place) { return IsCoveredInFront(*choice.screen, *place); });
+            }
         }
         if (_suiting.empty()) {
             _place = nullptr;
@@ -459,6 +469,27 @@ class TutorialVignetteView final : public KRView {
             if (place->Suits(step)) suiting.emplace_back(&RectTransform::Of(place->GetObject()));
         }
         return suiting;
+    }
+
+    /// Whether a screen that opens or stands in front of the place's own, such as a popup with its shade, catches
+    /// pointers at the place's middle. Its fade-in does not count, so the hint gives way as soon as it starts.
+    bool IsCoveredInFront(const KRScreenView& screen, const RectTransform& place) const {
+        const Vec2 middle = place.ScreenRect().Center();
+        for (const Canvas* canvas : Ui::Get().CanvasesBackToFront()) {
+            if (!canvas->IsRunning() || !canvas->IsHitTesting() || !Ui::IsBehind(*screen.GetCanvas(), *canvas)) {
+                continue;
+            }
+            const Ref<KRScreenView> front = canvas->GetObject().GetComponent<KRScreenView>();
+            if (!front || _hintBox->GetObject().IsWithin(front->GetObject())) continue;
+            const KRScreenState state = _uiService->GetScreenState(front->Screen());
+            if (state != KRScreenState::Showing && state != KRScreenState::Shown) continue;
+            const auto catches = [&](const Ref<Element>& element) {
+                return element->IsRunning() && element->CatchesPointers() &&
+                       element->GetRect().ContainsScreenPoint(middle);
+            };
+            if (std::ranges::any_of(canvas->GetObject().GetComponentsInChildren<Element>(), catches)) return true;
+        }
+        return false;
     }
 
     const std::vector<Rect>& WhatToLeaveClear() {
