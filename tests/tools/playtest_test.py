@@ -12,6 +12,10 @@ import unittest
 from pathlib import Path
 
 PLAYTEST = sys.argv.pop(1)
+# "--shard 2/4" runs every fourth case, from the second on, so that ctest can run the cases in parts at once.
+SHARD = tuple(map(int, sys.argv.pop(sys.argv.index("--shard") + 1).split("/"))) if "--shard" in sys.argv else None
+if SHARD:
+    sys.argv.remove("--shard")
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 SCRIPTS = Path(__file__).resolve().parents[1] / "scripts"
 
@@ -443,6 +447,18 @@ class PlaytestTest(unittest.TestCase):
                 self.assertEqual((run.returncode, report_of(run)["errors"]), (0, 0), run.stderr)
                 if fps == 60:
                     self.assertEqual(report_of(run)["missions_won"], 1)
+
+
+def cases_in(suite):
+    for test in suite:
+        yield from cases_in(test) if isinstance(test, unittest.TestSuite) else [test]
+
+
+def load_tests(loader, tests, pattern):
+    if not SHARD:
+        return tests
+    part, parts = SHARD
+    return unittest.TestSuite(sorted(cases_in(tests), key=lambda case: case.id())[part - 1 :: parts])
 
 
 if __name__ == "__main__":
