@@ -18,6 +18,7 @@
 #include "game/views/common/guidance_on_screen.h"
 #include "korvane/ui/ui_service.h"
 #include "playtest/campaign.h"
+#include "playtest/errands.h"
 #include "playtest/robot.h"
 #include "playtest/surroundings.h"
 
@@ -228,6 +229,35 @@ TEST(TutorialHintOverScreens, GivesWayToWhatOpensInFrontOfItsPlace) {
     hands.Tap("Screens/Lobby/Shop");
     hands.Until(KRScreens::Screens__Shop);
     EXPECT_FALSE(hintShows());
+}
+
+/// A step of the base that the player leaves for a mission, such as the visit to the gear, keeps its words out of the
+/// mission, where nothing that they speak of is, and starts again on the way back. Its words were said once, as every
+/// hint is in a run.
+TEST(TutorialHintOverScreens, AStepOfTheBaseSaysNothingInAMission) {
+    GameRun run({});
+    game::StartGame();
+    Robot hands(run);
+    PlayCampaign(hands, 2);
+    hands.Until(KRScreens::Screens__Lobby);
+    const auto& tutorial = GameRun::Get<TutorialService>();
+    ASSERT_EQ(tutorial.GetCurrentTutorialStepData().stepTag, KRTags::TutorialSteps__Show_inventory_screen);
+    const auto hintShows = [] {
+        const Ref<SceneObject> hint = Find("Screens/Tutorial/Vignette/Root/Hint");
+        return hint && hint->IsActiveInHierarchy();
+    };
+    hands.Wait(1);
+    ASSERT_TRUE(hintShows());
+    EnterLevel(hands);
+    hands.Wait(1);
+    EXPECT_FALSE(hintShows());
+    hands.Tap("Screens/Game/OpenPause");
+    hands.Until(KRScreens::Popups__Pause);
+    hands.Tap("Popups/Pause/Lobby");
+    hands.Until(KRScreens::Screens__Lobby);
+    hands.Wait(1);
+    EXPECT_EQ(tutorial.GetCurrentTutorialStepData().stepTag, KRTags::TutorialSteps__Show_inventory_screen);
+    EXPECT_TRUE(tutorial.IsCurrentTutorialStepStarted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TutorialHintTest,
