@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 // A commit reaches the operating system at once, and the disk at the next checkpoint. So a killed process loses
 // nothing and a power cut at most the writes since the last checkpoint. Checkpoints wait for the disk, so the game
 // asks for them where no frame is timed: at a pause, at a change of scene and at the end. The log is cut back to
-// 128 KB after each.
+// 128 KB after each. Only the first commit after a checkpoint waits for the disk, once, as it writes the log's header
+// anew.
 constexpr const char* kSetUp = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
